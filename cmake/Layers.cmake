@@ -1,0 +1,42 @@
+# The layers, bottom up. Nothing above platform/ sees a backend; the SDL
+# backend is its own library so that tests and tools link without a window.
+function(fivecard_layer name)
+  cmake_parse_arguments(L "" "" "DIRS;DEPS" ${ARGN})
+  set(srcs "")
+  foreach(dir IN LISTS L_DIRS)
+    file(GLOB_RECURSE dir_srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
+    list(APPEND srcs ${dir_srcs})
+  endforeach()
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC fivecard_warnings ${L_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${L_DEPS})
+  endif()
+endfunction()
+
+fivecard_layer(fivecard_platform
+  DIRS platform/engine platform/ui platform/tween platform/shake platform/audio
+       platform/dialog platform/ads platform/headless
+  DEPS PkgConfig::SQLITE3 nlohmann_json::nlohmann_json)
+fivecard_layer(fivecard_util DIRS util DEPS fivecard_platform)
+fivecard_layer(fivecard_ads DIRS ads DEPS fivecard_util)
+fivecard_layer(fivecard_audio DIRS audio DEPS fivecard_util)
+fivecard_layer(fivecard_app DIRS app DEPS fivecard_ads fivecard_audio)
+fivecard_layer(fivecard_game DIRS game DEPS fivecard_app)
+fivecard_layer(fivecard_screens DIRS screens DEPS fivecard_game fivecard_app)
+# AudioSystem reads the sound switches of GameData while the app's panels
+# play sounds: CMake repeats a pair of static libraries on the link line.
+get_target_property(audio_type fivecard_audio TYPE)
+if(audio_type STREQUAL "STATIC_LIBRARY")
+  target_link_libraries(fivecard_audio PUBLIC fivecard_app)
+endif()
+
+# The automation runner and the headless app live beside main.cpp.
+fivecard_layer(fivecard_runner DIRS runner DEPS fivecard_screens)
+
+add_executable(fivecard ${PROJECT_SOURCE_DIR}/src/main.cpp)
+target_link_libraries(fivecard PRIVATE fivecard_runner)

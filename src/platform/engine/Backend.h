@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class Engine;
+struct Input;
+
+// What a backend gives the engine: input at the start of a frame, a picture
+// at its end, and the few services of the operating system.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual void PollInput(Input& input) = 0;
+  virtual void Render(Engine& /*engine*/) {}
+  virtual void OpenURL(const std::string& /*url*/) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/engine/Object.h"
+
+namespace engine {
+
+class HostObject;
+
+// Behaviour attached to a host object. The engine calls, in this order:
+// Awake once when the host is first active in a live screen, OnEnable each
+// time the host becomes active, Start once before the first Update, Update
+// once per frame while active, OnDisable each time it becomes inactive, and
+// OnDestroy once when the host is destroyed at the frame's switch point.
+class Component : public Object {
+ public:
+  ~Component() override = default;
+
+  HostObject& host() const { return *host_; }
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class HostObject;
+  friend class Engine;
+
+  HostObject* host_ = nullptr;
+  bool awoken_ = false;
+  bool enabled_ = false;  // OnEnable delivered and not yet balanced by OnDisable
+  bool started_ = false;
+};
+
+}  // namespace engine

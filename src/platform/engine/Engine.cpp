@@ -1,0 +1,304 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+// Due times are sums of float seconds; a step counts as due within this much
+// so that a wait of 0.35 s at 60 frames per second ends in frame 21, not 22.
+constexpr double kDueSlack = 1e-6;
+}  // namespace
+
+Engine::Engine(Backend& backend, std::unique_ptr<IntStore> store, EngineOptions options)
+    : backend_(backend), store_(std::move(store)), options_(options), random_(options.seed) {
+  if (g_current) throw std::logic_error("only one engine may exist at a time");
+  g_current = this;
+  log_.set_echo(options.echo_log);
+  screen_root_ = MakeRoot("Screen");
+  persistent_root_ = MakeRoot("Persistent");
+}
+
+Engine::~Engine() {
+  // Screen objects first, then the persistent ones, each with its OnDisable and
+  // OnDestroy; the services go last because components may use them on the
+  // way out.
+  for (auto* root : {screen_root_.get(), persistent_root_.get()}) {
+    while (!root->children_.empty()) {
+      std::unique_ptr<HostObject> child = std::move(root->children_.back());
+      root->children_.pop_back();
+      DestroyNow(*child);
+    }
+  }
+  routines_.clear();
+  frame_systems_.clear();
+  for (auto it = service_order_.rbegin(); it != service_order_.rend(); ++it) services_.erase(*it);
+  screen_root_.reset();
+  persistent_root_.reset();
+  g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+  if (!g_current) throw std::logic_error("no engine is running");
+  return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+std::unique_ptr<HostObject> Engine::MakeRoot(const std::string& name) {
+  auto root = std::make_unique<HostObject>(*this, name);
+  root->anchor_ = {0, 0};
+  root->pivot_ = {0, 0};
+  root->size_ = options_.screen_size;
+  return root;
+}
+
+// ---------------------------------------------------------------- frame ---
+
+void Engine::Step(float dt) {
+  ++frame_;
+  delta_ = dt;
+  time_ += dt;
+
+  input_.pointer_events.clear();
+  backend_.PollInput(input_);
+  events_.Dispatch(*this, input_.pointer_events);
+
+  RunStartsAndUpdates();
+  RunRoutines();
+  for (std::size_t i = 0; i < frame_systems_.size(); ++i) frame_systems_[i]->Tick(dt);
+
+  SweepDestroyed();
+  SwitchScreen();
+
+  backend_.Render(*this);
+}
+
+void Engine::CollectActive(HostObject& object, std::vector<WeakRef<Component>>& out) {
+  if (!object.active_ || object.destroy_pending_) return;
+  for (const auto& c : object.components_) out.emplace_back(c.get());
+  for (const auto& child : object.children_) CollectActive(*child, out);
+}
+
+void Engine::RunStartsAndUpdates() {
+  std::vector<WeakRef<Component>> components;
+  if (screen_live_) CollectActive(*screen_root_, components);
+  CollectActive(*persistent_root_, components);
+
+  auto usable = [](Component* c) {
+    return c && c->enabled_ && !c->host_->destroy_pending_ && c->host_->activeInHierarchy();
+  };
+  for (auto& ref : components) {
+    Component* c = ref.get();
+    if (usable(c) && !c->started_) {
+      c->started_ = true;
+      c->Start();
+    }
+  }
+  for (auto& ref : components) {
+    Component* c = ref.get();
+    if (usable(c) && c->started_) c->Update();
+  }
+}
+
+// ------------------------------------------------------------- objects ---
+
+HostObject& Engine::CreateObject(std::string name) { return screen_root_->CreateChild(std::move(name)); }
+
+void Engine::MarkPersistent(HostObject& object) {
+  HostObject* top = &object;
+  while (top->parent_ && top->parent_->parent_) top = top->parent_;
+  if (top->parent_ != screen_root_.get()) return;  // already persistent, or a root
+  top->SetParent(*persistent_root_);
+}
+
+HostObject* Engine::FindObject(std::string_view name) {
+  for (auto* root : {screen_root_.get(), persistent_root_.get()})
+    for (const auto& child : root->children_)
+      if (HostObject* found = child->Find(name)) return found;
+  return nullptr;
+}
+
+bool Engine::IsLive(const HostObject& object) const {
+  const HostObject* top = &object;
+  while (top->parent_) top = top->parent_;
+  return top == persistent_root_.get() || (top == screen_root_.get() && screen_live_);
+}
+
+void Engine::ActivateTree(HostObject& object) {
+  if (!object.activeInHierarchy() || object.destroy_pending_) return;
+  WeakRef<HostObject> self(&object);
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Component* c = object.components_[i].get();
+    if (!c->awoken_) {
+      c->awoken_ = true;
+      c->Awake();
+      if (!self) return;
+    }
+    if (!c->enabled_ && object.activeInHierarchy()) {
+      c->enabled_ = true;
+      c->OnEnable();
+      if (!self) return;
+    }
+  }
+  for (std::size_t i = 0; i < object.children_.size(); ++i) {
+    HostObject& child = *object.children_[i];
+    if (child.active_) ActivateTree(child);
+  }
+}
+
+void Engine::DeactivateTree(HostObject& object) {
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Component* c = object.components_[i].get();
+    if (c->enabled_) {
+      c->enabled_ = false;
+      c->OnDisable();
+    }
+  }
+  for (std::size_t i = 0; i < object.children_.size(); ++i) DeactivateTree(*object.children_[i]);
+}
+
+void Engine::DestroyNow(HostObject& object) {
+  object.destroy_pending_ = true;
+  DeactivateTree(object);
+  // Children go before their parent, as they were made after it.
+  for (std::size_t i = object.children_.size(); i-- > 0;) DestroyNow(*object.children_[i]);
+  for (std::size_t i = object.components_.size(); i-- > 0;) {
+    Component* c = object.components_[i].get();
+    if (c->awoken_) c->OnDestroy();
+  }
+}
+
+bool Engine::SweepIn(HostObject& object) {
+  bool any = false;
+  for (std::size_t i = 0; i < object.children_.size();) {
+    HostObject& child = *object.children_[i];
+    if (child.destroy_pending_) {
+      DestroyNow(child);
+      // OnDestroy may have added or removed siblings; find the child again.
+      auto& siblings = object.children_;
+      auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == &child; });
+      if (it != siblings.end()) siblings.erase(it);
+      any = true;
+    } else {
+      any |= SweepIn(child);
+      ++i;
+    }
+  }
+  return any;
+}
+
+void Engine::SweepDestroyed() {
+  while (destroy_pending_) {
+    destroy_pending_ = false;
+    if (SweepIn(*screen_root_) | SweepIn(*persistent_root_)) MarkChanged();
+  }
+}
+
+// ------------------------------------------------------------- screens ---
+
+void Engine::RegisterScreen(std::string name, ScreenBuilder builder) { screens_[std::move(name)] = std::move(builder); }
+
+void Engine::LoadScreen(const std::string& name) {
+  if (!HasScreen(name)) {
+    log_.Write("Screen '" + name + "' is not registered");
+    return;
+  }
+  pending_screen_ = name;
+}
+
+void Engine::SwitchScreen() {
+  if (!pending_screen_) return;
+  const std::string name = *pending_screen_;
+  pending_screen_.reset();
+
+  auto& old = screen_root_->children_;
+  while (!old.empty()) {
+    std::unique_ptr<HostObject> child = std::move(old.back());
+    old.pop_back();
+    DestroyNow(*child);
+  }
+  SweepDestroyed();  // objects that the old screen's OnDestroy marked elsewhere
+
+  screen_root_ = MakeRoot("Screen");
+  screen_live_ = false;
+  screen_name_ = name;
+  screens_.at(name)(*screen_root_);
+  screen_live_ = true;
+  ActivateTree(*screen_root_);
+  MarkChanged();
+}
+
+// ------------------------------------------------------------ routines ---
+
+RoutineHandle Engine::StartRoutine(HostObject& owner, RoutineStep step) {
+  auto state = std::make_shared<RoutineState>();
+  state->owner = WeakRef<HostObject>(&owner);
+  state->step = std::move(step);
+  state->last_frame = frame_;
+  routines_.push_back(state);
+  std::optional<float> wait = state->step();
+  if (wait) {
+    state->due = time_ + *wait;
+  } else {
+    state->finished = true;
+  }
+  return RoutineHandle(state);
+}
+
+RoutineHandle Engine::StartWait(HostObject& owner, float seconds, std::function<void()> action) {
+  return StartRoutine(owner, [seconds, action = std::move(action), waited = false]() mutable -> std::optional<float> {
+    if (!waited) {
+      waited = true;
+      return seconds;
+    }
+    if (action) action();
+    return std::nullopt;
+  });
+}
+
+void Engine::RunRoutines() {
+  const std::vector<std::shared_ptr<RoutineState>> snapshot = routines_;
+  for (const auto& r : snapshot) {
+    if (r->finished) continue;
+    if (!r->owner) {
+      r->finished = true;
+      continue;
+    }
+    // A routine steps at most once per frame and never in the frame that
+    // started it.
+    if (r->last_frame == frame_ || time_ + kDueSlack < r->due) continue;
+    r->last_frame = frame_;
+    std::optional<float> wait = r->step();
+    if (r->finished) continue;  // stopped from inside its own step
+    if (wait) {
+      r->due = time_ + *wait;
+    } else {
+      r->finished = true;
+    }
+  }
+  std::erase_if(routines_, [](const auto& r) { return r->finished || !r->owner; });
+}
+
+bool Engine::HasPendingRoutines(double* next_due) const {
+  bool any = false;
+  double earliest = 0;
+  for (const auto& r : routines_) {
+    if (r->finished || !r->owner) continue;
+    if (!any || r->due < earliest) earliest = r->due;
+    any = true;
+  }
+  if (any && next_due) *next_due = earliest;
+  return any;
+}
+
+// --------------------------------------------------------- application ---
+
+void Engine::OpenURL(const std::string& url) {
+  opened_urls_.push_back(url);
+  backend_.OpenURL(url);
+}
+
+}  // namespace engine

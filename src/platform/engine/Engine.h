@@ -1,0 +1,199 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/engine/Backend.h"
+#include "platform/engine/EventSystem.h"
+#include "platform/engine/HostObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Store.h"
+
+namespace engine {
+
+// The running platform, as far as the game asks about it. Desktop builds
+// report DesktopEditor, a platform on which the back key (Escape) is handled.
+enum class RuntimePlatform { Android, IPhonePlayer, DesktopEditor };
+
+// Builds a screen's objects under its root.
+using ScreenBuilder = std::function<void(HostObject& screen_root)>;
+
+// A part of the engine that lives as long as the engine and advances once per
+// frame in the tween phase (the tween libraries, the ad networks).
+class FrameSystem {
+ public:
+  virtual ~FrameSystem() = default;
+  virtual void Tick(float dt) = 0;
+};
+
+// A service created on first use and kept for the engine's life; it need not
+// tick.
+class EngineService {
+ public:
+  virtual ~EngineService() = default;
+};
+
+struct EngineOptions {
+  std::optional<std::uint64_t> seed;
+  RuntimePlatform platform = RuntimePlatform::DesktopEditor;
+  bool echo_log = true;
+  Vec2 screen_size{1280, 720};
+};
+
+// The engine: the object tree of the current screen and of the persistent
+// objects, the frame loop, timed routines, input, clock, log, random source,
+// key-value store, resources and services.
+//
+// Frame order, fixed: input (taps run button handlers), Start of new
+// components, Update, due routines and waits, frame systems (tweens),
+// screen switch and the sweep of destroyed objects, render.
+//
+// One engine exists at a time; Current() reaches it. Destroying the engine
+// destroys every object, so a test can start each case from nothing.
+class Engine {
+ public:
+  Engine(Backend& backend, std::unique_ptr<IntStore> store, EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  // --- frame ---------------------------------------------------------------
+  void Step(float dt);
+  double time() const { return time_; }
+  float deltaTime() const { return delta_; }
+  std::uint64_t frameCount() const { return frame_; }
+
+  // --- objects -------------------------------------------------------------
+  // A new object at the top of the current screen.
+  HostObject& CreateObject(std::string name);
+  // Moves the object's top-level ancestor to the persistent root, where it
+  // survives screen loads.
+  void MarkPersistent(HostObject& object);
+  HostObject& screenRoot() { return *screen_root_; }
+  HostObject& persistentRoot() { return *persistent_root_; }
+  // The first object with the name in the screen, then among the persistent
+  // objects; null when there is none.
+  HostObject* FindObject(std::string_view name);
+  Vec2 screenSize() const { return options_.screen_size; }
+
+  // --- screens -------------------------------------------------------------
+  void RegisterScreen(std::string name, ScreenBuilder builder);
+  bool HasScreen(const std::string& name) const { return screens_.count(name) != 0; }
+  // Queued; applied at the switch point of the current frame. An unknown name
+  // is logged and ignored.
+  void LoadScreen(const std::string& name);
+  const std::string& screenName() const { return screen_name_; }
+
+  // --- routines and waits --------------------------------------------------
+  // Runs the first step now; later steps after the waits they return. The
+  // routine dies with `owner`.
+  RoutineHandle StartRoutine(HostObject& owner, RoutineStep step);
+  // Runs `action` once, `seconds` from now, never inside this call: a wait of
+  // 0 runs on a later frame.
+  RoutineHandle StartWait(HostObject& owner, float seconds, std::function<void()> action);
+  // True when a routine could run in the next frame (for a backend that
+  // sleeps while nothing moves); `next_due` gets the earliest due time.
+  bool HasPendingRoutines(double* next_due = nullptr) const;
+
+  // --- input ---------------------------------------------------------------
+  const Input& input() const { return input_; }
+  bool backHeld() const { return input_.back_held; }
+  EventSystem& eventSystem() { return events_; }
+
+  // --- application ---------------------------------------------------------
+  RuntimePlatform platform() const { return options_.platform; }
+  void OpenURL(const std::string& url);
+  const std::vector<std::string>& openedUrls() const { return opened_urls_; }
+  void Quit() { quit_requested_ = true; }
+  bool quitRequested() const { return quit_requested_; }
+
+  Log& log() { return log_; }
+  Random& random() { return random_; }
+  IntStore& store() { return *store_; }
+  Resources& resources() { return resources_; }
+  Backend& backend() { return backend_; }
+
+  // --- services ------------------------------------------------------------
+  template <class T>
+  T& Service() {
+    auto it = services_.find(std::type_index(typeid(T)));
+    if (it != services_.end()) return *static_cast<T*>(it->second.get());
+    auto owned = std::make_unique<T>(*this);
+    T& ref = *owned;
+    if constexpr (std::is_base_of_v<FrameSystem, T>) frame_systems_.push_back(&ref);
+    service_order_.push_back(std::type_index(typeid(T)));
+    services_.emplace(std::type_index(typeid(T)), ServicePtr(owned.release(), [](void* p) { delete static_cast<T*>(p); }));
+    return ref;
+  }
+  template <class T>
+  T* FindService() {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+
+  // --- change tracking -----------------------------------------------------
+  // Counts changes to anything drawn; a backend redraws when it moved.
+  void MarkChanged() { ++change_count_; }
+  std::uint64_t changeCount() const { return change_count_; }
+
+ private:
+  friend class HostObject;
+  using ServicePtr = std::unique_ptr<void, void (*)(void*)>;
+
+  std::unique_ptr<HostObject> MakeRoot(const std::string& name);
+  bool IsLive(const HostObject& object) const;
+  void ActivateTree(HostObject& object);
+  void DeactivateTree(HostObject& object);
+  void CollectActive(HostObject& object, std::vector<WeakRef<Component>>& out);
+  void RunStartsAndUpdates();
+  void RunRoutines();
+  void SwitchScreen();
+  void SweepDestroyed();
+  void DestroyNow(HostObject& object);
+  bool SweepIn(HostObject& object);
+
+  Backend& backend_;
+  std::unique_ptr<IntStore> store_;
+  EngineOptions options_;
+  Log log_;
+  Random random_;
+  Resources resources_;
+  Input input_;
+  EventSystem events_;
+
+  std::unique_ptr<HostObject> screen_root_;
+  std::unique_ptr<HostObject> persistent_root_;
+  bool screen_live_ = true;  // false only while a screen is being built
+  std::map<std::string, ScreenBuilder> screens_;
+  std::string screen_name_;
+  std::optional<std::string> pending_screen_;
+  bool destroy_pending_ = false;
+
+  std::vector<std::shared_ptr<RoutineState>> routines_;
+
+  std::map<std::type_index, ServicePtr> services_;
+  std::vector<std::type_index> service_order_;
+  std::vector<FrameSystem*> frame_systems_;
+
+  std::vector<std::string> opened_urls_;
+  bool quit_requested_ = false;
+  double time_ = 0;
+  float delta_ = 0;
+  std::uint64_t frame_ = 0;
+  std::uint64_t change_count_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "platform/engine/EventSystem.h"
+
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Pointer.h"
+
+namespace engine {
+namespace {
+
+bool CatchesPointer(const HostObject& object) {
+  for (const auto& c : object.components())
+    if (auto* t = dynamic_cast<const PointerTarget*>(c.get()); t && t->raycastTarget()) return true;
+  return false;
+}
+
+// Pre-order walk: later objects are drawn above earlier ones.
+void HitWalk(HostObject& object, Vec2 point, HostObject*& top) {
+  if (!object.activeSelf() || object.destroyPending()) return;
+  if (CatchesPointer(object) && object.ContainsScreenPoint(point)) top = &object;
+  for (const auto& child : object.children()) HitWalk(*child, point, top);
+}
+
+template <class Pred>
+Component* NearestHandler(HostObject* object, Pred pred) {
+  for (HostObject* o = object; o; o = o->parent())
+    for (const auto& c : o->components())
+      if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && pred(*h)) return c.get();
+  return nullptr;
+}
+
+PointerHandler* AsHandler(Component* c) { return dynamic_cast<PointerHandler*>(c); }
+
+}  // namespace
+
+HostObject* EventSystem::HitTest(Engine& engine, Vec2 point) const {
+  HostObject* top = nullptr;
+  HitWalk(engine.screenRoot(), point, top);
+  HitWalk(engine.persistentRoot(), point, top);
+  return top;
+}
+
+void EventSystem::Dispatch(Engine& engine, const std::vector<PointerEvent>& events) {
+  for (const PointerEvent& e : events) {
+    switch (e.phase) {
+      case PointerPhase::Down: {
+        HostObject* hit = HitTest(engine, e.position);
+        pressed_ = NearestHandler(hit, [](PointerHandler& h) { return h.HandlesClick(); });
+        dragging_.reset();
+        press_point_ = last_point_ = e.position;
+        pressed_any_ = hit != nullptr;
+        break;
+      }
+      case PointerPhase::Move: {
+        if (!pressed_any_) break;
+        if (!dragging_) {
+          const Vec2 d = e.position - press_point_;
+          if (std::hypot(d.x, d.y) > kDragThreshold) {
+            HostObject* hit = HitTest(engine, press_point_);
+            dragging_ = NearestHandler(hit, [](PointerHandler& h) { return h.HandlesDrag(); });
+            if (dragging_) {
+              pressed_.reset();
+              last_point_ = press_point_;
+            }
+          }
+        }
+        if (Component* drag = dragging_.get()) {
+          AsHandler(drag)->OnDrag(e.position - last_point_);
+          last_point_ = e.position;
+        }
+        break;
+      }
+      case PointerPhase::Up: {
+        if (Component* drag = dragging_.get()) {
+          AsHandler(drag)->OnEndDrag();
+        } else if (Component* pressed = pressed_.get()) {
+          HostObject* hit = HitTest(engine, e.position);
+          Component* released = NearestHandler(hit, [](PointerHandler& h) { return h.HandlesClick(); });
+          if (released == pressed) AsHandler(pressed)->OnPointerClick();
+        }
+        pressed_.reset();
+        dragging_.reset();
+        pressed_any_ = false;
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// File access for the game's own files. Failures throw std::runtime_error
+// naming the path and the reason.
+namespace files {
+
+bool Exists(const std::string& path);
+void Remove(const std::string& path);
+std::vector<std::uint8_t> ReadAll(const std::string& path);
+void WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes);
+void MakeDirectories(const std::string& path);
+// The per-user data folder: $XDG_DATA_HOME/fivecard or ~/.local/share/fivecard.
+std::string DefaultDataDir();
+
+}  // namespace files
+}  // namespace engine

@@ -1,0 +1,159 @@
+#include "platform/engine/HostObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+
+namespace engine {
+
+HostObject::HostObject(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
+
+HostObject::~HostObject() = default;
+
+HostObject& HostObject::CreateChild(std::string name) {
+  children_.push_back(std::make_unique<HostObject>(engine_, std::move(name)));
+  HostObject& child = *children_.back();
+  child.parent_ = this;
+  Changed();
+  return child;
+}
+
+void HostObject::SetParent(HostObject& new_parent) {
+  if (&new_parent == parent_ || &new_parent == this) return;
+  for (HostObject* p = &new_parent; p; p = p->parent_)
+    if (p == this) return;  // would make a cycle
+  const bool was_live = engine_.IsLive(*this) && activeInHierarchy();
+  std::unique_ptr<HostObject> self;
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    self = std::move(*it);
+    siblings.erase(it);
+  }
+  if (!self) return;  // a root is owned by the engine and is never moved
+  parent_ = &new_parent;
+  new_parent.children_.push_back(std::move(self));
+  const bool now_live = engine_.IsLive(*this) && activeInHierarchy();
+  if (now_live && !was_live) engine_.ActivateTree(*this);
+  if (was_live && !now_live) engine_.DeactivateTree(*this);
+  Changed();
+}
+
+HostObject* HostObject::Find(std::string_view name) {
+  if (name_ == name) return this;
+  for (const auto& child : children_)
+    if (HostObject* found = child->Find(name)) return found;
+  return nullptr;
+}
+
+HostObject* HostObject::root() {
+  HostObject* o = this;
+  while (o->parent_) o = o->parent_;
+  return o;
+}
+
+bool HostObject::activeInHierarchy() const {
+  for (const HostObject* o = this; o; o = o->parent_)
+    if (!o->active_) return false;
+  return true;
+}
+
+void HostObject::SetActive(bool active) {
+  if (active_ == active) return;
+  const bool was = engine_.IsLive(*this) && activeInHierarchy();
+  active_ = active;
+  const bool now = engine_.IsLive(*this) && activeInHierarchy();
+  if (now && !was) engine_.ActivateTree(*this);
+  if (was && !now) engine_.DeactivateTree(*this);
+  Changed();
+}
+
+void HostObject::Attach(std::unique_ptr<Component> component) {
+  component->host_ = this;
+  Component* raw = component.get();
+  components_.push_back(std::move(component));
+  if (engine_.IsLive(*this) && activeInHierarchy()) {
+    WeakRef<Component> ref(raw);
+    raw->awoken_ = true;
+    raw->Awake();
+    if (ref && !raw->enabled_ && activeInHierarchy()) {
+      raw->enabled_ = true;
+      raw->OnEnable();
+    }
+  }
+  Changed();
+}
+
+void HostObject::SetAnchor(Vec2 anchor) { anchor_ = anchor; Changed(); }
+void HostObject::SetPivot(Vec2 pivot) { pivot_ = pivot; Changed(); }
+void HostObject::SetSize(Vec2 size) { size_ = size; Changed(); }
+void HostObject::SetAnchoredPosition(Vec2 position) { anchored_ = position; Changed(); }
+void HostObject::SetLocalScale(Vec3 scale) { scale_ = scale; Changed(); }
+void HostObject::SetLocalEulerAngles(Vec3 degrees) { euler_ = degrees; Changed(); }
+
+Vec2 HostObject::AnchorOffsetInParent() const {
+  if (!parent_) {
+    const Vec2 screen = engine_.screenSize();
+    return {anchor_.x * screen.x, anchor_.y * screen.y};
+  }
+  const Vec2 min = parent_->rectMin();
+  return {min.x + anchor_.x * parent_->size_.x, min.y + anchor_.y * parent_->size_.y};
+}
+
+Vec3 HostObject::localPosition() const {
+  const Vec2 p = AnchorOffsetInParent() + anchored_;
+  return {p.x, p.y, z_};
+}
+
+void HostObject::SetLocalPosition(Vec3 position) {
+  anchored_ = position.xy() - AnchorOffsetInParent();
+  z_ = position.z;
+  Changed();
+}
+
+Affine2 HostObject::worldTransform() const {
+  const Vec3 lp = localPosition();
+  const float rad = euler_.z * 3.14159265358979f / 180.0f;
+  const float c = std::cos(rad);
+  const float s = std::sin(rad);
+  Affine2 local{{lp.x, lp.y}, {c * scale_.x, s * scale_.x}, {-s * scale_.y, c * scale_.y}};
+  return parent_ ? parent_->worldTransform().Then(local) : local;
+}
+
+Vec3 HostObject::position() const {
+  const Vec2 o = worldTransform().origin;
+  float z = 0;
+  for (const HostObject* p = this; p; p = p->parent_) z += p->z_;
+  return {o.x, o.y, z};
+}
+
+void HostObject::SetPosition(Vec3 world) {
+  if (!parent_) {
+    SetLocalPosition(world);
+    return;
+  }
+  Affine2 inverse;
+  const Vec3 parent_world = parent_->position();
+  Vec2 local = world.xy();
+  if (parent_->worldTransform().Invert(inverse)) local = inverse.Apply(world.xy());
+  SetLocalPosition({local.x, local.y, world.z - parent_world.z});
+}
+
+bool HostObject::ContainsScreenPoint(Vec2 screen) const {
+  Affine2 inverse;
+  if (!worldTransform().Invert(inverse)) return false;
+  const Vec2 p = inverse.Apply(screen);
+  const Vec2 min = rectMin();
+  return p.x >= min.x && p.y >= min.y && p.x <= min.x + size_.x && p.y <= min.y + size_.y;
+}
+
+void HostObject::Destroy(HostObject* object) {
+  if (!object || object->destroy_pending_) return;
+  object->destroy_pending_ = true;
+  object->engine_.destroy_pending_ = true;
+}
+
+void HostObject::Changed() { engine_.MarkChanged(); }
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Backend.h"
+#include "platform/engine/Input.h"
+
+namespace engine {
+
+class HostObject;
+
+// The backend for tests and the automation runner: no window and no sound
+// device. Input is injected and delivered at the start of the next frame;
+// time advances only when the caller steps the engine.
+class HeadlessBackend final : public Backend {
+ public:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  void PollInput(Input& input) override;
+
+  void SetBackHeld(bool held) { back_held_ = held; }
+  bool backHeld() const { return back_held_; }
+  // A press and release at a screen point, in the next frame.
+  void QueueTap(Vec2 point);
+  void QueuePointer(PointerPhase phase, Vec2 point) { queued_.push_back({phase, point}); }
+
+ private:
+  bool back_held_ = false;
+  std::vector<PointerEvent> queued_;
+};
+
+// The centre of an element's rectangle on the screen.
+Vec2 ScreenCenter(const HostObject& element);
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "runner/App.h"
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Files.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "runner/ScriptCommands.h"
+#include "runner/StoreSetup.h"
+#include "screens/Screens.h"
+
+namespace runner {
+
+std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
+  CLI::App cli{"Five Card Table"};
+  cli.add_flag("--headless", options.headless, "run without a window (automation and tests)");
+  cli.add_option("--seed", options.seed, "seed every random draw, so that the run can be repeated");
+  cli.add_option("--data-dir", options.data_dir, "folder of the saved game (default: the user's data folder)");
+  cli.add_option("--script", options.script, "automation commands to run (default: standard input)")
+      ->check(CLI::ExistingFile);
+  cli.add_option("--screen", options.screen, "screen to open on");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e);
+  }
+  return std::nullopt;
+}
+
+int RunHeadless(const AppOptions& options, std::istream& commands, std::ostream& out, std::ostream& errors) {
+  engine::HeadlessBackend backend;
+  engine::EngineOptions engine_options;
+  engine_options.seed = options.seed;
+  const std::string data_dir = options.data_dir.empty() ? engine::files::DefaultDataDir() : options.data_dir;
+  engine::Engine engine(backend, OpenGameStore(data_dir, errors), engine_options);
+  screens::RegisterScreens(engine);
+  if (!engine.HasScreen(options.screen)) {
+    errors << "error: no screen named '" << options.screen << "'\n";
+    return 2;
+  }
+  engine.LoadScreen(options.screen);
+  engine.Step(0);  // applies the load at the first switch point
+
+  ScriptCommands script;
+  RegisterCoreCommands(script);
+  CommandContext context{engine, backend, out};
+  for (std::string line; !engine.quitRequested() && std::getline(commands, line);)
+    if (!script.Execute(line, context, errors)) break;
+  return 0;
+}
+
+int Main(int argc, char** argv) {
+  AppOptions options;
+  if (auto status = ParseOptions(argc, argv, options)) return *status;
+  if (!options.headless)
+    std::cerr << "This build has no window yet; running headless. Type automation commands, or 'quit'.\n";
+  if (options.script.empty()) return RunHeadless(options, std::cin, std::cout, std::cerr);
+  std::ifstream script(options.script);
+  return RunHeadless(options, script, std::cout, std::cerr);
+}
+
+}  // namespace runner

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace runner {
+
+struct AppOptions {
+  bool headless = false;
+  std::optional<std::uint64_t> seed;
+  std::string data_dir;     // empty: the user's data folder
+  std::string script;       // empty: commands from standard input
+  std::string screen = "Menu";
+};
+
+// Parses the command line; returns the exit status to end with when the
+// program should stop here (help, or a bad option).
+std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options);
+
+// Runs the app with the headless backend, reading automation commands from
+// `commands`. Returns the exit status.
+int RunHeadless(const AppOptions& options, std::istream& commands, std::ostream& out, std::ostream& errors);
+
+int Main(int argc, char** argv);
+
+}  // namespace runner

@@ -1,0 +1,11 @@
+#include "runner/Dump.h"
+
+namespace runner {
+
+// The game layers' parts of the dump, in the order they appear.
+const std::vector<DumpSection>& DumpSections() {
+  static const std::vector<DumpSection> sections = {};
+  return sections;
+}
+
+}  // namespace runner

@@ -1,0 +1,105 @@
+#include "runner/ScriptCommands.h"
+
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/engine/Engine.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "runner/Dump.h"
+
+namespace runner {
+
+void ScriptCommands::Register(std::string name, std::string usage, Handler handler) {
+  commands_[std::move(name)] = {std::move(usage), std::move(handler)};
+}
+
+ScriptCommands::Args ScriptCommands::Split(const std::string& line) {
+  Args words;
+  std::istringstream in(line);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+bool ScriptCommands::Execute(const std::string& line, CommandContext& context, std::ostream& errors) {
+  Args words = Split(line);
+  if (words.empty() || words[0][0] == '#') return true;
+  const std::string name = words[0];
+  if (name == "quit") return false;
+  auto it = commands_.find(name);
+  if (it == commands_.end()) {
+    errors << "error: unknown command '" << name << "'\n";
+    return true;
+  }
+  words.erase(words.begin());
+  try {
+    it->second.handler(words, context);
+  } catch (const std::exception& e) {
+    errors << "error: " << name << ": " << e.what() << '\n';
+  }
+  return !context.engine.quitRequested();
+}
+
+std::string ScriptCommands::Usage() const {
+  std::string out = "  quit\n";
+  for (const auto& [name, entry] : commands_) out += "  " + entry.usage + "\n";
+  return out;
+}
+
+void AdvanceFrames(engine::Engine& engine, double seconds) {
+  const auto frames = static_cast<long>(std::llround(seconds / engine::HeadlessBackend::kFrame));
+  for (long i = 0; i < frames && !engine.quitRequested(); ++i) engine.Step(engine::HeadlessBackend::kFrame);
+}
+
+namespace {
+
+double ParseSeconds(const std::string& text) {
+  std::size_t used = 0;
+  double seconds = 0;
+  try {
+    seconds = std::stod(text, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used != text.size() || !std::isfinite(seconds) || seconds < 0 || seconds > 24 * 3600)
+    throw std::runtime_error("'" + text + "' is not a number of seconds from 0 to 86400");
+  return seconds;
+}
+
+void Expect(const ScriptCommands::Args& args, std::size_t n, const char* usage) {
+  if (args.size() != n) throw std::runtime_error(std::string("usage: ") + usage);
+}
+
+}  // namespace
+
+void RegisterCoreCommands(ScriptCommands& commands) {
+  commands.Register("wait", "wait SECONDS", [](const auto& args, CommandContext& c) {
+    Expect(args, 1, "wait SECONDS");
+    AdvanceFrames(c.engine, ParseSeconds(args[0]));
+  });
+  commands.Register("tap", "tap NAME", [](const auto& args, CommandContext& c) {
+    Expect(args, 1, "tap NAME");
+    engine::HostObject* element = c.engine.FindObject(args[0]);
+    if (!element) throw std::runtime_error("no element named '" + args[0] + "'");
+    if (!element->activeInHierarchy()) throw std::runtime_error("element '" + args[0] + "' is hidden");
+    const engine::Vec2 point = engine::ScreenCenter(*element);
+    engine::HostObject* hit = c.engine.eventSystem().HitTest(c.engine, point);
+    c.backend.QueueTap(point);
+    c.engine.Step(engine::HeadlessBackend::kFrame);
+    bool inside = false;
+    for (engine::HostObject* o = hit; o; o = o->parent()) inside |= (o == element);
+    if (hit && !inside) throw std::runtime_error("'" + args[0] + "' is covered by '" + hit->name() + "'");
+  });
+  commands.Register("key", "key back down|up", [](const auto& args, CommandContext& c) {
+    Expect(args, 2, "key back down|up");
+    if (args[0] != "back") throw std::runtime_error("unknown key '" + args[0] + "'; the only key is 'back'");
+    if (args[1] != "down" && args[1] != "up") throw std::runtime_error("say 'down' or 'up', not '" + args[1] + "'");
+    c.backend.SetBackHeld(args[1] == "down");
+  });
+  commands.Register("dump", "dump", [](const auto& args, CommandContext& c) {
+    Expect(args, 0, "dump");
+    c.out << DumpState(c.engine).dump() << '\n' << std::flush;
+  });
+}
+
+}  // namespace runner

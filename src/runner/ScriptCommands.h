@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+class HeadlessBackend;
+}  // namespace engine
+
+namespace runner {
+
+struct CommandContext {
+  engine::Engine& engine;
+  engine::HeadlessBackend& backend;
+  std::ostream& out;  // dumps and other answers, one line each
+};
+
+// The automation runner's commands. Each line of a script is a command name
+// and its arguments separated by blanks; a handler throws std::runtime_error
+// for a bad command, which the runner reports on one line and goes on.
+class ScriptCommands {
+ public:
+  using Args = std::vector<std::string>;
+  using Handler = std::function<void(const Args&, CommandContext&)>;
+
+  void Register(std::string name, std::string usage, Handler handler);
+  // Runs one line; false once `quit` was given.
+  bool Execute(const std::string& line, CommandContext& context, std::ostream& errors);
+  std::string Usage() const;
+
+  static Args Split(const std::string& line);
+
+ private:
+  struct Entry {
+    std::string usage;
+    Handler handler;
+  };
+  std::map<std::string, Entry> commands_;
+};
+
+// The built-in commands: wait, tap, key, dump, quit.
+void RegisterCoreCommands(ScriptCommands& commands);
+
+// Advances game time by `seconds` in frames of 1/60 s.
+void AdvanceFrames(engine::Engine& engine, double seconds);
+
+}  // namespace runner
