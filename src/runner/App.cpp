@@ -3,10 +3,13 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <sstream>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/WindowApp.h"
 #include "runner/ScriptCommands.h"
 #include "runner/StoreSetup.h"
 #include "screens/Screens.h"
@@ -21,6 +24,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   cli.add_option("--script", options.script, "automation commands to run (default: standard input)")
       ->check(CLI::ExistingFile);
   cli.add_option("--screen", options.screen, "screen to open on");
+  cli.add_option("--screenshot", options.screenshot,
+                 "write the picture to this PNG file and end (headless: after the script, or after 1 s of game time)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -48,14 +53,46 @@ int RunHeadless(const AppOptions& options, std::istream& commands, std::ostream&
   CommandContext context{engine, backend, out};
   for (std::string line; !engine.quitRequested() && std::getline(commands, line);)
     if (!script.Execute(line, context, errors)) break;
+  if (!options.screenshot.empty()) {
+    std::string error;
+    if (!sdl::WriteScreenshot(engine, options.screenshot, &error)) {
+      errors << "error: screenshot: " << error << '\n';
+      return 1;
+    }
+  }
   return 0;
+}
+
+int RunWindow(const AppOptions& options, std::ostream& errors) {
+  std::unique_ptr<sdl::WindowApp> window;
+  try {
+    window = std::make_unique<sdl::WindowApp>();
+  } catch (const std::exception& e) {
+    errors << "error: " << e.what() << " (use --headless to run without a window)\n";
+    return 1;
+  }
+  engine::EngineOptions engine_options;
+  engine_options.seed = options.seed;
+  const std::string data_dir = options.data_dir.empty() ? engine::files::DefaultDataDir() : options.data_dir;
+  engine::Engine engine(window->backend(), OpenGameStore(data_dir, errors), engine_options);
+  screens::RegisterScreens(engine);
+  if (!engine.HasScreen(options.screen)) {
+    errors << "error: no screen named '" << options.screen << "'\n";
+    return 2;
+  }
+  engine.LoadScreen(options.screen);
+  return window->Run(engine, sdl::WindowRunOptions{options.screenshot});
 }
 
 int Main(int argc, char** argv) {
   AppOptions options;
   if (auto status = ParseOptions(argc, argv, options)) return *status;
-  if (!options.headless)
-    std::cerr << "This build has no window yet; running headless. Type automation commands, or 'quit'.\n";
+  if (!options.headless) return RunWindow(options, std::cerr);
+  if (options.script.empty() && !options.screenshot.empty()) {
+    // A picture of the opening screen, once it has had a second to settle.
+    std::istringstream settle("wait 1\n");
+    return RunHeadless(options, settle, std::cout, std::cerr);
+  }
   if (options.script.empty()) return RunHeadless(options, std::cin, std::cout, std::cerr);
   std::ifstream script(options.script);
   return RunHeadless(options, script, std::cout, std::cerr);
