@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "game/PlayerData.h"
 
 namespace game {
@@ -21,10 +19,6 @@ class Settlement {
   // its groups' waters at once; otherwise, and when both sides are booms,
   // group is compared with group.
   static int NetWaters(const SeatHand& player, const SeatHand& opponent);
-  // money + waters × stake, worked out in 64 bits and held to the range of a
-  // 32-bit amount, so that a big win at a high stake cannot wrap around into
-  // a loss.
-  static std::int32_t MoneyAfter(std::int32_t money, std::int32_t waters, std::int32_t stake);
 };
 
 }  // namespace game

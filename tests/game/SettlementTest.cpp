@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include "game/Settlement.h"
 
 namespace {
@@ -23,18 +21,6 @@ TEST(SettlementTest, NetWatersByTheFourBoomCases) {
   }
   const PlayerData same{T::NUM_5, 3, {}};
   EXPECT_EQ(game::Settlement::NetWaters({same, same, false}, {same, same, false}), 0);
-}
-
-TEST(SettlementTest, MoneyNeverWrapsAround) {
-  using game::Settlement;
-  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-  EXPECT_EQ(Settlement::MoneyAfter(10000, 2, 1000), 12000);
-  EXPECT_EQ(Settlement::MoneyAfter(1000, -13, 100), -300) << "the store keeps 0 for a negative amount";
-  EXPECT_EQ(Settlement::MoneyAfter(2'100'000'000, 13, 10'000'000), kMax);
-  EXPECT_EQ(Settlement::MoneyAfter(kMax, 1, 1), kMax);
-  EXPECT_EQ(Settlement::MoneyAfter(0, -13, 10'000'000), -130'000'000);
-  EXPECT_EQ(Settlement::MoneyAfter(std::numeric_limits<std::int32_t>::min(), -1, 1),
-            std::numeric_limits<std::int32_t>::min());
 }
 
 }  // namespace
