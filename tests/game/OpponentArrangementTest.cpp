@@ -117,7 +117,9 @@ TEST_F(OpponentArrangementTest, EveryDealtHandComesToTheRequiredGroup) {
     Player seat;
     const Cards down = Arrange(seat, hand);
     ASSERT_EQ(down, Reference(hand)) << Values(hand);
-    if (!seat.Results.empty()) ASSERT_EQ(seat.Results.size(), 51u) << "a point search lists 51 candidates";
+    if (!seat.Results.empty()) {
+      ASSERT_EQ(seat.Results.size(), 51u) << "a point search lists 51 candidates";
+    }
   }
   EXPECT_TRUE(log().lines().empty());
 }
