@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/engine/HostObject.h"
+#include "platform/shake/ShakeSystem.h"
 #include "util/PlatformServices.h"
 
 const std::array<std::string_view, 118> Helper::COLOR_HEX = {
@@ -25,6 +27,10 @@ const std::array<std::string_view, 118> Helper::COLOR_HEX = {
 namespace {
 
 constexpr engine::Color kFallbackGrey{0.5f, 0.5f, 0.5f, 1.0f};
+
+// The shake: a swing of up to 5 degrees about z, three cycles a second.
+constexpr engine::Vec3 kShakeAmount{0, 0, 5};
+constexpr int kShakeSpeed = 3;
 
 engine::Color Failed(const std::string& reason) {
   PlatformServices::Log("error : " + reason);
@@ -83,3 +89,15 @@ engine::Color Helper::GetColor(std::string_view HexColors) {
   }
   return {bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, 1.0f};
 }
+
+void Helper::Shake(engine::HostObject& targetShake) {
+  shake::ShakeSystem& shakes = shake::ShakeSystem::Get();
+  shakes.Stop(targetShake);
+  targetShake.SetLocalEulerAngles({});
+  shakes.ShakeRotation(targetShake, shake::ShakeSettings()
+                                        .Set("amount", kShakeAmount)
+                                        .Set("speed", kShakeSpeed)
+                                        .Set("looptype", shake::LoopType::Loop));
+}
+
+void Helper::ShakePause(engine::HostObject& targetShake) { shake::ShakeSystem::Get().Stop(targetShake); }

@@ -12,7 +12,12 @@
 #include "platform/engine/Math.h"
 #include "util/ShuffleRandom.h"
 
-// Level texts, the colour table, and the list shuffle the deal uses.
+namespace engine {
+class HostObject;
+}
+
+// Level texts, the colour table, a looping rotation shake, and the list
+// shuffle the deal uses.
 class Helper {
  public:
   // RRGGBB colours. Entry 50 is written in lower case; entry 117 has only
@@ -28,6 +33,12 @@ class Helper {
   static engine::Color GetColor();
   static engine::Color GetColor(int index);
   static engine::Color GetColor(std::string_view HexColors);
+
+  // Starts an endless rotation shake about z from an upright rotation,
+  // replacing any shake already running on the object.
+  static void Shake(engine::HostObject& targetShake);
+  // Stops the object's shakes; the rotation stays where the shake left it.
+  static void ShakePause(engine::HostObject& targetShake);
 
   // The descending Fisher-Yates shuffle, in place: for n from the size down
   // to 2, draw k in [0, n) and swap positions k and n - 1. Returns the very

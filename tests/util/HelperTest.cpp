@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "platform/engine/Api.h"
+#include "platform/shake/ShakeSystem.h"
 #include "support/HeadlessTest.h"
 #include "util/Helper.h"
 
@@ -89,6 +92,66 @@ TEST_F(HelperTest, ARandomColourIsATableEntry) {
     hits.insert(static_cast<int>(it - table.begin()));
   }
   EXPECT_GT(hits.size(), 90u) << "600 uniform draws from 118 entries reach most of them";
+}
+
+}  // namespace
+
+namespace {
+
+class HelperShakeTest : public testing_support::HeadlessTest {
+ protected:
+  engine::HostObject& gift_ = engine::CreateObject("Gift");
+  float Z() const { return gift_.localEulerAngles().z; }
+};
+
+TEST_F(HelperShakeTest, ShakesFromUprightWithoutEnd) {
+  gift_.SetLocalEulerAngles({0, 0, 30});
+  Helper::Shake(gift_);
+  EXPECT_EQ(gift_.localEulerAngles(), engine::Vec3{}) << "the shake starts upright";
+
+  float highest = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    Frame();
+    EXPECT_EQ(gift_.localEulerAngles().x, 0);
+    EXPECT_LE(std::fabs(Z()), 5.0f);
+    highest = std::max(highest, Z());
+  }
+  EXPECT_GT(highest, 3.0f) << "it swings";
+  EXPECT_TRUE(shake::ShakeSystem::Get().IsShaking(gift_)) << "still going after six cycles";
+
+  // A second shake starts again from upright rather than from the swing.
+  Advance(0.05);
+  ASSERT_NE(Z(), 0);
+  Helper::Shake(gift_);
+  EXPECT_EQ(Z(), 0);
+  Frame();
+  EXPECT_TRUE(shake::ShakeSystem::Get().IsShaking(gift_));
+}
+
+TEST_F(HelperShakeTest, PauseLeavesTheRotationWhereTheShakeLeftIt) {
+  Helper::ShakePause(gift_);
+  Frame();
+  EXPECT_EQ(gift_.localEulerAngles(), engine::Vec3{}) << "nothing to stop";
+
+  Helper::Shake(gift_);
+  Advance(0.05);
+  const float held = Z();
+  ASSERT_NE(held, 0);
+  Helper::ShakePause(gift_);
+  Advance(1);
+  EXPECT_EQ(Z(), held);
+  EXPECT_FALSE(shake::ShakeSystem::Get().IsShaking(gift_));
+}
+
+TEST_F(HelperShakeTest, AShakeEndsWithItsObject) {
+  engine::HostObject& doomed = engine::CreateObject("Doomed");
+  Helper::Shake(doomed);
+  Frame();
+  engine::HostObject::Destroy(&doomed);
+  Advance(0.5);
+  Helper::Shake(gift_);
+  Frame();
+  EXPECT_TRUE(shake::ShakeSystem::Get().IsShaking(gift_));
 }
 
 }  // namespace
