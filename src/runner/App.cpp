@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "runner/DialogAutomation.h"
 #include "runner/ScriptCommands.h"
 #include "runner/StoreSetup.h"
 #include "screens/Screens.h"
@@ -47,6 +48,7 @@ int RunHeadless(const AppOptions& options, std::istream& commands, std::ostream&
 
   ScriptCommands script;
   RegisterCoreCommands(script);
+  RegisterDialogCommands(script);
   CommandContext context{engine, backend, out};
   for (std::string line; !engine.quitRequested() && std::getline(commands, line);)
     if (!script.Execute(line, context, errors)) break;

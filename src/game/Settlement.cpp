@@ -1,0 +1,13 @@
+#include "game/Settlement.h"
+
+#include "game/HandRules.h"
+
+namespace game {
+
+int Settlement::NetWaters(const SeatHand& player, const SeatHand& opponent) {
+  if (player.boom && !opponent.boom) return player.down.waters + player.up.waters;
+  if (!player.boom && opponent.boom) return -(opponent.down.waters + opponent.up.waters);
+  return HandRules::CompareGroups(player.down, opponent.down) + HandRules::CompareGroups(player.up, opponent.up);
+}
+
+}  // namespace game
