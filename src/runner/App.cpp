@@ -10,6 +10,7 @@
 #include "platform/engine/Files.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/WindowApp.h"
+#include "runner/DialogAutomation.h"
 #include "runner/ScriptCommands.h"
 #include "runner/StoreSetup.h"
 #include "screens/Screens.h"
@@ -34,22 +35,38 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   return std::nullopt;
 }
 
-int RunHeadless(const AppOptions& options, std::istream& commands, std::ostream& out, std::ostream& errors) {
-  engine::HeadlessBackend backend;
+namespace {
+
+// The engine on `backend` with the saved game and the screens, the opening
+// screen queued; null (and the error told) when that screen does not exist.
+std::unique_ptr<engine::Engine> StartEngine(engine::Backend& backend, const AppOptions& options, std::ostream& errors) {
   engine::EngineOptions engine_options;
   engine_options.seed = options.seed;
   const std::string data_dir = options.data_dir.empty() ? engine::files::DefaultDataDir() : options.data_dir;
-  engine::Engine engine(backend, OpenGameStore(data_dir, errors), engine_options);
-  screens::RegisterScreens(engine);
-  if (!engine.HasScreen(options.screen)) {
+  engine::OpenedStore opened = OpenGameStore(data_dir);
+  auto engine = std::make_unique<engine::Engine>(backend, std::move(opened.store), engine_options);
+  for (const std::string& line : opened.log_lines) engine->log().Write(line);
+  screens::RegisterScreens(*engine);
+  if (!engine->HasScreen(options.screen)) {
     errors << "error: no screen named '" << options.screen << "'\n";
-    return 2;
+    return nullptr;
   }
-  engine.LoadScreen(options.screen);
+  engine->LoadScreen(options.screen);
+  return engine;
+}
+
+}  // namespace
+
+int RunHeadless(const AppOptions& options, std::istream& commands, std::ostream& out, std::ostream& errors) {
+  engine::HeadlessBackend backend;
+  std::unique_ptr<engine::Engine> started = StartEngine(backend, options, errors);
+  if (!started) return 2;
+  engine::Engine& engine = *started;
   engine.Step(0);  // applies the load at the first switch point
 
   ScriptCommands script;
   RegisterCoreCommands(script);
+  RegisterDialogCommands(script);
   CommandContext context{engine, backend, out};
   for (std::string line; !engine.quitRequested() && std::getline(commands, line);)
     if (!script.Execute(line, context, errors)) break;
@@ -71,17 +88,9 @@ int RunWindow(const AppOptions& options, std::ostream& errors) {
     errors << "error: " << e.what() << " (use --headless to run without a window)\n";
     return 1;
   }
-  engine::EngineOptions engine_options;
-  engine_options.seed = options.seed;
-  const std::string data_dir = options.data_dir.empty() ? engine::files::DefaultDataDir() : options.data_dir;
-  engine::Engine engine(window->backend(), OpenGameStore(data_dir, errors), engine_options);
-  screens::RegisterScreens(engine);
-  if (!engine.HasScreen(options.screen)) {
-    errors << "error: no screen named '" << options.screen << "'\n";
-    return 2;
-  }
-  engine.LoadScreen(options.screen);
-  return window->Run(engine, sdl::WindowRunOptions{options.screenshot});
+  std::unique_ptr<engine::Engine> engine = StartEngine(window->backend(), options, errors);
+  if (!engine) return 2;
+  return window->Run(*engine, sdl::WindowRunOptions{options.screenshot});
 }
 
 int Main(int argc, char** argv) {

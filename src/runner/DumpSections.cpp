@@ -1,10 +1,14 @@
 #include "runner/Dump.h"
 
+#include "runner/DialogAutomation.h"
+
 namespace runner {
 
 // The game layers' parts of the dump, in the order they appear.
 const std::vector<DumpSection>& DumpSections() {
-  static const std::vector<DumpSection> sections = {};
+  static const std::vector<DumpSection> sections = {
+      DumpDialog,
+  };
   return sections;
 }
 

@@ -49,9 +49,9 @@ TEST_F(SpriteSheetTest, SheetOfAllPictures) {
   float x = 10, y = 10;
   for (const auto& name : kCatalogue) {
     if (name == "table_felt" || name == "menu_background" || name == "overlay") continue;
-    const bool wide = name.rfind("button_", 0) == 0 && name.size() <= 12 || name.rfind("panel", 0) == 0 ||
-                      name.rfind("seat", 0) == 0 || name == "label_frame" || name == "title_ribbon" ||
-                      name == "button_green" || name == "button_gray";
+    const bool wide = name.rfind("panel", 0) == 0 || name.rfind("seat", 0) == 0 || name == "label_frame" ||
+                      name == "title_ribbon" || name == "button_green" || name == "button_red" ||
+                      name == "button_blue" || name == "button_gold" || name == "button_gray";
     const Vec2 size = name.rfind("card", 0) == 0 ? Vec2{70, 98} : wide ? Vec2{150, 60} : name.rfind("switch", 0) == 0 ? Vec2{96, 48} : Vec2{80, 80};
     if (x + size.x > 1270) {
       x = 10;
