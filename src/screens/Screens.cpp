@@ -1,9 +1,11 @@
 #include "screens/Screens.h"
 
 #include "platform/engine/Engine.h"
+#include "screens/GamePlayLayout.h"
+#include "screens/GamePlayScreen.h"
 
 namespace screens {
 
-void RegisterScreens(engine::Engine& /*engine*/) {}
+void RegisterScreens(engine::Engine& engine) { engine.RegisterScreen(gameplay::kScreen, BuildGamePlay); }
 
 }  // namespace screens
