@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/GameData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -27,6 +28,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   cli.add_option("--screen", options.screen, "screen to open on");
   cli.add_option("--screenshot", options.screenshot,
                  "write the picture to this PNG file and end (headless: after the script, or after 1 s of game time)");
+  cli.add_option("--stake", options.stake, "choose stake level L (0 to 8) as its stake button would, e.g. with --screen GamePlay")
+      ->check(CLI::Range(0, app::GameData::kStakeLevelCount - 1));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -36,6 +39,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
 }
 
 namespace {
+
+// What a stake button does once its money check has passed, short of loading
+// the table.
+void ChooseStake(int level) { app::GameData::Instane().SetMoneyPlay(level); }
 
 // The engine on `backend` with the saved game and the screens, the opening
 // screen queued; null (and the error told) when that screen does not exist.
@@ -51,6 +58,7 @@ std::unique_ptr<engine::Engine> StartEngine(engine::Backend& backend, const AppO
     errors << "error: no screen named '" << options.screen << "'\n";
     return nullptr;
   }
+  if (options.stake) ChooseStake(*options.stake);
   engine->LoadScreen(options.screen);
   return engine;
 }

@@ -14,6 +14,7 @@ struct AppOptions {
   std::string script;       // empty: commands from standard input
   std::string screen = "Menu";
   std::string screenshot;   // write the picture to this PNG file and end
+  std::optional<int> stake;  // a stake level chosen as a stake button would
 };
 
 // Parses the command line; returns the exit status to end with when the
