@@ -8,6 +8,7 @@
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlConfig.h"
 
 namespace sdl {
@@ -37,9 +38,11 @@ SdlBackend::SdlBackend() : input_({float(config::kLogicalWidth), float(config::k
   SDL_RenderSetLogicalSize(renderer_, config::kLogicalWidth, config::kLogicalHeight);
   fonts_ = std::make_unique<FontLibrary>();
   scene_ = std::make_unique<SceneRenderer>(renderer_, *fonts_);
+  audio_ = std::make_unique<SdlAudio>();
 }
 
 SdlBackend::~SdlBackend() {
+  audio_.reset();
   scene_.reset();
   fonts_.reset();
   SDL_DestroyRenderer(renderer_);
@@ -96,6 +99,8 @@ void SdlBackend::Render(engine::Engine& engine) {
   SDL_RenderPresent(renderer_);
   ++presented_;
 }
+
+engine::AudioOutput* SdlBackend::audioOutput() { return audio_.get(); }
 
 void SdlBackend::OpenURL(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0 && engine::Engine::HasCurrent())
