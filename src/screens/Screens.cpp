@@ -1,9 +1,10 @@
 #include "screens/Screens.h"
 
+#include "audio/AudioPrefab.h"
 #include "platform/engine/Engine.h"
 
 namespace screens {
 
-void RegisterScreens(engine::Engine& /*engine*/) {}
+void RegisterScreens(engine::Engine& engine) { audio::RegisterAudioPrefab(engine.resources()); }
 
 }  // namespace screens
