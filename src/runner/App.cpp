@@ -4,9 +4,11 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/GameData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "runner/DialogAutomation.h"
 #include "runner/ScriptCommands.h"
 #include "runner/StoreSetup.h"
 #include "screens/Screens.h"
@@ -21,6 +23,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   cli.add_option("--script", options.script, "automation commands to run (default: standard input)")
       ->check(CLI::ExistingFile);
   cli.add_option("--screen", options.screen, "screen to open on");
+  cli.add_option("--stake", options.stake, "choose stake level L (0 to 8) as its stake button would, e.g. with --screen GamePlay")
+      ->check(CLI::Range(0, app::GameData::kStakeLevelCount - 1));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -29,22 +33,34 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   return std::nullopt;
 }
 
+namespace {
+
+// What a stake button does once its money check has passed, short of loading
+// the table.
+void ChooseStake(int level) { app::GameData::Instane().SetMoneyPlay(level); }
+
+}  // namespace
+
 int RunHeadless(const AppOptions& options, std::istream& commands, std::ostream& out, std::ostream& errors) {
   engine::HeadlessBackend backend;
   engine::EngineOptions engine_options;
   engine_options.seed = options.seed;
   const std::string data_dir = options.data_dir.empty() ? engine::files::DefaultDataDir() : options.data_dir;
-  engine::Engine engine(backend, OpenGameStore(data_dir, errors), engine_options);
+  engine::OpenedStore opened = OpenGameStore(data_dir);
+  engine::Engine engine(backend, std::move(opened.store), engine_options);
+  for (const std::string& line : opened.log_lines) engine.log().Write(line);
   screens::RegisterScreens(engine);
   if (!engine.HasScreen(options.screen)) {
     errors << "error: no screen named '" << options.screen << "'\n";
     return 2;
   }
+  if (options.stake) ChooseStake(*options.stake);
   engine.LoadScreen(options.screen);
   engine.Step(0);  // applies the load at the first switch point
 
   ScriptCommands script;
   RegisterCoreCommands(script);
+  RegisterDialogCommands(script);
   CommandContext context{engine, backend, out};
   for (std::string line; !engine.quitRequested() && std::getline(commands, line);)
     if (!script.Execute(line, context, errors)) break;

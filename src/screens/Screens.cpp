@@ -2,9 +2,14 @@
 
 #include "audio/AudioPrefab.h"
 #include "platform/engine/Engine.h"
+#include "screens/GamePlayLayout.h"
+#include "screens/GamePlayScreen.h"
 
 namespace screens {
 
-void RegisterScreens(engine::Engine& engine) { audio::RegisterAudioPrefab(engine.resources()); }
+void RegisterScreens(engine::Engine& engine) {
+  audio::RegisterAudioPrefab(engine.resources());
+  engine.RegisterScreen(gameplay::kScreen, BuildGamePlay);
+}
 
 }  // namespace screens
