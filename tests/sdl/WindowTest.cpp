@@ -17,12 +17,12 @@
 
 namespace {
 
-// The real window backend on SDL's offscreen video driver and the software
+// The real window backend on SDL's dummy video driver and the software
 // renderer: everything but the display.
 class WindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }

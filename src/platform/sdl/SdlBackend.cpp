@@ -21,6 +21,7 @@ SdlBackend::SdlBackend() : input_({float(config::kLogicalWidth), float(config::k
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  SDL_StopTextInput();  // no text is typed: taps and the back key only
   window_ = SDL_CreateWindow(config::kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              config::kInitialWindowWidth, config::kInitialWindowHeight,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
