@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "runner/AdsCommands.h"
 #include "runner/ScriptCommands.h"
 #include "runner/StoreSetup.h"
 #include "screens/Screens.h"
@@ -45,6 +46,7 @@ int RunHeadless(const AppOptions& options, std::istream& commands, std::ostream&
 
   ScriptCommands script;
   RegisterCoreCommands(script);
+  RegisterAdsCommands(script);
   CommandContext context{engine, backend, out};
   for (std::string line; !engine.quitRequested() && std::getline(commands, line);)
     if (!script.Execute(line, context, errors)) break;
