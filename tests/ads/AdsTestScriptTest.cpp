@@ -126,7 +126,9 @@ quit
 )";
   std::vector<std::string> out;
   std::vector<std::string> err;
-  ASSERT_EQ(Run(script, out, err), 0);
+  const int status = Run(script, out, err);
+  ASSERT_EQ(status, 0) << ::testing::PrintToString(std::vector<std::string>(
+      err.begin(), err.end()));
   ASSERT_EQ(out.size(), 2u) << "two dumps";
 
   EXPECT_TRUE(InOrder(err, {
