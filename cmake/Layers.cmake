@@ -22,6 +22,7 @@ fivecard_layer(fivecard_platform
   DIRS platform/engine platform/ui platform/tween platform/shake platform/audio
        platform/dialog platform/ads platform/headless
   DEPS PkgConfig::SQLITE3 nlohmann_json::nlohmann_json)
+target_include_directories(fivecard_platform SYSTEM PRIVATE ${TWEENY_INCLUDE_DIR})
 fivecard_layer(fivecard_util DIRS util DEPS fivecard_platform)
 fivecard_layer(fivecard_ads DIRS ads DEPS fivecard_util)
 fivecard_layer(fivecard_audio DIRS audio DEPS fivecard_util)
@@ -35,8 +36,11 @@ if(audio_type STREQUAL "STATIC_LIBRARY")
   target_link_libraries(fivecard_audio PUBLIC fivecard_app)
 endif()
 
-# The automation runner and the headless app live beside main.cpp.
-fivecard_layer(fivecard_runner DIRS runner DEPS fivecard_screens)
+# The window backend: the only library that sees SDL, fonts and the mixer.
+fivecard_layer(fivecard_sdl DIRS platform/sdl DEPS fivecard_platform PkgConfig::SDL2 PkgConfig::ICU PkgConfig::PNG)
+
+# The automation runner and the app's two ways to run live beside main.cpp.
+fivecard_layer(fivecard_runner DIRS runner DEPS fivecard_screens fivecard_sdl)
 
 add_executable(fivecard ${PROJECT_SOURCE_DIR}/src/main.cpp)
 target_link_libraries(fivecard PRIVATE fivecard_runner)

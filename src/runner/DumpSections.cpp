@@ -1,11 +1,16 @@
-#include "runner/AppDump.h"
 #include "runner/Dump.h"
+
+#include "runner/AppDump.h"
+#include "runner/DialogAutomation.h"
+#include "runner/TableDump.h"
 
 namespace runner {
 
 // The game layers' parts of the dump, in the order they appear.
 const std::vector<DumpSection>& DumpSections() {
   static const std::vector<DumpSection> sections = {
+      DumpDialog,
+      DumpTable,
       DumpGameSystem,
       DumpAds,
   };

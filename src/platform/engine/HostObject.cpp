@@ -40,6 +40,14 @@ void HostObject::SetParent(HostObject& new_parent) {
   Changed();
 }
 
+void HostObject::SetAsLastSibling() {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+  std::rotate(it, it + 1, siblings.end());
+  Changed();
+}
+
 HostObject* HostObject::Find(std::string_view name) {
   if (name_ == name) return this;
   for (const auto& child : children_)

@@ -39,6 +39,9 @@ class HostObject final : public Object {
   // Moves this object (with its subtree) under `new_parent`, keeping its
   // rectangle values.
   void SetParent(HostObject& new_parent);
+  // Moves this object to the end of its parent's children, where it is drawn
+  // and hit-tested above its siblings (a modal brought to the front).
+  void SetAsLastSibling();
   // The first object of this subtree (itself included, depth first) with the
   // name, or null.
   HostObject* Find(std::string_view name);

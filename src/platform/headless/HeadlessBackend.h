@@ -5,19 +5,23 @@
 
 #include "platform/engine/Backend.h"
 #include "platform/engine/Input.h"
+#include "platform/headless/HeadlessAudio.h"
 
 namespace engine {
 
 class HostObject;
 
 // The backend for tests and the automation runner: no window and no sound
-// device. Input is injected and delivered at the start of the next frame;
-// time advances only when the caller steps the engine.
+// device; what plays is recorded. Input is injected and delivered at the
+// start of the next frame; time advances only when the caller steps the
+// engine.
 class HeadlessBackend final : public Backend {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
 
   void PollInput(Input& input) override;
+  HeadlessAudio* audioOutput() override { return &audio_; }
+  HeadlessAudio& audio() { return audio_; }
 
   void SetBackHeld(bool held) { back_held_ = held; }
   bool backHeld() const { return back_held_; }
@@ -28,6 +32,7 @@ class HeadlessBackend final : public Backend {
  private:
   bool back_held_ = false;
   std::vector<PointerEvent> queued_;
+  HeadlessAudio audio_;
 };
 
 // The centre of an element's rectangle on the screen.

@@ -1,0 +1,56 @@
+#include "app/GameData.h"
+
+#include <algorithm>
+
+#include "platform/engine/Api.h"
+
+namespace app {
+namespace {
+// Held weakly: when the engine that owns the object is gone, the next request
+// makes a new one in the engine that runs then.
+engine::WeakRef<GameData> g_instance;
+}  // namespace
+
+GameData& GameData::Instane() {
+  if (GameData* existing = g_instance.get()) return *existing;
+  engine::HostObject& host = engine::CreateObject("GameData");
+  GameData& data = host.AddComponent<GameData>();
+  g_instance = &data;
+  engine::DontDestroyOnLoad(host);
+  return data;
+}
+
+int GameData::Read(const char* key, int default_value) { return engine::Store().GetInt(key, default_value); }
+
+void GameData::Write(const char* key, int value) { engine::Store().SetInt(key, value); }
+
+int GameData::Money() const { return std::max(0, Read(kMoneyKey, kDefaultMoney)); }
+
+void GameData::SetMoney(std::int64_t value) {
+  Write(kMoneyKey, static_cast<int>(std::clamp<std::int64_t>(value, 0, kMaxMoney)));
+}
+
+void GameData::AddMoney(std::int64_t delta) {
+  // Money lies in 0..kMaxMoney, so a delta beyond this range ends at a bound
+  // anyway; limiting it first keeps the sum itself from overflowing.
+  const std::int64_t bounded = std::clamp<std::int64_t>(delta, -kMaxMoney - 1, kMaxMoney + 1);
+  SetMoney(Money() + bounded);
+}
+
+int GameData::MoneyPlay() const {
+  const int level = Read(kMoneyPlayKey, kDefaultMoneyPlay);
+  return level >= 0 && level < kStakeLevelCount ? level : 0;
+}
+
+void GameData::SetMoneyPlay(int level) { Write(kMoneyPlayKey, level); }
+
+int GameData::GetMoneyPlay() const { return moneyPlay[static_cast<std::size_t>(MoneyPlay())]; }
+
+int GameData::SoundShuffle() const { return Read(kSoundShuffleKey, kDefaultSwitch); }
+void GameData::SetSoundShuffle(int value) { Write(kSoundShuffleKey, value); }
+int GameData::IsMusic() const { return Read(kIsMusicKey, kDefaultSwitch); }
+void GameData::SetIsMusic(int value) { Write(kIsMusicKey, value); }
+int GameData::IsSound() const { return Read(kIsSoundKey, kDefaultSwitch); }
+void GameData::SetIsSound(int value) { Write(kIsSoundKey, value); }
+
+}  // namespace app

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/Component.h"
+
+namespace app {
+
+// The only way into the persistent key-value store: the player's money, the
+// chosen stake level and the sound switches. Nothing is cached: every read
+// asks the store and every write goes to it at once, so a value set on one
+// screen is what the next screen reads, and nothing reaches the store before
+// something is set.
+class GameData final : public engine::Component {
+ public:
+  static constexpr int kStakeLevelCount = 9;
+  // Riel per water of each stake level; a level is an index into this table.
+  static constexpr std::array<int, kStakeLevelCount> kStakes = {100,    500,    1000,    5000,    10000,
+                                                                50000,  100000, 1000000, 10000000};
+
+  // The store's keys and what an absent key reads as.
+  static constexpr const char* kMoneyKey = "Money";
+  static constexpr const char* kMoneyPlayKey = "MoneyPlay";
+  static constexpr const char* kSoundShuffleKey = "SoundShuffle";
+  static constexpr const char* kIsMusicKey = "IsMusic";
+  static constexpr const char* kIsSoundKey = "IsSound";
+  static constexpr int kDefaultMoney = 1000;
+  static constexpr int kDefaultMoneyPlay = 0;
+  static constexpr int kDefaultSwitch = 1;  // SoundShuffle, IsMusic and IsSound start on
+
+  // Money is a 32-bit amount in the store; sums beyond it stop here instead of
+  // wrapping into a negative (which would be stored as 0).
+  static constexpr std::int64_t kMaxMoney = 2'147'483'647;
+
+  // The one GameData, created on first use on a host object "GameData" that
+  // survives screen loads. A new engine gets a new one.
+  static GameData& Instane();
+
+  // The stake levels, read directly by the stake buttons.
+  const std::array<int, kStakeLevelCount> moneyPlay = kStakes;
+
+  // Never below 0: a negative stored value reads as 0.
+  int Money() const;
+  // Stores `value` limited to 0..kMaxMoney.
+  void SetMoney(std::int64_t value);
+  // Adds `delta` (a win or a loss) to the stored money, limited to
+  // 0..kMaxMoney. Callers add through this rather than SetMoney(Money() + x),
+  // whose 32-bit sum could overflow before it arrives here.
+  void AddMoney(std::int64_t delta);
+
+  // The chosen stake level. The stake buttons store only 0..8; a stored value
+  // outside that range reads as level 0, the smallest stake, so that a damaged
+  // store can neither index past the table nor raise the stake.
+  int MoneyPlay() const;
+  void SetMoneyPlay(int level);
+  // The stake of the chosen level, in riel per water.
+  int GetMoneyPlay() const;
+
+  int SoundShuffle() const;
+  void SetSoundShuffle(int value);
+  // 1 on, 0 off.
+  int IsMusic() const;
+  void SetIsMusic(int value);
+  int IsSound() const;
+  void SetIsSound(int value);
+
+ private:
+  static int Read(const char* key, int default_value);
+  static void Write(const char* key, int value);
+};
+
+}  // namespace app

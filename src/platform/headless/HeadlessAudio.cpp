@@ -1,0 +1,30 @@
+#include "platform/headless/HeadlessAudio.h"
+
+#include "platform/audio/AudioClip.h"
+#include "platform/engine/Engine.h"
+
+namespace engine {
+
+void HeadlessAudio::Play(SourceId source, std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
+  Record({AudioEvent::Kind::Play, source, clip ? clip->name() : std::string(), volume, loop, 0});
+}
+
+void HeadlessAudio::Stop(SourceId source) { Record({AudioEvent::Kind::Stop, source, {}, 0, false, 0}); }
+
+void HeadlessAudio::SetVolume(SourceId source, float volume) {
+  Record({AudioEvent::Kind::Volume, source, {}, volume, false, 0});
+}
+
+std::vector<AudioEvent> HeadlessAudio::plays() const {
+  std::vector<AudioEvent> out;
+  for (const AudioEvent& e : events_)
+    if (e.kind == AudioEvent::Kind::Play) out.push_back(e);
+  return out;
+}
+
+void HeadlessAudio::Record(AudioEvent event) {
+  event.time = Engine::HasCurrent() ? Engine::Current().time() : 0;
+  events_.push_back(std::move(event));
+}
+
+}  // namespace engine

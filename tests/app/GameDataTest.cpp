@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "app/GameData.h"
+#include "platform/engine/Api.h"
+#include "support/HeadlessTest.h"
+
+namespace {
+
+using app::GameData;
+
+class GameDataTest : public testing_support::HeadlessTest {};
+
+TEST_F(GameDataTest, FreshInstallReadsTheDefaultsAndWritesNothing) {
+  GameData& data = GameData::Instane();
+  EXPECT_EQ(data.Money(), 1000);
+  EXPECT_EQ(data.MoneyPlay(), 0);
+  EXPECT_EQ(data.GetMoneyPlay(), 100);
+  EXPECT_EQ(data.IsMusic(), 1);
+  EXPECT_EQ(data.IsSound(), 1);
+  EXPECT_EQ(data.SoundShuffle(), 1);
+  EXPECT_TRUE(store().All().empty());
+}
+
+TEST_F(GameDataTest, InstanceIsOnePersistentObjectAcrossScreenLoads) {
+  engine().RegisterScreen("A", [](engine::HostObject&) {});
+  GameData& first = GameData::Instane();
+  EXPECT_EQ(first.host().name(), "GameData");
+  engine().LoadScreen("A");
+  Frame();
+  EXPECT_EQ(&GameData::Instane(), &first);
+  EXPECT_EQ(engine().FindObject("GameData"), &first.host());
+  EXPECT_EQ(first.host().parent(), &engine().persistentRoot());
+}
+
+TEST_F(GameDataTest, EveryReadAsksTheStore) {
+  GameData& data = GameData::Instane();
+  EXPECT_EQ(data.Money(), 1000);
+  store().SetInt("Money", 4321);
+  store().SetInt("IsSound", 0);
+  EXPECT_EQ(data.Money(), 4321);
+  EXPECT_EQ(data.IsSound(), 0);
+}
+
+TEST_F(GameDataTest, MoneyIsNeverStoredOrReadBelowZeroNorAboveTheLargest32BitValue) {
+  struct Case {
+    std::int64_t written;
+    int stored;
+  };
+  const Case cases[] = {
+      {-250, 0},
+      {0, 0},
+      {12000, 12000},
+      {GameData::kMaxMoney, 2'147'483'647},
+      {GameData::kMaxMoney + 1, 2'147'483'647},
+      {std::numeric_limits<std::int64_t>::max(), 2'147'483'647},
+      {std::numeric_limits<std::int64_t>::min(), 0},
+  };
+  GameData& data = GameData::Instane();
+  for (const Case& c : cases) {
+    data.SetMoney(c.written);
+    EXPECT_EQ(store().GetInt("Money", -1), c.stored) << c.written;
+    EXPECT_EQ(data.Money(), c.stored) << c.written;
+  }
+  store().SetInt("Money", -7);
+  EXPECT_EQ(data.Money(), 0) << "a negative value found in the store reads as 0";
+}
+
+TEST_F(GameDataTest, AddingMoneySaturatesInsteadOfWrappingNegative) {
+  struct Case {
+    int before;
+    std::int64_t delta;
+    int after;
+  };
+  const Case cases[] = {
+      {10000, 2000, 12000},
+      {10000, -12000, 0},
+      {2'000'000'000, 80'000'000 * std::int64_t{3}, 2'147'483'647},  // a win of 3 waters at the top stake
+      {2'147'483'647, 1, 2'147'483'647},
+      {2'147'483'647, -2'147'483'647, 0},
+      {5, std::numeric_limits<std::int64_t>::max(), 2'147'483'647},
+      {5, std::numeric_limits<std::int64_t>::min(), 0},
+  };
+  GameData& data = GameData::Instane();
+  for (const Case& c : cases) {
+    data.SetMoney(c.before);
+    data.AddMoney(c.delta);
+    EXPECT_EQ(data.Money(), c.after) << c.before << " + " << c.delta;
+  }
+}
+
+TEST_F(GameDataTest, StakeOfEachLevel) {
+  struct Case {
+    int level;
+    int stake;
+  };
+  const Case cases[] = {{0, 100}, {1, 500}, {2, 1000}, {3, 5000}, {4, 10000},
+                        {5, 50000}, {6, 100000}, {7, 1000000}, {8, 10000000}};
+  GameData& data = GameData::Instane();
+  for (const Case& c : cases) {
+    data.SetMoneyPlay(c.level);
+    EXPECT_EQ(store().GetInt("MoneyPlay", -1), c.level);
+    EXPECT_EQ(data.MoneyPlay(), c.level);
+    EXPECT_EQ(data.GetMoneyPlay(), c.stake);
+    EXPECT_EQ(data.moneyPlay[static_cast<std::size_t>(c.level)], c.stake);
+  }
+  EXPECT_EQ(data.moneyPlay[8] * 8, 80000000) << "the money needed for the top stake";
+}
+
+TEST_F(GameDataTest, StoredLevelOutsideTheTableReadsAsTheSmallestStake) {
+  GameData& data = GameData::Instane();
+  for (int stored : {-1, 9, 1000, std::numeric_limits<int>::min()}) {
+    store().SetInt("MoneyPlay", stored);
+    EXPECT_EQ(data.MoneyPlay(), 0) << stored;
+    EXPECT_EQ(data.GetMoneyPlay(), 100) << stored;
+    EXPECT_EQ(store().GetInt("MoneyPlay", 0), stored) << "the stored value is left as it is";
+  }
+}
+
+TEST_F(GameDataTest, SwitchesAreStoredAndReadUnchanged) {
+  GameData& data = GameData::Instane();
+  data.SetIsSound(0);
+  data.SetIsMusic(0);
+  data.SetSoundShuffle(0);
+  EXPECT_EQ(data.IsSound(), 0);
+  EXPECT_EQ(data.IsMusic(), 0);
+  EXPECT_EQ(data.SoundShuffle(), 0);
+  EXPECT_EQ(store().All(), (std::map<std::string, int>{{"IsMusic", 0}, {"IsSound", 0}, {"SoundShuffle", 0}}));
+  data.SetIsSound(1);
+  EXPECT_EQ(store().GetInt("IsSound", -1), 1);
+}
+
+// A GameData of an engine that has been torn down is never handed out again.
+TEST(GameDataLifetime, ANewEngineGetsAFreshInstance) {
+  engine::HeadlessBackend backend;
+  auto make = [&] {
+    engine::EngineOptions options;
+    options.echo_log = false;
+    return std::make_unique<engine::Engine>(backend, std::make_unique<engine::MemoryStore>(), options);
+  };
+  auto first = make();
+  GameData::Instane().SetMoney(5);
+  first.reset();
+  auto second = make();
+  GameData& data = GameData::Instane();
+  EXPECT_EQ(data.Money(), 1000);
+  EXPECT_EQ(engine::Current().FindObject("GameData"), &data.host());
+}
+
+}  // namespace

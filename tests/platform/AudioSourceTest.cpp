@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Api.h"
+#include "support/HeadlessTest.h"
+
+namespace {
+
+using engine::AudioClip;
+using engine::AudioEvent;
+using engine::AudioSource;
+
+class AudioSourceTest : public testing_support::HeadlessTest {
+ protected:
+  AudioSource& NewSource() { return engine().CreateObject("speaker").AddComponent<AudioSource>(); }
+  const std::vector<AudioEvent>& Events() { return backend().audio().events(); }
+  std::shared_ptr<const AudioClip> half_second_ = std::make_shared<AudioClip>("half", 0.5f);
+};
+
+TEST(AudioClipTest, LengthComesFromTheSamples) {
+  const AudioClip clip("tone", 22050, std::vector<std::int16_t>(11025, 100));
+  EXPECT_EQ(clip.name(), "tone");
+  EXPECT_FLOAT_EQ(clip.length(), 0.5f);
+  EXPECT_TRUE(clip.hasSamples());
+  EXPECT_EQ(clip.sampleRate(), 22050);
+  EXPECT_FALSE(AudioClip("named", 1.5f).hasSamples());
+  EXPECT_FLOAT_EQ(AudioClip("negative", -1).length(), 0);
+  EXPECT_THROW(AudioClip("bad", 0, {1, 2}), std::invalid_argument);
+}
+
+TEST_F(AudioSourceTest, PlaysForTheClipsLengthOnTheGameClock) {
+  AudioSource& source = NewSource();
+  source.SetClip(half_second_);
+  source.SetVolume(0.75f);
+  source.Play();
+  EXPECT_TRUE(source.isPlaying());
+  Advance(0.25);
+  EXPECT_TRUE(source.isPlaying());
+  EXPECT_NEAR(source.time(), 0.25f, 0.01f);
+  Advance(0.25);
+  EXPECT_FALSE(source.isPlaying()) << "idle once the clip has ended";
+  EXPECT_FLOAT_EQ(source.time(), 0.5f);
+
+  ASSERT_EQ(backend().audio().plays().size(), 1u);
+  const AudioEvent play = backend().audio().plays()[0];
+  EXPECT_EQ(play.clip, "half");
+  EXPECT_EQ(play.source, source.id());
+  EXPECT_FLOAT_EQ(play.volume, 0.75f);
+  EXPECT_FALSE(play.loop);
+}
+
+TEST_F(AudioSourceTest, LoopingSourceKeepsPlayingAndWrapsItsPosition) {
+  AudioSource& source = NewSource();
+  source.SetClip(half_second_);
+  source.SetLoop(true);
+  source.Play();
+  Advance(1.25);
+  EXPECT_TRUE(source.isPlaying());
+  EXPECT_NEAR(source.time(), 0.25f, 0.01f);
+  EXPECT_TRUE(backend().audio().plays()[0].loop);
+}
+
+TEST_F(AudioSourceTest, PauseStopsWhereItIsAndPlayStartsAgainFromTheBeginning) {
+  AudioSource& source = NewSource();
+  source.SetClip(half_second_);
+  source.Play();
+  Advance(0.2);
+  source.Pause();
+  EXPECT_FALSE(source.isPlaying());
+  Advance(1.0);
+  EXPECT_NEAR(source.time(), 0.2f, 0.01f);
+  source.Play();
+  EXPECT_FLOAT_EQ(source.time(), 0);
+  EXPECT_TRUE(source.isPlaying());
+  EXPECT_EQ(Events()[1].kind, AudioEvent::Kind::Stop);
+  EXPECT_EQ(backend().audio().plays().size(), 2u);
+}
+
+TEST_F(AudioSourceTest, NothingToPlayWithoutAClip) {
+  AudioSource& source = NewSource();
+  source.Play();
+  EXPECT_FALSE(source.isPlaying());
+  EXPECT_TRUE(Events().empty());
+}
+
+TEST_F(AudioSourceTest, VolumeIsHeldBetweenSilentAndFull) {
+  struct Case {
+    float asked;
+    float kept;
+  };
+  AudioSource& source = NewSource();
+  for (Case c : {Case{0.3f, 0.3f}, Case{-0.5f, 0}, Case{1.7f, 1}, Case{0, 0}, Case{1, 1}}) {
+    source.SetVolume(c.asked);
+    EXPECT_FLOAT_EQ(source.volume(), c.kept) << c.asked;
+    EXPECT_EQ(Events().back().kind, AudioEvent::Kind::Volume);
+    EXPECT_FLOAT_EQ(Events().back().volume, c.kept) << c.asked;
+  }
+}
+
+TEST_F(AudioSourceTest, ANewClipStopsTheOldOne) {
+  AudioSource& source = NewSource();
+  source.SetClip(half_second_);
+  source.Play();
+  source.SetClip(std::make_shared<AudioClip>("other", 2.0f));
+  EXPECT_FALSE(source.isPlaying());
+  EXPECT_EQ(Events().back().kind, AudioEvent::Kind::Stop);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "runner/ScriptCommands.h"
+#include "support/HeadlessTest.h"
+
+namespace {
+
+class ScriptCommandsTest : public testing_support::HeadlessTest {
+ protected:
+  std::string Run(const std::string& line) {
+    std::ostringstream out;
+    std::ostringstream errors;
+    runner::CommandContext context{engine(), backend(), out};
+    last_result = commands.Execute(line, context, errors);
+    output = out.str();
+    return errors.str();
+  }
+  void SetUp() override { runner::RegisterCoreCommands(commands); }
+
+  runner::ScriptCommands commands;
+  std::string output;
+  bool last_result = true;
+};
+
+TEST_F(ScriptCommandsTest, BadCommandsAreReportedAndTheRunGoesOn) {
+  engine::HostObject& hidden = engine().CreateObject("hidden");
+  hidden.SetActive(false);
+  struct Case {
+    const char* line;
+    const char* error;
+  };
+  for (Case c : {Case{"fly away", "error: unknown command 'fly'"},
+                 Case{"tap nobody", "error: tap: no element named 'nobody'"},
+                 Case{"tap hidden", "error: tap: element 'hidden' is hidden"},
+                 Case{"wait soon", "error: wait: 'soon' is not a number of seconds from 0 to 86400"},
+                 Case{"wait -1", "error: wait: '-1' is not a number of seconds from 0 to 86400"},
+                 Case{"key front down", "error: key: unknown key 'front'; the only key is 'back'"},
+                 Case{"key back sideways", "error: key: say 'down' or 'up', not 'sideways'"}}) {
+    EXPECT_EQ(Run(c.line), std::string(c.error) + "\n") << c.line;
+    EXPECT_TRUE(last_result) << c.line;
+  }
+  EXPECT_EQ(Run("# a comment"), "");
+  EXPECT_EQ(Run("quit"), "");
+  EXPECT_FALSE(last_result);
+}
+
+TEST_F(ScriptCommandsTest, TapPressesTheNamedButtonAndReportsACoveringElement) {
+  int taps = 0;
+  engine::HostObject& button = engine().CreateObject("ok");
+  button.AddComponent<engine::Image>();
+  button.AddComponent<engine::Button>().onClick.Add([&] { ++taps; });
+  EXPECT_EQ(Run("tap ok"), "");
+  EXPECT_EQ(taps, 1);
+
+  engine::HostObject& cover = engine().CreateObject("curtain");
+  cover.SetSize({1280, 720});
+  cover.AddComponent<engine::Image>();
+  EXPECT_EQ(Run("tap ok"), "error: tap: 'ok' is covered by 'curtain'\n");
+  EXPECT_EQ(taps, 1);
+
+  EXPECT_EQ(Run("key back down"), "");
+  Frame();
+  EXPECT_TRUE(engine().backHeld());
+  Run("dump");
+  EXPECT_EQ(nlohmann::json::parse(output)["elements"].size(), 2u);
+}
+
+}  // namespace
