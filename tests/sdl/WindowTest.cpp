@@ -91,7 +91,16 @@ TEST_F(WindowTest, ScreenshotRunSavesTheWindowAndEnds) {
 
 TEST_F(WindowTest, MixerGivesEachSourceItsOwnChannelAndGrows) {
   sdl::SdlAudio audio;
+  std::vector<std::int16_t> hum(22050, 1000);
+  auto music = std::make_shared<engine::AudioClip>("music", 22050, hum);
+  audio.Play(50, music, 0.4f, true);  // before the device opens
+  audio.Play(51, music, 0.4f, true);
+  audio.Stop(51);
+  EXPECT_EQ(audio.ChannelOf(50), -1);
+  audio.Open();
   EXPECT_NE(audio.driver(), "none");
+  EXPECT_GE(audio.ChannelOf(50), 0) << "the music waited for the device";
+  EXPECT_EQ(audio.ChannelOf(51), -1) << "stopped before it could start";
   std::vector<std::int16_t> beep(4410);
   for (std::size_t i = 0; i < beep.size(); ++i) beep[i] = std::int16_t((i / 20) % 2 ? 8000 : -8000);
   auto clip = std::make_shared<engine::AudioClip>("beep", 22050, beep);

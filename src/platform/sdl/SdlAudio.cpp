@@ -22,8 +22,10 @@ int MixVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.
 
 }  // namespace
 
-SdlAudio::SdlAudio() {
-  if (Open()) {
+void SdlAudio::Open() {
+  if (opened_) return;
+  opened_ = true;
+  if (OpenDevice(config::kMixerChunk)) {
     driver_ = "device";
   } else {
     // No sound card (a server, a container): the dummy driver plays into
@@ -31,17 +33,20 @@ SdlAudio::SdlAudio() {
     Note(std::string("no sound device (") + Mix_GetError() + "); playing silently");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    if (Open()) driver_ = "dummy";
+    if (OpenDevice(config::kDummyChunk)) driver_ = "dummy";
   }
-  if (driver_ == "none") return;
-  Mix_QuerySpec(&frequency_, &format_, &output_channels_);
-  channels_ = Mix_AllocateChannels(config::kInitialChannels);
-  for (int c = channels_ - 1; c >= 0; --c) free_channels_.push_back(c);
+  if (driver_ != "none") {
+    Mix_QuerySpec(&frequency_, &format_, &output_channels_);
+    channels_ = Mix_AllocateChannels(config::kInitialChannels);
+    for (int c = channels_ - 1; c >= 0; --c) free_channels_.push_back(c);
+  }
+  for (const auto& [source, loop] : waiting_loops_) Start(source, loop.clip, loop.volume, true);
+  waiting_loops_.clear();
 }
 
-bool SdlAudio::Open() {
+bool SdlAudio::OpenDevice(int chunk) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(config::kMixerFrequency, AUDIO_S16SYS, 2, config::kMixerChunk) == 0) return true;
+  if (Mix_OpenAudio(config::kMixerFrequency, AUDIO_S16SYS, 2, chunk) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
@@ -94,6 +99,15 @@ Mix_Chunk* SdlAudio::ChunkFor(const std::shared_ptr<const engine::AudioClip>& cl
 }
 
 void SdlAudio::Play(SourceId source, std::shared_ptr<const engine::AudioClip> clip, float volume, bool loop) {
+  if (!opened_) {
+    if (loop && clip) waiting_loops_[source] = {std::move(clip), volume};
+    else waiting_loops_.erase(source);
+    return;
+  }
+  Start(source, clip, volume, loop);
+}
+
+void SdlAudio::Start(SourceId source, const std::shared_ptr<const engine::AudioClip>& clip, float volume, bool loop) {
   if (driver_ == "none" || !clip) return;
   Mix_Chunk* chunk = ChunkFor(clip);
   const int channel = Channel(source);
@@ -105,14 +119,17 @@ void SdlAudio::Play(SourceId source, std::shared_ptr<const engine::AudioClip> cl
 }
 
 void SdlAudio::Stop(SourceId source) {
+  waiting_loops_.erase(source);
   if (const int channel = ChannelOf(source); channel >= 0) Mix_HaltChannel(channel);
 }
 
 void SdlAudio::SetVolume(SourceId source, float volume) {
+  if (auto it = waiting_loops_.find(source); it != waiting_loops_.end()) it->second.volume = volume;
   if (const int channel = ChannelOf(source); channel >= 0) Mix_Volume(channel, MixVolume(volume));
 }
 
 void SdlAudio::Release(SourceId source) {
+  waiting_loops_.erase(source);
   auto it = channel_of_.find(source);
   if (it == channel_of_.end()) return;
   Mix_HaltChannel(it->second);

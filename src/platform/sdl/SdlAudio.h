@@ -16,9 +16,15 @@ namespace sdl {
 // the clock overlap as they should. Without a sound device it falls back to
 // SDL's dummy driver, and failing that stays silent; the game goes on the
 // same either way, since playback time is kept by the sources themselves.
+//
+// The device is opened by Open(), which the window calls once its first
+// frame is on the screen: finding (or failing to find) a sound server can
+// take a tenth of a second. Looping sounds started before (the music) begin
+// then; short sounds started before are not heard.
 class SdlAudio final : public engine::AudioOutput {
  public:
-  SdlAudio();
+  SdlAudio() = default;
+  void Open();
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -28,7 +34,7 @@ class SdlAudio final : public engine::AudioOutput {
   void SetVolume(SourceId source, float volume) override;
   void Release(SourceId source) override;
 
-  // "device", "dummy" or "none": what the sound goes to.
+  // "device", "dummy" or "none" (also before Open): what the sound goes to.
   const std::string& driver() const { return driver_; }
   int channelCount() const { return channels_; }
   // The channel a source plays on, or -1 when it has none yet.
@@ -40,10 +46,17 @@ class SdlAudio final : public engine::AudioOutput {
     std::vector<unsigned char> data;
     Mix_Chunk* chunk = nullptr;
   };
-  bool Open();
+  struct Loop {
+    std::shared_ptr<const engine::AudioClip> clip;
+    float volume;
+  };
+  bool OpenDevice(int chunk);
+  void Start(SourceId source, const std::shared_ptr<const engine::AudioClip>& clip, float volume, bool loop);
   int Channel(SourceId source);
   Mix_Chunk* ChunkFor(const std::shared_ptr<const engine::AudioClip>& clip);
 
+  bool opened_ = false;
+  std::map<SourceId, Loop> waiting_loops_;  // played before Open
   std::string driver_ = "none";
   int frequency_ = 0;
   unsigned short format_ = 0;

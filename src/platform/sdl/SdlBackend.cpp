@@ -19,6 +19,10 @@ SdlBackend::SdlBackend() : input_({float(config::kLogicalWidth), float(config::k
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // With the software renderer, SDL would otherwise put the window's pixels
+  // through an OpenGL texture, loading a whole GL stack (and on a machine
+  // without a GPU, a software rasteriser and LLVM) just to show a picture.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   SDL_StopTextInput();  // no text is typed: taps and the back key only
@@ -98,7 +102,11 @@ void SdlBackend::Render(engine::Engine& engine) {
     screenshot_.clear();
   }
   SDL_RenderPresent(renderer_);
-  ++presented_;
+  // The start-up measurement (bench/window.sh) waits for this line.
+  if (++presented_ == 1) {
+    engine.log().Write("first frame presented");
+    audio_->Open();
+  }
 }
 
 engine::AudioOutput* SdlBackend::audioOutput() { return audio_.get(); }

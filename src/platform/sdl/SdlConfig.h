@@ -37,6 +37,10 @@ inline constexpr int kMinFontPixels = 9;
 // Sound: the mixer starts with this many channels and grows as sources ask.
 inline constexpr int kMixerFrequency = 44100;
 inline constexpr int kMixerChunk = 1024;
+// The dummy driver (no sound device) mixes into nothing; long buffers let
+// its thread sleep a third of a second at a time instead of waking 43 times a
+// second at a still table.
+inline constexpr int kDummyChunk = 16384;
 inline constexpr int kInitialChannels = 8;
 
 }  // namespace sdl::config

@@ -4,27 +4,8 @@
 
 namespace sdl::art {
 
-Rgba Hex(std::uint32_t rgb, float alpha) {
-  return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, alpha};
-}
-
-Rgba Mix(Rgba a, Rgba b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
 Canvas::Canvas(int width, int height)
     : width_(width), height_(height), pixels_(std::size_t(width) * std::size_t(height), Rgba{0, 0, 0, 0}) {}
-
-void Canvas::Blend(int x, int y, Rgba c, float coverage) {
-  Rgba& d = pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)];
-  const float sa = c.a * coverage;
-  const float out_a = sa + d.a * (1 - sa);
-  if (out_a <= 0) return;
-  d.r = (c.r * sa + d.r * d.a * (1 - sa)) / out_a;
-  d.g = (c.g * sa + d.g * d.a * (1 - sa)) / out_a;
-  d.b = (c.b * sa + d.b * d.a * (1 - sa)) / out_a;
-  d.a = out_a;
-}
 
 void Canvas::DrawMask(const SDL_Surface& mask, float x, float y, Rgba colour, bool turned) {
   // Glyph runs come from TTF_Render*_Blended: ARGB8888 with the coverage in
@@ -56,7 +37,7 @@ void Canvas::Draw(const Canvas& other, int x, int y, bool turned) {
 SDL_Surface* Canvas::ToSurface() const {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return nullptr;
-  auto to8 = [](float v) { return std::uint32_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  auto to8 = [](float v) { return std::uint32_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
   for (int y = 0; y < height_; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
     for (int x = 0; x < width_; ++x) {

@@ -1,0 +1,43 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/GameData.h"
+#include "platform/engine/Engine.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/OffscreenRenderer.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/TextLayout.h"
+#include "screens/Screens.h"
+
+namespace {
+
+// The dealt table, as the software renderer draws it in a frame where
+// something moved: every card, seat and label, text from the cache.
+void BM_DrawTable(benchmark::State& state) {
+  engine::HeadlessBackend backend;
+  engine::EngineOptions options;
+  options.seed = 7;
+  options.echo_log = false;
+  engine::Engine engine(backend, std::make_unique<engine::MemoryStore>(), options);
+  screens::RegisterScreens(engine);
+  engine.LoadScreen("GamePlay");
+  for (int i = 0; i < 30; ++i) engine.Step(engine::HeadlessBackend::kFrame);
+  sdl::OffscreenRenderer offscreen;
+  offscreen.Draw(engine);  // pictures drawn and text rendered once
+  for (auto _ : state) offscreen.Draw(engine);
+}
+BENCHMARK(BM_DrawTable)->Unit(benchmark::kMillisecond);
+
+// Breaking a Khmer sentence into lines, the work of a text that changed.
+void BM_KhmerLineBreaks(benchmark::State& state) {
+  const std::string text = "សន្លឹកបៀខាងក្រោមត្រូវតែធំជាង ឬស្មើសន្លឹកបៀខាងលើ";
+  const sdl::TextMetrics metrics{[](const std::string& s, int px) { return int(s.size()) * px / 4; },
+                                 [](int px) { return px; }};
+  for (auto _ : state) benchmark::DoNotOptimize(sdl::LayOutText(text, 28, 9, 300, 120, metrics));
+}
+BENCHMARK(BM_KhmerLineBreaks);
+
+}  // namespace
+
+BENCHMARK_MAIN();
