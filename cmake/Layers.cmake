@@ -22,6 +22,7 @@ fivecard_layer(fivecard_platform
   DIRS platform/engine platform/ui platform/tween platform/shake platform/audio
        platform/dialog platform/ads platform/headless
   DEPS PkgConfig::SQLITE3 nlohmann_json::nlohmann_json)
+target_include_directories(fivecard_platform SYSTEM PRIVATE ${TWEENY_INCLUDE_DIR})
 fivecard_layer(fivecard_util DIRS util DEPS fivecard_platform)
 fivecard_layer(fivecard_ads DIRS ads DEPS fivecard_util)
 fivecard_layer(fivecard_audio DIRS audio DEPS fivecard_util)

@@ -14,8 +14,8 @@ std::string_view ToString(CARDTYPE suit) {
   return "UNKNOWN";
 }
 
-CardList CardsWithout(const CardList& hand, const CardList& without) {
-  CardList out;
+Cards CardsWithout(const Cards& hand, const Cards& without) {
+  Cards out;
   for (const Card* card : hand)
     if (std::find(without.begin(), without.end(), card) == without.end()) out.push_back(card);
   return out;

@@ -25,9 +25,9 @@ struct Card {
   engine::Sprite sprite;
 };
 
-using CardList = std::vector<const Card*>;
+using Cards = std::vector<const Card*>;
 
 // The cards of `hand` that are not in `without`, by identity, in hand order.
-CardList CardsWithout(const CardList& hand, const CardList& without);
+Cards CardsWithout(const Cards& hand, const Cards& without);
 
 }  // namespace game

@@ -20,17 +20,17 @@ class HandRules {
   // The point value of one card: its value below 10, otherwise nothing.
   static int PointValue(const Card& card);
   // The last digit of the group's points; 0 for an empty group.
-  static int PlayerScore(const CardList& cards);
+  static int PlayerScore(const Cards& cards);
   // 3 when every card shares the first card's suit (so one card or none), else 1.
-  static int PlayerWater(const CardList& cards);
+  static int PlayerWater(const Cards& cards);
   // Some value occurs exactly three times; four of one value is not three.
-  static bool IsCardSAM(const CardList& cards);
+  static bool IsCardSAM(const Cards& cards);
   // Every card is a face card, whatever the group's size (an empty group too).
-  static bool IsCardOng3(const CardList& cards);
+  static bool IsCardOng3(const Cards& cards);
   // The type of a group of the player's seat: SAM, else ONG3, else points.
-  static CardScoreType GetCardScoreType(const CardList& cards);
+  static CardScoreType GetCardScoreType(const Cards& cards);
   // The waters of a group of the player's seat of the given type.
-  static int PlayerGroupWaters(CardScoreType type, const CardList& cards);
+  static int PlayerGroupWaters(CardScoreType type, const Cards& cards);
   // Scores a group of the player's seat in place.
   static void ScorePlayerGroup(PlayerData& group);
   // Scores an opponent's ordinary group in place: points and the suit rule.

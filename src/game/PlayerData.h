@@ -12,7 +12,7 @@ namespace game {
 struct PlayerData {
   CardScoreType cardScoreType = CardScoreType::NUM_0;
   std::int32_t waters = 0;
-  CardList cardList;
+  Cards cardList;
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 namespace game {
 
-std::vector<Card> StandardDeck::Cards() {
+std::vector<Card> StandardDeck::Make() {
   std::vector<Card> cards;
   for (CARDTYPE suit : kSuits)
     for (int value = kMinValue; value <= kMaxValue; ++value)

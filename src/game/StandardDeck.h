@@ -15,7 +15,7 @@ struct StandardDeck {
   static constexpr CARDTYPE kSuits[] = {CARDTYPE::PEN, CARDTYPE::BELL, CARDTYPE::TILES, CARDTYPE::HEART};
 
   // Suit by suit, each from the ace up, every card with its face picture.
-  static std::vector<Card> Cards();
+  static std::vector<Card> Make();
   // The face picture's name: card_<value>_<SUIT>, such as card_13_HEART.
   static std::string SpriteName(CARDTYPE suit, int value);
 };

@@ -6,7 +6,7 @@
 
 namespace {
 
-using game::CardList;
+using game::Cards;
 using game::CardScoreType;
 using game::CARDTYPE;
 using game::HandRules;
@@ -40,7 +40,7 @@ TEST(HandRulesTest, ScoresAGroupOfThePlayersSeat) {
   };
   for (const Case& c : cases) {
     testing_support::TestCards cards;
-    const CardList group = c.one_suit ? cards.Suited(c.values) : cards.Mixed(c.values);
+    const Cards group = c.one_suit ? cards.Suited(c.values) : cards.Mixed(c.values);
     EXPECT_EQ(HandRules::GetCardScoreType(group), c.type) << c.what;
     EXPECT_EQ(HandRules::PlayerScore(group), c.points) << c.what;
     EXPECT_EQ(HandRules::PlayerGroupWaters(HandRules::GetCardScoreType(group), group), c.waters) << c.what;

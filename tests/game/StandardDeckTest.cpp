@@ -8,7 +8,7 @@
 namespace {
 
 TEST(StandardDeckTest, FiftyTwoDistinctCardsWithTheirPictures) {
-  const std::vector<game::Card> deck = game::StandardDeck::Cards();
+  const std::vector<game::Card> deck = game::StandardDeck::Make();
   ASSERT_EQ(deck.size(), 52u);
   std::set<std::string> sprites;
   for (const game::Card& c : deck) {

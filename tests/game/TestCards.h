@@ -19,14 +19,14 @@ class TestCards {
     return &cards_.back();
   }
   // Values with suits cycling PEN, BELL, TILES, HEART: mixed suits.
-  game::CardList Mixed(std::initializer_list<int> values) {
-    game::CardList out;
+  game::Cards Mixed(std::initializer_list<int> values) {
+    game::Cards out;
     int i = 0;
     for (int v : values) out.push_back(Make(v, static_cast<game::CARDTYPE>(i++ % 4)));
     return out;
   }
-  game::CardList Suited(std::initializer_list<int> values, game::CARDTYPE suit = game::CARDTYPE::HEART) {
-    game::CardList out;
+  game::Cards Suited(std::initializer_list<int> values, game::CARDTYPE suit = game::CARDTYPE::HEART) {
+    game::Cards out;
     for (int v : values) out.push_back(Make(v, suit));
     return out;
   }
@@ -36,7 +36,7 @@ class TestCards {
 };
 
 // "3 13 6" for a list of cards, for readable failures.
-inline std::string Values(const game::CardList& cards) {
+inline std::string Values(const game::Cards& cards) {
   std::string out;
   for (const game::Card* c : cards) out += (out.empty() ? "" : " ") + std::to_string(c->value);
   return out;

@@ -44,6 +44,12 @@ void WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   if (!out) Fail("cannot write", path);
 }
 
+void Rename(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  if (ec) throw std::runtime_error("cannot move '" + from + "' to '" + to + "': " + ec.message());
+}
+
 void MakeDirectories(const std::string& path) {
   std::error_code ec;
   fs::create_directories(path, ec);

@@ -14,6 +14,8 @@ bool Exists(const std::string& path);
 void Remove(const std::string& path);
 std::vector<std::uint8_t> ReadAll(const std::string& path);
 void WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes);
+// Moves the file `from` to `to` in one step, replacing a file at `to`.
+void Rename(const std::string& from, const std::string& to);
 void MakeDirectories(const std::string& path);
 // The per-user data folder: $XDG_DATA_HOME/fivecard or ~/.local/share/fivecard.
 std::string DefaultDataDir();

@@ -1,0 +1,37 @@
+#include "game/CardItem.h"
+
+#include "game/Player.h"
+#include "platform/engine/HostObject.h"
+#include "platform/ui/Image.h"
+
+namespace game {
+
+void CardItem::OnClick() {
+  if (!player) return;
+  if (cARDPOSITION == CARDPOSITION::DOWN) {
+    if (player->pLAYERTYPE != PLAYERTYPE::PLAYER || !player->GetCardItemUpNotData()) return;
+    player->PlayVoice("jek");
+    player->SetDataToCardUp(*this);
+    host().SetActive(false);
+  } else if (cARDPOSITION == CARDPOSITION::UP && isSetData) {
+    player->PlayVoice("jek");
+    player->SetDataCardUpToCardDown();
+  }
+}
+
+void CardItem::SetSprite() {
+  if (cardData) SetSprite(cardData->sprite);
+}
+
+void CardItem::SetSprite(const engine::Sprite& sprite) {
+  if (engine::Image* img = image()) img->set_sprite(sprite);
+}
+
+const engine::Sprite* CardItem::shownSprite() const {
+  engine::Image* img = image();
+  return img ? &img->sprite() : nullptr;
+}
+
+engine::Image* CardItem::image() const { return host().GetComponent<engine::Image>(); }
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/Card.h"
+#include "game/SeatKinds.h"
+#include "platform/engine/Component.h"
+#include "platform/ui/Sprite.h"
+
+namespace engine {
+class Image;
+}
+
+namespace game {
+
+class Player;
+
+// One card slot: an image that shows a card's face or the card back, and a
+// tap target. Its host carries the Image it draws with.
+class CardItem final : public engine::Component {
+ public:
+  Player* player = nullptr;  // wired with the screen
+  CARDPOSITION cARDPOSITION = CARDPOSITION::NONE;
+  const Card* cardData = nullptr;
+  bool isSetData = false;             // an up slot holding a card the player moved up
+  CardItem* cardItemBound = nullptr;  // for a filled up slot: the down slot it came from
+
+  // A down card of the player's seat goes up; any filled up card sends all
+  // up cards back down; every other tap does nothing.
+  void OnClick();
+  // Shows the face of `cardData`.
+  void SetSprite();
+  void SetSprite(const engine::Sprite& sprite);
+  void SetCardData(const Card* card) { cardData = card; }
+
+  // The picture the slot shows now.
+  const engine::Sprite* shownSprite() const;
+
+ private:
+  engine::Image* image() const;
+};
+
+}  // namespace game

@@ -1,0 +1,246 @@
+#include "game/Player.h"
+
+#include <algorithm>
+
+#include "game/CardItem.h"
+#include "game/GameManager.h"
+#include "platform/engine/Api.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+void Player::Awake() {
+  GetCardUp();
+  GetCardDown();
+}
+
+void Player::PlayVoice(const char* /*name*/) {}
+
+// ------------------------------------------------------------------ slots ---
+
+void Player::CollectSlots(engine::HostObject* parent, std::vector<CardItem*>& slots, bool show) {
+  slots.clear();
+  if (!parent) return;
+  for (const auto& child : parent->children()) {
+    if (show) child->SetActive(true);
+    if (CardItem* slot = child->GetComponent<CardItem>()) slots.push_back(slot);
+  }
+}
+
+void Player::GetCardUp() { CollectSlots(upParent, ImageCardUpList, false); }
+void Player::GetCardDown() { CollectSlots(downParent, ImageCardDownList, true); }
+
+void Player::ShowCardBack(CardItem& slot) const {
+  if (gameManager) slot.SetSprite(gameManager->sprite_infront_portail);
+}
+
+void Player::ResetCardSprite() {
+  for (CardItem* slot : ImageCardDownList) ShowCardBack(*slot);
+  for (CardItem* slot : ImageCardUpList) ShowCardBack(*slot);
+}
+
+void Player::InitializedPlayer() {
+  if (ImageGrown) ImageGrown->SetActive(false);
+  if (imageAlert) imageAlert->host().SetActive(false);
+  IsChecked = false;
+  if (descriptionText && descriptionText->host().parent()) descriptionText->host().parent()->SetActive(false);
+  for (PlayerData* group : {&PlayerUpData, &PlayerDownData}) {
+    group->cardList.clear();
+    group->cardScoreType = CardScoreType::NUM_0;
+    group->waters = 0;
+  }
+}
+
+// A row is filled while both a slot and a card remain: extra slots keep the
+// card back, extra cards (an opponent's four of a kind) are not shown.
+void Player::FillRow(const std::vector<CardItem*>& slots, const Cards& cards, CARDPOSITION row) {
+  for (std::size_t i = 0; i < slots.size() && i < cards.size(); ++i) {
+    CardItem& slot = *slots[i];
+    slot.cardData = cards[i];
+    slot.SetSprite();
+    slot.cARDPOSITION = row;
+    slot.host().SetActive(true);
+  }
+}
+
+void Player::SetCard() {
+  if (pLAYERTYPE == PLAYERTYPE::PLAYER) {
+    FillRow(ImageCardDownList, playerCardList, CARDPOSITION::DOWN);
+    for (CardItem* slot : ImageCardUpList) {
+      slot->cardData = nullptr;
+      slot->cARDPOSITION = CARDPOSITION::UP;
+      slot->host().SetActive(true);
+      slot->isSetData = false;
+    }
+  } else {
+    FillRow(ImageCardDownList, PlayerDownData.cardList, CARDPOSITION::DOWN);
+    FillRow(ImageCardUpList, PlayerUpData.cardList, CARDPOSITION::UP);
+  }
+}
+
+CardItem* Player::GetCardItemUpNotData() const {
+  for (CardItem* slot : ImageCardUpList)
+    if (!slot->isSetData) return slot;
+  return nullptr;
+}
+
+void Player::SetDataToCardUp(CardItem& slot) {
+  CardItem* up = GetCardItemUpNotData();
+  if (!up) return;
+  up->cardData = slot.cardData;
+  up->isSetData = true;
+  up->SetSprite();
+  up->cardItemBound = &slot;
+  PlayerUpData.cardList.push_back(slot.cardData);
+  if (GetCardItemUpNotData()) return;
+
+  PlayerDownData.cardList = CardsWithout(playerCardList, PlayerUpData.cardList);
+  GameManager::onFinishPrepareCard.Invoke();
+}
+
+void Player::SetDataCardUpToCardDown() {
+  for (CardItem* slot : ImageCardUpList) {
+    std::erase(PlayerUpData.cardList, slot->cardData);
+    slot->isSetData = false;
+    slot->cardData = nullptr;
+    ShowCardBack(*slot);
+    if (slot->cardItemBound) slot->cardItemBound->host().SetActive(true);
+    slot->cardItemBound = nullptr;
+  }
+  PlayerDownData.cardList.clear();
+  PlayerUpData.cardList.clear();
+}
+
+void Player::ShowAlert(int total_water) {
+  if (!imageAlert) return;
+  imageAlert->set_sprite(total_water > 0 ? sprite_Eat : total_water < 0 ? sprite_Return : sprite_eat_and_return);
+  imageAlert->host().SetActive(true);
+  WaitAction(kAlertSeconds, [this] { imageAlert->host().SetActive(false); });
+}
+
+void Player::WaitAction(float seconds, std::function<void()> action) {
+  pendingWait_.Stop();
+  // The wait lives on this seat's host object and dies with it.
+  pendingWait_ = engine::StartWait(host(), seconds, [action = std::move(action)] {
+    if (action) action();
+  });
+}
+
+// --------------------------------------------------------------- opponent ---
+
+void Player::AI(const DownGroupCallback& callback) { CheckAIDownCard(callback); }
+
+void Player::CheckAIDownCard(const DownGroupCallback& callback) {
+  auto special = [&](Cards cards, CardScoreType type, int waters) {
+    PlayerDownData.cardList = std::move(cards);
+    PlayerDownData.cardScoreType = type;
+    PlayerDownData.waters = waters;
+    if (callback) callback(PlayerDownData.cardList);
+  };
+  if (auto four = GetTheSameCard(4)) {
+    IsBoom = true;
+    special(std::move(*four), CardScoreType::KARE, HandRules::kKareWaters);
+  } else if (auto three = GetTheSameCard(3)) {
+    special(std::move(*three), CardScoreType::SAM, HandRules::kSamWaters);
+  } else if (auto faces = GetCardOng3()) {
+    special(std::move(*faces), CardScoreType::ONG3, HandRules::kOng3Waters);
+  } else {
+    index_pointer_1 = 0;
+    index_pointer_2 = 0;
+    Results.clear();
+    PrepareCardData(callback);
+  }
+}
+
+std::optional<Cards> Player::GetTheSameCard(int count) const {
+  for (const Card* card : playerCardList) {
+    Cards same;
+    for (const Card* other : playerCardList)
+      if (other->value == card->value) same.push_back(other);
+    if (static_cast<int>(same.size()) == count) return same;
+  }
+  return std::nullopt;
+}
+
+std::optional<Cards> Player::GetCardOng3() const {
+  Cards faces;
+  for (const Card* card : playerCardList)
+    if (card->value > 10) faces.push_back(card);
+  if (faces.size() < 3) return std::nullopt;
+  return faces.size() > 3 ? GetOnly3Card(faces) : faces;
+}
+
+Cards Player::GetOnly3Card(const Cards& cards) {
+  return Cards(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(3, cards.size())));
+}
+
+Cards Player::GetOtherCardData(const Cards& cards) const { return CardsWithout(playerCardList, cards); }
+
+// The point search walks every pair (first card, second card among the other
+// four) in dealing order and lists each pair with each of the three cards
+// left; the first candidate with the highest total wins, which is the
+// subset of hand positions that comes first in lexicographic order.
+void Player::PrepareCardData(const DownGroupCallback& callback) {
+  const int size = static_cast<int>(playerCardList.size());
+  if (size < 3) {
+    engine::LogLine("The opponent holds " + std::to_string(size) + " cards; its whole hand goes down");
+    if (callback) callback(playerCardList);
+    return;
+  }
+  for (;;) {
+    const int i = index_pointer_1;
+    const int j = index_pointer_2;
+    Card_pointer_1 = playerCardList[static_cast<std::size_t>(i)];
+    const Cards others = GetOtherCardData({Card_pointer_1});
+    Card_pointer_2 = others[static_cast<std::size_t>(j)];
+    tempData = GetOtherCardData({Card_pointer_1, Card_pointer_2});
+    for (const Card* x : tempData) Results.push_back({Card_pointer_1, Card_pointer_2, x});
+
+    if (i >= size - 1) break;
+    if (j >= static_cast<int>(others.size()) - 1) {
+      index_pointer_1 = i + 1;
+      index_pointer_2 = 0;
+    } else {
+      index_pointer_2 = j + 1;
+    }
+  }
+  const Cards* chosen = ReturnLastListofCardBigger();
+  if (!chosen) {
+    // Only a deck unlike the standard one gets here (five cards of 10 or
+    // more without three of a kind or three face cards).
+    engine::LogLine("No three cards of the opponent score above 0 points; the first three go down");
+    chosen = &Results.front();
+  }
+  if (callback) callback(*chosen);
+}
+
+const Cards* Player::ReturnLastListofCardBigger() const {
+  int best = 0;
+  const Cards* chosen = nullptr;
+  for (const Cards& candidate : Results) {
+    const int total = PlayerScore(candidate);
+    if (total > best) {
+      best = total;
+      chosen = &candidate;
+    }
+  }
+  return chosen;
+}
+
+void Player::AIOpenCard() {
+  if (IsChecked) return;
+  PlayVoice("poich");
+  if (!gameManager || !gameManager->IsCanOpenAICards) {
+    engine::LogLine("Please prepare your card fist !");
+    return;
+  }
+  IsChecked = true;
+  if (GameManager::IsCheckBoomPlayer(*this))
+    GameManager::onPlayerCardBoom.Invoke(*this);
+  else
+    GameManager::onCheckPlayerAICard.Invoke(*this);
+  SetCard();
+}
+
+}  // namespace game
