@@ -22,11 +22,11 @@ void MenuController::Start() {
   gameData = &GameData::Instane();
   // Each replaces whatever the list held. The handlers are bound to this
   // menu: a video result that arrives once the menu is gone reaches nothing.
-  ads::VideoAdsManager::OnFinished.Set(this, [this] { OnFinished(); });
-  ads::VideoAdsManager::onVideoAvailable.Set(this, [this](bool ready) { OnVideoAvailable(ready); });
-  if (engine::HostObject* play = buttonPlay.get()) ZunAnimationButtonExtension::Bound(*play);
+  VideoAdsManager::OnFinished.Set(this, [this] { OnFinished(); });
+  VideoAdsManager::onVideoAvailable.Set(this, [this](bool ready) { OnVideoAvailable(ready); });
+  if (engine::HostObject* play = buttonPlay.get()) util::ZunAnimationButtonExtension::Bound(*play);
   MoneyText();
-  if (gameSystem->videoAdsManager->IsReady()) OnVideoAvailable(true);
+  if (VideoAdsManager* video = gameSystem->videoAdsManager.get(); video && video->IsReady()) OnVideoAvailable(true);
   gameSystem->adMobManager->adMobBanner->ShowBanner();
   gameSystem->gameState = GameState::HOME;
 }
@@ -55,7 +55,9 @@ void MenuController::ShowVideoAdsReward(engine::HostObject& button) {
 }
 
 void MenuController::MoneyText() {
-  if (engine::Text* text = coinText.get()) text->set_text(util::MoneyDisplay(GameData::Instane().Money()));
+  engine::Text* text = coinText.get();
+  GameData* data = gameData.get();
+  if (text && data) text->set_text(util::MoneyDisplay(data->Money()));
 }
 
 void MenuController::ShowMessageQuit() {
@@ -67,7 +69,7 @@ void MenuController::ShowMessageQuit() {
 }
 
 void MenuController::OnFinished() {
-  GameData::Instane().AddMoney(menu_config::kVideoReward);
+  if (GameData* data = gameData.get()) data->AddMoney(menu_config::kVideoReward);
   MoneyText();
 }
 
@@ -83,7 +85,7 @@ void MenuController::OnVideoAvailable(bool isAvaible) {
 
 void MenuController::ClickThen(engine::HostObject& button, void (MenuController::*action)()) {
   audio::AudioSystem::Instance().PlayVoice(menu_config::kClickSound);
-  ZunAnimationButtonExtension::AnimationBobblePlay(button, engine::BindWeak(this, [this, action] { (this->*action)(); }));
+  util::ZunAnimationButtonExtension::AnimationBobblePlay(button, engine::BindWeak(this, [this, action] { (this->*action)(); }));
 }
 
 void MenuController::OpenLevelSelect() {
@@ -96,6 +98,8 @@ void MenuController::OpenSetting() {
 
 void MenuController::OpenRate() { engine::OpenURL(rateURL); }
 void MenuController::OpenMoreGame() { engine::OpenURL(moreGameURL); }
-void MenuController::ShowVideo() { GameSystem::Instane().videoAdsManager->ShowAd(); }
+void MenuController::ShowVideo() {
+  if (VideoAdsManager* video = GameSystem::Instane().videoAdsManager.get()) video->ShowAd();
+}
 
 }  // namespace app

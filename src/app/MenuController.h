@@ -6,6 +6,8 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
+class GameSystem;
+
 namespace engine {
 class HostObject;
 class Text;
@@ -14,7 +16,6 @@ class Text;
 namespace app {
 
 class GameData;
-class GameSystem;
 class SettingController;
 
 // The "Menu" screen: the player's money, the pulsing play button, the turning

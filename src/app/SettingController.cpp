@@ -34,7 +34,7 @@ void SettingController::Close(engine::HostObject& button) {
   // At once, so that a held back key cannot close the panel twice while the
   // button animates.
   GameSystem::Instane().gameState = GameState::HOME;
-  ZunAnimationButtonExtension::AnimationBobblePlay(button, engine::BindWeak(this, [this] { host().SetActive(false); }));
+  util::ZunAnimationButtonExtension::AnimationBobblePlay(button, engine::BindWeak(this, [this] { host().SetActive(false); }));
 }
 
 void SettingController::ShowSwitch() {
