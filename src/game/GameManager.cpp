@@ -1,12 +1,215 @@
 #include "game/GameManager.h"
 
+#include <stdexcept>
+
+#include "app/GameData.h"
+#include "game/AlertInfo.h"
+#include "game/GameOver.h"
 #include "game/Player.h"
+#include "game/Settlement.h"
+#include "platform/engine/Api.h"
+#include "platform/ui/Text.h"
+#include "util/Helper.h"
+#include "util/MoneyFormat.h"
 
 namespace game {
+
+void GameManager::SetDeck(std::vector<Card> cards) {
+  deck_.assign(cards.begin(), cards.end());
+  CardList.clear();
+  for (const Card& card : deck_) CardList.push_back(&card);
+}
+
+// ------------------------------------------------------------ table start ---
+
+void GameManager::Start() {
+  gameData = &app::GameData::Instane();
+  MoneyText();
+  MoneyPerWaterText();
+  onCheckPlayerAICard.Set(this, [this](Player& seat) { OnCheckPlayerAICard(seat); });
+  onPlayerCardBoom.Set(this, [this](Player& seat) { OnPlayerCardBoom(seat); });
+  onPlayerStartIsBoomKARE.Set(this, [this](const Cards& cards) { OnPlayerStartIsBoomKARE(cards); });
+  onFinishPrepareCard.Set(this, [this] { OnFinishPrepareCard(); });
+  InitailizedGame();
+}
+
+void GameManager::MoneyText() {
+  if (totalMoney && gameData) totalMoney->set_text(util::MoneyDisplay(gameData->Money()));
+}
+
+void GameManager::MoneyPerWaterText() {
+  if (moneyPerWater && gameData) moneyPerWater->set_text(util::RielText(gameData->GetMoneyPlay()));
+}
+
+// ------------------------------------------------------------------- game ---
+
+void GameManager::InitailizedGame() {
+  index = 0;
+  IsCanOpenAICards = false;
+  if (const std::string problem = DealProblem(); !problem.empty()) {
+    engine::LogLine("error: cannot deal: " + problem);
+    return;
+  }
+  ShuffleCard();
+  ShareCard();
+  player->SetCard();
+  player->IsBoom = false;
+  player->IsChecked = false;
+  InitailizeAI();
+  keyValuePairs.clear();
+}
+
+std::string GameManager::DealProblem() const {
+  if (playerList.size() < static_cast<std::size_t>(kSeats))
+    return "the table has " + std::to_string(playerList.size()) + " seats, a deal serves " + std::to_string(kSeats);
+  for (const Player* seat : playerList)
+    if (!seat) return "a seat of the table is missing";
+  if (!player) return "the table has no player's seat";
+  if (CardList.size() < static_cast<std::size_t>(kCardsPerDeal))
+    return "the deck holds " + std::to_string(CardList.size()) + " cards, a deal takes " +
+           std::to_string(kCardsPerDeal);
+  return {};
+}
+
+void GameManager::ShufflePasses(const std::function<int()>& draw, const std::function<void()>& pass) {
+  for (int passes = 0; passes < draw(); ++passes) pass();
+}
+
+void GameManager::ShuffleCard() {
+  queueCards.clear();
+  ShufflePasses([] { return engine::RandomRange(1, 3); }, [this] { Helper::Shuffle(CardList); });
+  queueCards.assign(CardList.begin(), CardList.end());
+}
+
+void GameManager::ShareCard() {
+  // A short deck or a missing seat would read past the queue or the list;
+  // the table refuses such a deal before it takes a card.
+  if (const std::string problem = DealProblem(); !problem.empty()) throw std::logic_error("cannot deal: " + problem);
+  if (queueCards.size() < static_cast<std::size_t>(kCardsPerDeal))
+    throw std::logic_error("cannot deal: the queue holds " + std::to_string(queueCards.size()) + " cards");
+  ClearPlayerCardData();
+  for (int round = 0; round < kCardsPerSeat; ++round) {
+    for (int s = 0; s < kSeats; ++s) {
+      playerList[static_cast<std::size_t>(s)]->playerCardList.push_back(queueCards.front());
+      queueCards.pop_front();
+    }
+  }
+  InitializedPlayer();
+}
+
+void GameManager::ClearPlayerCardData() {
+  for (Player* seat : playerList) {
+    seat->IsBoom = false;
+    seat->IsChecked = false;
+    seat->playerCardList.clear();
+  }
+}
+
+void GameManager::InitializedPlayer() {
+  for (Player* seat : playerList) {
+    seat->ResetCardSprite();
+    seat->InitializedPlayer();
+  }
+}
+
+// -------------------------------------------------------------- opponents ---
+
+void GameManager::InitailizeAI() {
+  std::vector<Player*> opponents;
+  for (Player* seat : playerList)
+    if (seat->pLAYERTYPE == PLAYERTYPE::AI) opponents.push_back(seat);
+  if (!opponents.empty()) RunAI(opponents);
+}
+
+void GameManager::RunAI(const std::vector<Player*>& list) {
+  Player& seat = *list[static_cast<std::size_t>(index)];
+  seat.AI([this, &seat, &list](const Cards& down) {
+    const CardScoreType type = seat.PlayerDownData.cardScoreType;
+    if (type != CardScoreType::KARE && type != CardScoreType::SAM && type != CardScoreType::ONG3) {
+      seat.PlayerDownData.cardList = down;
+      HandRules::ScorePointGroup(seat.PlayerDownData);
+    }
+    seat.PlayerUpData.cardList = seat.GetOtherCardData(down);
+    HandRules::ScorePointGroup(seat.PlayerUpData);
+    ++index;
+    if (index < static_cast<int>(list.size())) RunAI(list);
+  });
+}
+
+// ----------------------------------------------------- player's arrangement ---
+
+void GameManager::OnFinishPrepareCard() {
+  IsCanOpenAICards = true;
+  PlayerCheckCardData();
+  if (!HandRules::IsValidArrangement(player->PlayerDownData.cardScoreType, player->PlayerUpData.cardScoreType)) {
+    if (alertInfo) alertInfo->host().SetActive(true);
+    WaitAction(kUndoSeconds, [this] {
+      if (alertInfo) alertInfo->host().SetActive(false);
+      player->SetDataCardUpToCardDown();
+    });
+    return;
+  }
+  if (IsCheckBoomPlayer(*player)) {
+    Player::PlayVoice("boom");
+    if (player->ImageGrown) player->ImageGrown->SetActive(true);
+  }
+}
+
+void GameManager::PlayerCheckCardData() {
+  HandRules::ScorePlayerGroup(player->PlayerDownData);
+  HandRules::ScorePlayerGroup(player->PlayerUpData);
+}
 
 bool GameManager::IsCheckBoomPlayer(Player& seat) {
   if (HandRules::IsBoomPair(seat.PlayerDownData.cardScoreType, seat.PlayerUpData.cardScoreType)) seat.IsBoom = true;
   return seat.IsBoom;
+}
+
+// ------------------------------------------------------------- settlement ---
+
+void GameManager::OnPlayerStartIsBoomKARE(const Cards& /*cards*/) {}
+
+void GameManager::OnPlayerCardBoom(Player& seat) { Settle(seat, true); }
+
+void GameManager::OnCheckPlayerAICard(Player& seat) { Settle(seat, false); }
+
+void GameManager::Settle(Player& opponent, bool opponent_boom) {
+  const int stake = gameData->GetMoneyPlay();
+  if (opponent_boom) {
+    Player::PlayVoice("boom");
+    if (opponent.ImageGrown) opponent.ImageGrown->SetActive(true);
+  }
+  const int waters = Settlement::NetWaters({player->PlayerDownData, player->PlayerUpData, player->IsBoom},
+                                           {opponent.PlayerDownData, opponent.PlayerUpData, opponent_boom});
+  if (opponent.descriptionText) {
+    if (engine::HostObject* frame = opponent.descriptionText->host().parent()) frame->SetActive(true);
+    opponent.descriptionText->set_text(Settlement::ResultText(waters, stake));
+  }
+  opponent.ShowAlert(waters);
+  keyValuePairs.insert_or_assign(opponent.ID, GameOverData{waters, stake});
+  gameData->AddMoney(std::int64_t{waters} * stake);
+  MoneyText();
+
+  const bool all_opened = IsCheckAIalready();
+  WaitAction(all_opened ? kResultsPanelSeconds : 0.0f, [this, all_opened] {
+    if (!all_opened || !gameOver) return;
+    gameOver->SetData(keyValuePairs);
+    gameOver->host().SetActive(true);
+  });
+}
+
+bool GameManager::IsCheckAIalready() const {
+  for (const Player* seat : playerList)
+    if (seat->pLAYERTYPE == PLAYERTYPE::AI && !seat->IsChecked) return false;
+  return true;
+}
+
+void GameManager::WaitAction(float seconds, std::function<void()> action) {
+  pendingWait_.Stop();
+  // The wait lives on the table's host object and dies with it.
+  pendingWait_ = engine::StartWait(host(), seconds, [action = std::move(action)] {
+    if (action) action();
+  });
 }
 
 }  // namespace game

@@ -1,18 +1,60 @@
 #pragma once
 
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "game/Card.h"
+#include "game/GameOverData.h"
 #include "game/HandRules.h"
 #include "platform/engine/Callbacks.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
 #include "platform/ui/Sprite.h"
+
+namespace engine {
+class HostObject;
+class Text;
+}  // namespace engine
+
+namespace app {
+class GameData;
+}
 
 namespace game {
 
+class AlertInfo;
+class GameOver;
 class Player;
 
-// The controller of the card table.
+// The controller of the card table: it starts each game (the money check,
+// the shuffle, the deal, the opponents' arrangement), judges the player's
+// arrangement, settles each opponent when the player opens it, keeps the
+// money and its display, shows the results panel after the last opponent
+// and leads back to the menu.
 class GameManager final : public engine::Component {
  public:
+  static constexpr int kSeats = 4;
+  static constexpr int kCardsPerSeat = 5;
+  static constexpr int kCardsPerDeal = kSeats * kCardsPerSeat;
+  static constexpr float kUndoSeconds = 1.2f;        // an invalid arrangement stays this long
+  static constexpr float kResultsPanelSeconds = 1.0f;  // after the last opponent is settled
+
+  // --- wired with the table screen -----------------------------------------
+  engine::Text* totalMoney = nullptr;
+  engine::Text* moneyPerWater = nullptr;
+  AlertInfo* alertInfo = nullptr;
+  GameOver* gameOver = nullptr;
+  Player* player = nullptr;
+  engine::Sprite sprite_infront_portail;    // the card back
+  engine::Sprite sprite_infront_lanscapce;  // a second card back, unused
+  std::vector<Player*> playerList;          // the four seats in seat order
+  Cards CardList;                           // the deck; shuffled in place every game
+  std::deque<const Card*> queueCards;       // this game's cards in dealing order
+  engine::HostObject* buttonBack = nullptr;
+
   // --- the table hooks: what the seats call back into ----------------------
   // Class-wide slots, one set for the whole app. Each table fills them when it
   // starts, replacing the last table's handlers; the handlers are bound to
@@ -25,7 +67,40 @@ class GameManager final : public engine::Component {
   // Opponent seats may be opened: from the player's first completed
   // arrangement in a game until the next game starts.
   bool IsCanOpenAICards = false;
-  engine::Sprite sprite_infront_portail;  // the card back
+
+  app::GameData* gameData = nullptr;
+  // This game's results by opponent seat ID; the results panel reads this map.
+  std::map<int, GameOverData> keyValuePairs;
+  int index = 0;  // cursor of the opponents' arrangement pass
+
+  // The deck the table plays with: the table keeps the cards, and every list
+  // of the game points at them.
+  void SetDeck(std::vector<Card> cards);
+
+  void Start() override;
+
+  void MoneyText();
+  void MoneyPerWaterText();
+  void InitailizedGame();
+  void InitailizeAI();
+  void RunAI(const std::vector<Player*>& list);
+  void OnFinishPrepareCard();
+  void PlayerCheckCardData();
+  void OnPlayerStartIsBoomKARE(const Cards& cards);
+  void OnPlayerCardBoom(Player& seat);
+  void OnCheckPlayerAICard(Player& seat);
+  bool IsCheckAIalready() const;
+  void ShuffleCard();
+  void ShareCard();
+  void ClearPlayerCardData();
+  void InitializedPlayer();
+  // The table's one timed wait: a new one cancels the pending one.
+  void WaitAction(float seconds, std::function<void()> action);
+
+  // Shuffles in one or two passes: before each pass, and once after the
+  // last, `draw` gives 1 or 2, and another pass runs while fewer passes than
+  // that have been made.
+  static void ShufflePasses(const std::function<int()>& draw, const std::function<void()>& pass);
 
   // Marks the seat a boom when both its groups are from NUM_8 to SAM, and
   // answers whether it is one; a flag set before (four of a kind) stays set.
@@ -35,6 +110,14 @@ class GameManager final : public engine::Component {
   static bool IsCardSAM(const Cards& cards) { return HandRules::IsCardSAM(cards); }
   static bool IsCardOng3(const Cards& cards) { return HandRules::IsCardOng3(cards); }
   static CardScoreType GetCardScoreType(const Cards& cards) { return HandRules::GetCardScoreType(cards); }
+
+ private:
+  void Settle(Player& opponent, bool opponent_boom);
+  // Why a deal cannot be made from this table, or empty when it can.
+  std::string DealProblem() const;
+
+  std::deque<Card> deck_;  // stable addresses for the pointers in CardList
+  engine::RoutineHandle pendingWait_;
 };
 
 }  // namespace game

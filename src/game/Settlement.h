@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/PlayerData.h"
 
 namespace game {
@@ -19,6 +21,9 @@ class Settlement {
   // its groups' waters at once; otherwise, and when both sides are booms,
   // group is compared with group.
   static int NetWaters(const SeatHand& player, const SeatHand& opponent);
+  // A settled opponent as the table shows it: the net waters in plain
+  // decimal, " x " and the stake in riel, such as "-3 x 1,000៛".
+  static std::string ResultText(int waters, int stake);
 };
 
 }  // namespace game

@@ -35,7 +35,9 @@ int RunHeadless(const AppOptions& options, std::istream& commands, std::ostream&
   engine::EngineOptions engine_options;
   engine_options.seed = options.seed;
   const std::string data_dir = options.data_dir.empty() ? engine::files::DefaultDataDir() : options.data_dir;
-  engine::Engine engine(backend, OpenGameStore(data_dir, errors), engine_options);
+  engine::OpenedStore opened = OpenGameStore(data_dir);
+  engine::Engine engine(backend, std::move(opened.store), engine_options);
+  for (const std::string& line : opened.log_lines) engine.log().Write(line);
   screens::RegisterScreens(engine);
   if (!engine.HasScreen(options.screen)) {
     errors << "error: no screen named '" << options.screen << "'\n";

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <memory>
-#include <ostream>
 #include <string>
 
-#include "platform/engine/Store.h"
+#include "platform/engine/OpenStoreFile.h"
 
 namespace runner {
 
-// The game's persistent store in `data_dir`. Problems (a store moved aside,
-// a folder that cannot be made) are reported on `errors`; the game then runs
-// with what it could open.
-std::unique_ptr<engine::IntStore> OpenGameStore(const std::string& data_dir, std::ostream& errors);
+// The game's persistent store in `data_dir`. What went wrong on the way (a
+// store moved aside, a folder that cannot be made) comes back as lines for
+// the engine's log; the game then runs with what could be opened.
+engine::OpenedStore OpenGameStore(const std::string& data_dir);
 
 }  // namespace runner

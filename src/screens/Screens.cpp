@@ -1,10 +1,15 @@
 #include "screens/Screens.h"
 
 #include "platform/engine/Engine.h"
+#include "screens/GamePlayLayout.h"
+#include "screens/GamePlayScreen.h"
 #include "screens/MenuScreen.h"
 
 namespace screens {
 
-void RegisterScreens(engine::Engine& engine) { engine.RegisterScreen("Menu", BuildMenuScreen); }
+void RegisterScreens(engine::Engine& engine) {
+  engine.RegisterScreen("Menu", BuildMenuScreen);
+  engine.RegisterScreen(gameplay::kScreen, BuildGamePlay);
+}
 
 }  // namespace screens

@@ -1,0 +1,117 @@
+#include "platform/engine/OpenStoreFile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <ctime>
+#include <filesystem>
+
+#include "platform/engine/Files.h"
+
+namespace engine {
+
+namespace {
+namespace fs = std::filesystem;
+
+// The files SQLite keeps beside a database; they belong to it and move with it.
+constexpr std::array<const char*, 3> kCompanions{"-wal", "-shm", "-journal"};
+
+// Copies of the game that start at once open the store one after the other:
+// otherwise one could move aside the fresh store the other has just made in
+// place of a damaged one. The lock is on the folder itself, so no lock file is
+// left behind, and it ends with the opening.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& folder)
+      : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ < 0) return;  // a folder we cannot read will fail to open anyway
+    while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  // Makes the files created and renamed in the folder survive a power cut.
+  void Sync() const {
+    if (fd_ >= 0) ::fsync(fd_);
+  }
+
+ private:
+  int fd_;
+};
+
+std::string TimeStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%SZ", &utc);
+  return text;
+}
+
+bool Taken(const std::string& path) {
+  std::error_code ec;
+  if (fs::exists(path, ec)) return true;
+  for (const char* suffix : kCompanions)
+    if (fs::exists(path + suffix, ec)) return true;
+  return false;
+}
+
+// Renames the store and its companions to a free name carrying the time;
+// returns the new name of the store. Throws when a rename fails.
+std::string MoveAside(const std::string& path) {
+  const std::string base = path + ".broken-" + TimeStamp();
+  std::string aside = base;
+  for (int n = 2; Taken(aside); ++n) aside = base + "-" + std::to_string(n);
+  // The companions go first: a write-ahead log left beside the fresh file
+  // would be replayed into it.
+  for (const char* suffix : kCompanions) {
+    std::error_code ec;
+    if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, aside + suffix);
+  }
+  fs::rename(path, aside);
+  return aside;
+}
+
+OpenedStore InMemory(OpenedStore opened, const std::string& reason) {
+  opened.log_lines.push_back("Store: " + reason + "; this run keeps its values in memory only and saves nothing");
+  opened.store = std::make_unique<MemoryStore>();
+  return opened;
+}
+
+}  // namespace
+
+OpenedStore OpenStoreFile(const std::string& path, std::chrono::milliseconds busy_timeout) {
+  OpenedStore opened;
+  const std::string folder = fs::path(path).parent_path().string();
+  try {
+    if (!folder.empty()) files::MakeDirectories(folder);
+  } catch (const std::exception& e) {
+    return InMemory(std::move(opened), e.what());
+  }
+  FolderLock lock(folder.empty() ? "." : folder);
+  try {
+    opened.store = std::make_unique<SqliteStore>(path, busy_timeout);
+  } catch (const SqliteStore::OpenError& e) {
+    std::error_code ec;
+    if (!e.file_at_fault() || !fs::is_regular_file(path, ec)) return InMemory(std::move(opened), e.what());
+    try {
+      const std::string aside = MoveAside(path);
+      opened.log_lines.push_back("Store: " + std::string(e.what()) + "; moved it aside to '" + aside +
+                                 "' and started with defaults");
+      opened.store = std::make_unique<SqliteStore>(path, busy_timeout);
+    } catch (const std::exception& again) {
+      return InMemory(std::move(opened), again.what());
+    }
+  }
+  lock.Sync();
+  return opened;
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <sstream>
+#include <string>
+
+#include "app/GameData.h"
+#include "game/CardItem.h"
+#include "game/GameManager.h"
+#include "game/Player.h"
+#include "game/TestCards.h"
+#include "platform/engine/HostObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "screens/Screens.h"
+#include "support/HeadlessTest.h"
+
+namespace testing_support {
+
+// The "GamePlay" screen loaded in a headless engine, with a store holding
+// `money` and stake `level`.
+class TableTest : public HeadlessTest {
+ protected:
+  // The hooks are class-wide: a test's own handlers must not reach the next.
+  void TearDown() override {
+    game::GameManager::onFinishPrepareCard.Clear();
+    game::GameManager::onPlayerStartIsBoomKARE.Clear();
+    game::GameManager::onPlayerCardBoom.Clear();
+    game::GameManager::onCheckPlayerAICard.Clear();
+    HeadlessTest::TearDown();
+  }
+
+  void OpenTable(int money = 1000, int level = 0) {
+    store().SetInt(app::GameData::kMoneyKey, money);
+    store().SetInt(app::GameData::kMoneyPlayKey, level);
+    screens::RegisterScreens(engine());
+    engine().LoadScreen("GamePlay");
+    Frame();  // the load
+    Frame();  // the table starts and deals
+  }
+
+  game::GameManager& table() { return *Find("game_manager").GetComponent<game::GameManager>(); }
+  game::Player& seat(int id) { return *Find("seat" + std::to_string(id)).GetComponent<game::Player>(); }
+  int money() { return store().GetInt(app::GameData::kMoneyKey, -1); }
+  std::string text(const std::string& name) { return Find(name).GetComponent<engine::Text>()->text(); }
+  std::string sprite(const std::string& name) { return Find(name).GetComponent<engine::Image>()->sprite().name; }
+  bool shown(const std::string& name) { return Find(name).activeInHierarchy(); }
+
+  // "7P 7B 7T 4H 4P": values with suits P(EN), B(ELL), T(ILES), H(EART).
+  game::Cards Hand(const std::string& spec) {
+    game::Cards out;
+    std::istringstream in(spec);
+    for (std::string card; in >> card;) {
+      const char s = card.back();
+      const game::CARDTYPE suit = s == 'P' ? game::CARDTYPE::PEN
+                                  : s == 'B' ? game::CARDTYPE::BELL
+                                  : s == 'T' ? game::CARDTYPE::TILES
+                                             : game::CARDTYPE::HEART;
+      out.push_back(cards_.Make(std::stoi(card.substr(0, card.size() - 1)), suit));
+    }
+    return out;
+  }
+
+  // Deals the given hands instead of the shuffled deck, with the same steps
+  // as a game's start after the shuffle.
+  void Deal(const std::array<std::string, 4>& hands) {
+    game::GameManager& gm = table();
+    gm.index = 0;
+    gm.IsCanOpenAICards = false;
+    gm.ClearPlayerCardData();
+    for (int s = 0; s < 4; ++s) seat(s).playerCardList = Hand(hands[static_cast<std::size_t>(s)]);
+    gm.InitializedPlayer();
+    gm.player->SetCard();
+    gm.InitailizeAI();
+    gm.keyValuePairs.clear();
+  }
+
+  // Moves the player's dealt cards at these hand positions up, in order.
+  void MoveUp(int first, int second) {
+    Tap("seat0_down" + std::to_string(first));
+    Tap("seat0_down" + std::to_string(second));
+  }
+
+ private:
+  TestCards cards_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "game/AlertInfo.h"
+#include "game/StandardDeck.h"
+#include "game/TableFixture.h"
+#include "util/MoneyFormat.h"
+
+namespace {
+
+using game::CardScoreType;
+using game::GameManager;
+using testing_support::Values;
+using T = CardScoreType;
+
+class TableTest : public testing_support::TableTest {};
+
+TEST_F(TableTest, ShufflePassesFollowTheDraws) {
+  struct Case {
+    std::vector<int> draws;
+    int passes;
+    std::size_t drawn;
+  };
+  // Whether a second pass runs depends on the second draw alone.
+  for (const Case& c : {Case{{1, 1}, 1, 2}, Case{{1, 2, 1}, 2, 3}, Case{{2, 2, 1}, 2, 3}, Case{{2, 2, 2}, 2, 3},
+                        Case{{2, 1}, 1, 2}}) {
+    std::size_t drawn = 0;
+    int passes = 0;
+    GameManager::ShufflePasses([&] { return c.draws.at(drawn++); }, [&] { ++passes; });
+    EXPECT_EQ(passes, c.passes);
+    EXPECT_EQ(drawn, c.drawn);
+  }
+}
+
+TEST_F(TableTest, TheDealServesTheSeatsInTurnFromTheWholeDeck) {
+  OpenTable();
+  for (int game = 0; game < 2; ++game) {
+    const GameManager& gm = table();
+    ASSERT_EQ(gm.CardList.size(), 52u);
+    for (int s = 0; s < 4; ++s) {
+      game::Cards expected;
+      for (int k = 0; k < 5; ++k) expected.push_back(gm.CardList[static_cast<std::size_t>(s + 4 * k)]);
+      EXPECT_EQ(seat(s).playerCardList, expected) << "seat " << s;
+    }
+    EXPECT_EQ(gm.queueCards.size(), 32u) << "the rest of the deck stays in the queue";
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(sprite("seat0_down" + std::to_string(i)), seat(0).playerCardList[static_cast<std::size_t>(i)]->sprite.name);
+    EXPECT_EQ(sprite("seat1_down0"), "card_back");
+    EXPECT_EQ(gm.index, 3);
+    table().InitailizedGame();
+  }
+}
+
+TEST_F(TableTest, ADeckOrTableTooSmallForADealIsRefusedClearly) {
+  OpenTable();
+  GameManager& gm = table();
+  gm.SetDeck(std::vector<game::Card>(19, game::Card{game::CARDTYPE::PEN, 5, {}}));
+  gm.InitailizedGame();
+  EXPECT_TRUE(log().Contains("error: cannot deal: the deck holds 19 cards, a deal takes 20"));
+  EXPECT_THROW(gm.ShareCard(), std::logic_error);
+
+  gm.SetDeck(game::StandardDeck::Make());
+  gm.playerList.pop_back();
+  gm.InitailizedGame();
+  EXPECT_TRUE(log().Contains("error: cannot deal: the table has 3 seats, a deal serves 4"));
+  EXPECT_FALSE(gm.IsCanOpenAICards);
+}
+
+TEST_F(TableTest, AnInvalidArrangementIsShownThenUndone) {
+  OpenTable();
+  Deal({"1P 2B 3T 4H 5P", "3P 9B 13T 6H 2P", "1B 2T 3H 4P 5B", "13P 13B 13T 12H 5B"});
+  MoveUp(3, 4);  // up 4 5 is NUM_9, down 1 2 3 NUM_6
+  EXPECT_TRUE(table().IsCanOpenAICards);
+  EXPECT_EQ(seat(0).PlayerDownData.cardScoreType, T::NUM_6);
+  EXPECT_EQ(seat(0).PlayerUpData.cardScoreType, T::NUM_9);
+  EXPECT_TRUE(shown("alert_panel"));
+  Advance(1.15);
+  EXPECT_TRUE(shown("alert_panel"));
+  Advance(0.1);
+  EXPECT_FALSE(shown("alert_panel"));
+  EXPECT_TRUE(seat(0).PlayerUpData.cardList.empty());
+  EXPECT_TRUE(shown("seat0_down3"));
+  EXPECT_TRUE(table().IsCanOpenAICards) << "an undone arrangement still lets opponents open";
+  EXPECT_EQ(money(), 1000);
+}
+
+TEST_F(TableTest, TappingTheAlertClosesItAndTheUndoStillComes) {
+  OpenTable();
+  Deal({"1P 2B 3T 4H 5P", "3P 9B 13T 6H 2P", "1B 2T 3H 4P 5B", "13P 13B 13T 12H 5B"});
+  MoveUp(3, 4);
+  Tap("alert_panel");
+  EXPECT_FALSE(shown("alert_panel"));
+  EXPECT_EQ(seat(0).PlayerUpData.cardList.size(), 2u);
+  Advance(1.2);
+  EXPECT_TRUE(seat(0).PlayerUpData.cardList.empty());
+  EXPECT_FALSE(shown("alert_panel"));
+}
+
+TEST_F(TableTest, OpeningDuringTheUndoCancelsIt) {
+  OpenTable();
+  Deal({"1P 2B 3T 4H 5P", "3P 9B 13T 6H 2P", "1B 2T 3H 4P 5B", "13P 13B 13T 12H 5B"});
+  MoveUp(3, 4);
+  Advance(0.5);
+  Tap("seat1");
+  Advance(2);
+  EXPECT_TRUE(shown("alert_panel")) << "the one pending wait was replaced by the settlement's";
+  EXPECT_EQ(seat(0).PlayerUpData.cardList.size(), 2u);
+  EXPECT_TRUE(seat(1).IsChecked);
+}
+
+struct SettleCase {
+  const char* what;
+  std::array<std::string, 4> hands;
+  int first, second;  // the player's cards to move up
+  int opened;         // the opponent to open
+  int waters;
+  bool opponent_boom;
+};
+
+TEST_F(TableTest, EachOpeningIsSettledAtOnce) {
+  const SettleCase cases[] = {
+      {"equal groups draw",
+       {"11P 12B 13T 1H 2P", "11B 12T 13H 1P 2B", "1B 2T 3H 4P 5B", "1B 2T 3H 4P 5B"}, 3, 4, 1, 0, false},
+      {"player boom against an ordinary seat takes both groups' waters",
+       {"7P 7B 7T 4H 4P", "1P 2B 3T 10H 12P", "1B 2T 3H 4P 5B", "1B 2T 3H 4P 5B"}, 3, 4, 1, 5 + 1, false},
+      {"boom against boom is the plain comparison, here a loss",
+       {"7P 7B 7T 4H 4P", "9P 9B 9T 4H 5P", "1B 2T 3H 4P 5B", "1B 2T 3H 4P 5B"}, 3, 4, 1, -1, true},
+      {"four of a kind against a player without boom",
+       {"1P 2B 3T 4H 5P", "7P 7B 7T 7H 2B", "1B 2T 3H 4P 5B", "1B 2T 3H 4P 5B"}, 2, 3, 1, -13, true},
+  };
+  for (const SettleCase& c : cases) {
+    OpenTable(40000, 2);
+    Deal(c.hands);
+    MoveUp(c.first, c.second);
+    const int before = money();
+    const std::string n = std::to_string(c.opened);
+    Tap("seat" + n);
+    EXPECT_EQ(table().keyValuePairs.at(c.opened).water, c.waters) << c.what;
+    EXPECT_EQ(table().keyValuePairs.at(c.opened).moneyPerWater, 1000) << c.what;
+    EXPECT_EQ(text("seat" + n + "_label_text"), std::to_string(c.waters) + " x 1,000៛") << c.what;
+    EXPECT_TRUE(shown("seat" + n + "_label")) << c.what;
+    EXPECT_EQ(sprite("seat" + n + "_result"), c.waters > 0 ? "win" : c.waters < 0 ? "lose" : "draw") << c.what;
+    EXPECT_EQ(shown("seat" + n + "_boom"), c.opponent_boom) << c.what;
+    EXPECT_EQ(money(), before + c.waters * 1000) << c.what;
+    EXPECT_EQ(text("money_text"), util::MoneyDisplay(money())) << c.what;
+    EXPECT_FALSE(shown("results_panel")) << c.what;
+  }
+}
+
+TEST_F(TableTest, ThePlayersBoomIsAnnouncedWhenTheArrangementIsComplete) {
+  OpenTable();
+  Deal({"7P 7B 7T 4H 4P", "3P 9B 13T 6H 2P", "1B 2T 3H 4P 5B", "1B 2T 3H 4P 5B"});
+  Tap("seat0_down3");
+  EXPECT_FALSE(shown("seat0_boom"));
+  Tap("seat0_down4");
+  EXPECT_TRUE(seat(0).IsBoom);
+  EXPECT_TRUE(shown("seat0_boom"));
+}
+
+TEST_F(TableTest, TheResultsPanelComesOneSecondAfterTheThirdOpening) {
+  OpenTable(1000, 0);
+  // The player: down 11 12 13 (ONG3, 3 waters), up 3 4 mixed (NUM_7, 1 water).
+  Deal({"11P 12B 13T 3H 4P", "1P 2B 3T 10H 12P", "11B 12T 13H 3P 4B", "9P 9B 9T 4H 5B"});
+  MoveUp(3, 4);
+  Tap("seat2");
+  Tap("seat1");
+  Advance(2);
+  EXPECT_FALSE(shown("results_panel")) << "two of three opened";
+  Tap("seat3");
+  Advance(0.95);
+  EXPECT_FALSE(shown("results_panel"));
+  Advance(0.1);
+  ASSERT_TRUE(shown("results_panel"));
+  EXPECT_EQ(text("result1_text"), "4 x 100៛");
+  EXPECT_EQ(text("result2_text"), "0 x 100៛");
+  EXPECT_EQ(text("result3_text"), "-6 x 100៛");
+  EXPECT_EQ(money(), 1000 + 400 - 600);
+}
+
+TEST_F(TableTest, ALossBelowNothingLeavesNothing) {
+  OpenTable(1000, 0);
+  Deal({"1P 2B 3T 4H 5P", "7P 7B 7T 7H 2B", "1B 2T 3H 4P 5B", "1B 2T 3H 4P 5B"});
+  MoveUp(2, 3);
+  Tap("seat1");
+  EXPECT_EQ(money(), 0);
+  EXPECT_EQ(text("money_text"), "0៛");
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "platform/engine/OpenStoreFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/StoreFiles.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadText;
+using testing_support::TempFolder;
+using testing_support::WriteText;
+
+// The names in `folder`, sorted.
+std::vector<std::string> Names(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool IsFileStore(const engine::IntStore& store) { return dynamic_cast<const engine::SqliteStore*>(&store); }
+
+TEST(OpenStoreFileTest, CreatesTheFolderAndKeepsValuesBetweenRuns) {
+  TempFolder folder;
+  const std::string path = folder / "deep/data/store.db";
+  {
+    engine::OpenedStore opened = engine::OpenStoreFile(path);
+    EXPECT_TRUE(opened.log_lines.empty());
+    ASSERT_TRUE(IsFileStore(*opened.store));
+    opened.store->SetInt("Money", 2500);
+  }
+  engine::OpenedStore again = engine::OpenStoreFile(path);
+  EXPECT_TRUE(again.log_lines.empty());
+  EXPECT_EQ(again.store->GetInt("Money", 1000), 2500);
+  again.store.reset();  // an open store has its log and index files beside it
+  EXPECT_EQ(Names(folder / "deep/data"), (std::vector<std::string>{"store.db"}));
+}
+
+TEST(OpenStoreFileTest, AGarbageFileIsMovedAsideWithItsCompanionsAndTheGameStartsFresh) {
+  TempFolder folder;
+  const std::string path = folder / "store.db";
+  const std::string garbage("\x00\x01 saved money? \xff\n", 19);
+  WriteText(path, garbage);
+  WriteText(path + "-wal", "stale log");
+  WriteText(path + "-shm", "stale index");
+
+  engine::OpenedStore opened = engine::OpenStoreFile(path);
+  ASSERT_TRUE(IsFileStore(*opened.store));
+  EXPECT_TRUE(opened.store->All().empty()) << "a fresh store: every key reads as its default";
+  EXPECT_EQ(opened.store->GetInt("Money", 1000), 1000);
+  opened.store.reset();
+
+  const std::vector<std::string> names = Names(folder.path());
+  ASSERT_EQ(names.size(), 4u) << "the store, the moved file and its two companions";
+  const std::string aside = names[1];
+  EXPECT_TRUE(std::regex_match(aside, std::regex(R"(store\.db\.broken-\d{8}-\d{6}Z)"))) << aside;
+  EXPECT_EQ(names[2], aside + "-shm");
+  EXPECT_EQ(names[3], aside + "-wal");
+  EXPECT_EQ(ReadText(folder / aside), garbage) << "the moved file holds the very bytes";
+  EXPECT_EQ(ReadText(folder / (aside + "-wal")), "stale log") << "the log may hold the latest writes";
+
+  ASSERT_EQ(opened.log_lines.size(), 1u);
+  const std::string& line = opened.log_lines[0];
+  EXPECT_EQ(line.rfind("Store: '" + path + "': ", 0), 0u) << line;
+  EXPECT_NE(line.find("moved it aside to '" + (folder / aside) + "'"), std::string::npos) << line;
+
+  // Another bad file in the same second gets a name of its own.
+  WriteText(path, "second garbage");
+  ASSERT_EQ(engine::OpenStoreFile(path).log_lines.size(), 1u);
+  std::vector<std::string> added;
+  std::ranges::set_difference(Names(folder.path()), names, std::back_inserter(added));
+  ASSERT_EQ(added.size(), 1u);
+  EXPECT_EQ(added[0].rfind("store.db.broken-", 0), 0u) << added[0];
+  EXPECT_EQ(ReadText(folder / added[0]), "second garbage");
+  EXPECT_EQ(ReadText(folder / aside), garbage) << "the first moved file is kept";
+}
+
+TEST(OpenStoreFileTest, EveryUnusableKindOfFileIsMovedAsideWhole) {
+  const std::vector<std::pair<const char*, std::string>> files{
+      {"text", "just some text\n"},
+      {"a truncated database header", "SQLite format 3"},
+      {"a database header on nonsense", std::string("SQLite format 3\0", 16) + std::string(4080, '\x7f')},
+  };
+  for (const auto& [name, bytes] : files) {
+    TempFolder folder;
+    const std::string path = folder / "store.db";
+    WriteText(path, bytes);
+    engine::OpenedStore opened = engine::OpenStoreFile(path);
+    EXPECT_EQ(opened.log_lines.size(), 1u) << name;
+    EXPECT_TRUE(IsFileStore(*opened.store)) << name;
+    opened.store.reset();
+    const std::vector<std::string> names = Names(folder.path());
+    ASSERT_EQ(names.size(), 2u) << name;
+    EXPECT_EQ(ReadText(folder / names[1]), bytes) << name;
+  }
+}
+
+TEST(OpenStoreFileTest, WithoutAUsableFolderTheRunKeepsValuesInMemory) {
+  TempFolder folder;
+  WriteText(folder / "a-file", "x");
+  fs::create_directories(folder / "a-folder/store.db");
+  for (const std::string& path : {folder / "a-file/store.db", folder / "a-folder/store.db"}) {
+    engine::OpenedStore opened = engine::OpenStoreFile(path);
+    ASSERT_NE(opened.store, nullptr) << path;
+    EXPECT_FALSE(IsFileStore(*opened.store)) << path;
+    opened.store->SetInt("Money", 5);
+    EXPECT_EQ(opened.store->GetInt("Money", 1000), 5) << "the run goes on with a working store";
+    ASSERT_EQ(opened.log_lines.size(), 1u) << path;
+    EXPECT_NE(opened.log_lines[0].find("in memory only"), std::string::npos) << opened.log_lines[0];
+  }
+  EXPECT_TRUE(fs::is_directory(folder / "a-folder/store.db")) << "what stood in the way is left alone";
+}
+
+TEST(OpenStoreFileTest, AStoreHeldByAnotherCopyIsLeftAloneAndTheRunKeepsValuesInMemory) {
+  TempFolder folder;
+  const std::string path = folder / "store.db";
+  engine::OpenStoreFile(path).store->SetInt("Money", 7777);
+  {
+    const auto hold = testing_support::HoldExclusively(path);
+    const engine::OpenedStore opened = engine::OpenStoreFile(path, std::chrono::milliseconds(50));
+    EXPECT_FALSE(IsFileStore(*opened.store));
+    ASSERT_EQ(opened.log_lines.size(), 1u);
+    EXPECT_NE(opened.log_lines[0].find("in memory only"), std::string::npos) << opened.log_lines[0];
+  }
+  EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"store.db"})) << "nothing was moved";
+  EXPECT_EQ(engine::OpenStoreFile(path).store->GetInt("Money", 1000), 7777);
+}
+
+}  // namespace
