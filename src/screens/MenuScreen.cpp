@@ -68,7 +68,7 @@ HostObject& MakeModal(HostObject& parent, const char* name) {
 HostObject& MakeFrame(HostObject& modal, const char* name, Vec2 size, const char* title_name, const char* title,
                       Vec2 title_at, Vec2 title_size) {
   HostObject& frame = MakeImage(modal, name, L::kPanelSprite, {0.5f, 0.5f}, {}, size);
-  HostObject& header = MakeImage(frame, std::string(title_name) + "Strip", L::kHeaderSprite, {0.5f, 1}, title_at, title_size);
+  HostObject& header = MakeImage(frame, std::string(title_name) + "_strip", L::kHeaderSprite, {0.5f, 1}, title_at, title_size);
   MakeText(header, title_name, title, {0.5f, 0.5f}, {}, title_size, L::kTitleFont, L::kHeaderTextColor).set_bold(true);
   return frame;
 }

@@ -21,7 +21,7 @@ using video_network::ShowResult;
 class MenuControllerTest : public testing_support::MenuFixture {
  protected:
   dialog::NativeDialog& dialog() { return dialog::NativeDialog::Instance(); }
-  bool GiftShaking() { return shake::ShakeSystem::Get().IsShaking(Find("ButtonGift")); }
+  bool GiftShaking() { return shake::ShakeSystem::Get().IsShaking(Find("button_gift")); }
   int Money() { return app::GameData::Instane().Money(); }
 };
 
@@ -48,7 +48,7 @@ TEST_F(MenuControllerTest, StartReplacesTheVideoHandlersPulsesPlayShowsTheBanner
   EXPECT_EQ(GameSystem::Instane().gameState, GameState::HOME);
   EXPECT_EQ(VideoAdsManager::OnFinished.size(), 1u) << "the menu's handler replaced the list";
   EXPECT_EQ(VideoAdsManager::onVideoAvailable.size(), 1u);
-  EXPECT_TRUE(tween::TweenSystem::Get().IsTweening(Find("ButtonPlay")));
+  EXPECT_TRUE(tween::TweenSystem::Get().IsTweening(Find("button_play")));
   EXPECT_TRUE(GiftShaking()) << "a video was ready when the menu started";
   EXPECT_TRUE(Find("AdMobBanner").activeInHierarchy());
 
@@ -58,7 +58,7 @@ TEST_F(MenuControllerTest, StartReplacesTheVideoHandlersPulsesPlayShowsTheBanner
 
 TEST_F(MenuControllerTest, WheelTurnsBySpeedTimesFrameTime) {
   LoadMenu();
-  engine::HostObject& wheel = Find("Wheel");
+  engine::HostObject& wheel = Find("wheel");
   const float before = wheel.localEulerAngles().z;
   Advance(1.0);
   EXPECT_NEAR(wheel.localEulerAngles().z - before, 12.0f, 0.01f) << "12 degrees a second, counter-clockwise";
@@ -76,7 +76,7 @@ TEST_F(MenuControllerTest, GiftPaysOnlyForAVideoWatchedToTheEnd) {
     const int before = Money();
     ASSERT_TRUE(GiftShaking());
 
-    Tap("ButtonGift");
+    Tap("button_gift");
     EXPECT_FALSE(GiftShaking()) << "the tap stops the shake at once";
     Advance(kAfterAnimation);
     ASSERT_TRUE(video().showing().has_value());
@@ -90,7 +90,7 @@ TEST_F(MenuControllerTest, GiftPaysOnlyForAVideoWatchedToTheEnd) {
 TEST_F(MenuControllerTest, GiftWithoutAReadyVideoDoesNothing) {
   LoadMenu();
   const int shows = video().showCount();
-  TapAndWait("ButtonGift");
+  TapAndWait("button_gift");
   Advance(1.0);
   EXPECT_EQ(video().showCount(), shows);
   EXPECT_FALSE(video().showing().has_value());
@@ -109,19 +109,19 @@ TEST_F(MenuControllerTest, GiftShakesWhileTheManagerReportsAReadyVideo) {
 
 TEST_F(MenuControllerTest, StoreButtonsOpenThisAppsPages) {
   LoadMenu();
-  TapAndWait("ButtonRate");
-  TapAndWait("ButtonMoreGames");
+  TapAndWait("button_rate");
+  TapAndWait("button_more_games");
   EXPECT_EQ(engine().openedUrls(),
             (std::vector<std::string>{app::menu_config::kRateURL, app::menu_config::kMoreGameURL}));
 }
 
 TEST_F(MenuControllerTest, ButtonActionsWaitForTheAnimation) {
   LoadMenu();
-  Tap("ButtonPlay");
+  Tap("button_play");
   Advance(0.3);
-  EXPECT_FALSE(Visible("PanelLevelSelect"));
+  EXPECT_FALSE(Visible("panel_level_select"));
   Advance(0.1);
-  EXPECT_TRUE(Visible("PanelLevelSelect"));
+  EXPECT_TRUE(Visible("panel_level_select"));
 }
 
 TEST_F(MenuControllerTest, HeldBackKeyAsksToQuitInEveryFrame) {
@@ -162,8 +162,8 @@ TEST_F(MenuControllerTest, BackKeyClosingAPanelReachesTheMenuInALaterFrame) {
     const char* panel;
     GameState state;
   };
-  for (const Case& c : {Case{"ButtonPlay", "PanelLevelSelect", GameState::MODESELECT},
-                        Case{"ButtonSettings", "PanelSetting", GameState::SETTING}}) {
+  for (const Case& c : {Case{"button_play", "panel_level_select", GameState::MODESELECT},
+                        Case{"button_settings", "panel_setting", GameState::SETTING}}) {
     SCOPED_TRACE(c.panel);
     LoadMenu();
     TapAndWait(c.button);
@@ -190,12 +190,12 @@ TEST_F(MenuControllerTest, BackKeyClosingAPanelReachesTheMenuInALaterFrame) {
 TEST_F(MenuControllerTest, VideoResultsAfterTheMenuIsGoneReachNothing) {
   video().SetReady(kPlacement, true);
   LoadMenu();
-  TapAndWait("ButtonGift");
+  TapAndWait("button_gift");
   ASSERT_TRUE(video().showing().has_value());
 
   engine().LoadScreen("GamePlay");
   Frame();
-  ASSERT_EQ(engine().FindObject("MenuCanvas"), nullptr);
+  ASSERT_EQ(engine().FindObject("menu_canvas"), nullptr);
   ASSERT_TRUE(video().EndShow(ShowResult::Finished));
   Advance(0.5);
   VideoAdsManager::onVideoAvailable.Invoke(true);

@@ -10,11 +10,11 @@ class SettingControllerTest : public testing_support::MenuFixture {
  protected:
   void OpenSettings() {
     LoadMenu();
-    TapAndWait("ButtonSettings");
-    ASSERT_TRUE(Visible("PanelSetting"));
+    TapAndWait("button_settings");
+    ASSERT_TRUE(Visible("panel_setting"));
     backend().audio().Clear();
   }
-  std::string Switch() { return Find("SoundSwitch").GetComponent<engine::Image>()->sprite().name; }
+  std::string Switch() { return Find("sound_switch").GetComponent<engine::Image>()->sprite().name; }
   // The volume of the last click heard.
   float LastClickVolume() {
     const auto plays = backend().audio().plays();
@@ -37,7 +37,7 @@ TEST_F(SettingControllerTest, SwitchShowsOnOnlyForOneAndATapStoresTheOther) {
     OpenSettings();
     EXPECT_EQ(GameSystem::Instane().gameState, GameState::SETTING);
     EXPECT_EQ(Switch(), c.shown);
-    Tap("SoundSwitch");
+    Tap("sound_switch");
     EXPECT_EQ(store().GetInt("IsSound", -1), c.after_tap);
     EXPECT_EQ(Switch(), c.shown_after);
   }
@@ -45,19 +45,19 @@ TEST_F(SettingControllerTest, SwitchShowsOnOnlyForOneAndATapStoresTheOther) {
 
 TEST_F(SettingControllerTest, ClickIsHeardTurningTheSoundOffAndSilentTurningItOn) {
   OpenSettings();
-  Tap("SoundSwitch");  // on -> off
+  Tap("sound_switch");  // on -> off
   EXPECT_GT(LastClickVolume(), 0.0f);
-  Tap("SoundSwitch");  // off -> on
+  Tap("sound_switch");  // off -> on
   EXPECT_EQ(LastClickVolume(), 0.0f);
 }
 
 TEST_F(SettingControllerTest, CloseGoesHomeAtOnceAndHidesAfterTheAnimation) {
   OpenSettings();
-  Tap("SettingClose");
+  Tap("setting_close");
   EXPECT_EQ(GameSystem::Instane().gameState, GameState::HOME);
-  EXPECT_TRUE(Visible("PanelSetting")) << "still animating";
+  EXPECT_TRUE(Visible("panel_setting")) << "still animating";
   Advance(0.4);
-  EXPECT_FALSE(Visible("PanelSetting"));
+  EXPECT_FALSE(Visible("panel_setting"));
   EXPECT_EQ(store().GetInt("IsMusic", 1), 1) << "the panel has no music switch";
 }
 

@@ -14,13 +14,13 @@ class StakeSelectionTest : public testing_support::MenuFixture {
  protected:
   void OpenStakes() {
     LoadMenu();
-    TapAndWait("ButtonPlay");
-    ASSERT_TRUE(Visible("PanelLevelSelect"));
+    TapAndWait("button_play");
+    ASSERT_TRUE(Visible("panel_level_select"));
   }
   // Scrolls the row until the stake button is on the screen, then taps it.
   void TapStake(int level) {
-    const std::string name = "Stake" + std::to_string(level);
-    for (int i = 0; i < 10 && engine::ScreenCenter(Find(name)).x > 1180; ++i) DragSideways("StakeViewport", -400);
+    const std::string name = "stake" + std::to_string(level);
+    for (int i = 0; i < 10 && engine::ScreenCenter(Find(name)).x > 1180; ++i) DragSideways("stake_viewport", -400);
     Tap(name);
   }
   dialog::NativeDialog& dialog() { return dialog::NativeDialog::Instance(); }
@@ -52,7 +52,7 @@ TEST_F(StakeSelectionTest, EnoughMoneyEntersTheTableAndTooLittleNamesTheSumNeede
       continue;
     }
     EXPECT_EQ(engine().screenName(), "Menu");
-    EXPECT_TRUE(Visible("PanelLevelSelect"));
+    EXPECT_TRUE(Visible("panel_level_select"));
     EXPECT_EQ(GameSystem::Instane().gameState, GameState::MODESELECT);
     ASSERT_TRUE(dialog().isShowing());
     const dialog::DialogContent& d = *dialog().content();
@@ -78,26 +78,26 @@ TEST_F(StakeSelectionTest, RefusedThresholdStaysUntilTheNextStake) {
 
 TEST_F(StakeSelectionTest, RowScrollsSidewaysAndReopensAtItsStart) {
   OpenStakes();
-  engine::HostObject& row = Find("StakeContent");
-  EXPECT_GT(engine::ScreenCenter(Find("Stake8")).x, 1280) << "the last stakes start off the screen";
-  DragSideways("StakeViewport", -500);
+  engine::HostObject& row = Find("stake_content");
+  EXPECT_GT(engine::ScreenCenter(Find("stake8")).x, 1280) << "the last stakes start off the screen";
+  DragSideways("stake_viewport", -500);
   EXPECT_FLOAT_EQ(row.anchoredPosition().x, -500);
-  DragSideways("StakeViewport", -5000);
-  EXPECT_LT(engine::ScreenCenter(Find("Stake8")).x, 1280) << "dragged to its end, the last stake is in view";
+  DragSideways("stake_viewport", -5000);
+  EXPECT_LT(engine::ScreenCenter(Find("stake8")).x, 1280) << "dragged to its end, the last stake is in view";
 
-  Tap("StakeClose");
-  EXPECT_FALSE(Visible("PanelLevelSelect")) << "closing needs no animation";
+  Tap("stake_close");
+  EXPECT_FALSE(Visible("panel_level_select")) << "closing needs no animation";
   EXPECT_EQ(GameSystem::Instane().gameState, GameState::HOME);
-  TapAndWait("ButtonPlay");
+  TapAndWait("button_play");
   EXPECT_FLOAT_EQ(row.anchoredPosition().x, 0);
 }
 
 TEST_F(StakeSelectionTest, PanelTakesTheTapsMeantForTheMenuBehindIt) {
   OpenStakes();
-  const engine::Vec2 gift = engine::ScreenCenter(Find("ButtonGift"));
+  const engine::Vec2 gift = engine::ScreenCenter(Find("button_gift"));
   backend().QueueTap(gift);
   Frame();
-  EXPECT_EQ(engine().eventSystem().HitTest(engine(), gift)->name(), "PanelLevelSelect");
+  EXPECT_EQ(engine().eventSystem().HitTest(engine(), gift)->name(), "panel_level_select");
   Advance(1.0);
   EXPECT_EQ(GameSystem::Instane().gameState, GameState::MODESELECT) << "nothing behind the panel reacted";
 }

@@ -33,7 +33,7 @@ class MenuFixture : public HeadlessTest {
   void DragSideways(const std::string& name, float dx);
 
   std::string TextOf(const std::string& name);
-  std::string MoneyText() { return TextOf("MoneyText"); }
+  std::string MoneyText() { return TextOf("money_text"); }
   bool Visible(const std::string& name);
   video_network::VideoNetwork& video();
 };
