@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a step needs, when they are missing.
-# Usage: scripts/deps.sh build|test|bench
+# Usage: scripts/deps.sh build|test|bench|fuzz
 set -euo pipefail
 
 build_pkgs=(cmake ninja-build g++ pkg-config libsqlite3-dev nlohmann-json3-dev libcli11-dev libtweeny-dev
             libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libicu-dev fonts-khmeros)
 test_pkgs=(libgtest-dev libgmock-dev xvfb xdotool)
 bench_pkgs=(libbenchmark-dev xvfb time)
+fuzz_pkgs=(clang libclang-rt-14-dev)
 
 wanted=("${build_pkgs[@]}")
 case "${1:-build}" in
   build) ;;
   test) wanted+=("${test_pkgs[@]}") ;;
   bench) wanted+=("${bench_pkgs[@]}") ;;
-  *) echo "usage: $0 build|test|bench" >&2; exit 2 ;;
+  fuzz) wanted+=("${fuzz_pkgs[@]}") ;;
+  *) echo "usage: $0 build|test|bench|fuzz" >&2; exit 2 ;;
 esac
 
 missing=()

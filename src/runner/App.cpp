@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/GameData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -22,6 +23,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   cli.add_option("--script", options.script, "automation commands to run (default: standard input)")
       ->check(CLI::ExistingFile);
   cli.add_option("--screen", options.screen, "screen to open on");
+  cli.add_option("--stake", options.stake, "choose stake level L (0 to 8) as its stake button would, e.g. with --screen GamePlay")
+      ->check(CLI::Range(0, app::GameData::kStakeLevelCount - 1));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -29,6 +32,14 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   }
   return std::nullopt;
 }
+
+namespace {
+
+// What a stake button does once its money check has passed, short of loading
+// the table.
+void ChooseStake(int level) { app::GameData::Instane().SetMoneyPlay(level); }
+
+}  // namespace
 
 int RunHeadless(const AppOptions& options, std::istream& commands, std::ostream& out, std::ostream& errors) {
   engine::HeadlessBackend backend;
@@ -43,6 +54,7 @@ int RunHeadless(const AppOptions& options, std::istream& commands, std::ostream&
     errors << "error: no screen named '" << options.screen << "'\n";
     return 2;
   }
+  if (options.stake) ChooseStake(*options.stake);
   engine.LoadScreen(options.screen);
   engine.Step(0);  // applies the load at the first switch point
 

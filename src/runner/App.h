@@ -13,6 +13,7 @@ struct AppOptions {
   std::string data_dir;     // empty: the user's data folder
   std::string script;       // empty: commands from standard input
   std::string screen = "Menu";
+  std::optional<int> stake;  // a stake level chosen as a stake button would
 };
 
 // Parses the command line; returns the exit status to end with when the

@@ -1,6 +1,7 @@
 #include "runner/Dump.h"
 
 #include "runner/DialogAutomation.h"
+#include "runner/TableDump.h"
 
 namespace runner {
 
@@ -8,6 +9,7 @@ namespace runner {
 const std::vector<DumpSection>& DumpSections() {
   static const std::vector<DumpSection> sections = {
       DumpDialog,
+      DumpTable,
   };
   return sections;
 }

@@ -176,15 +176,21 @@ TEST_F(TweenTest, TweenDiesWithItsHostAndItsCompletionNeverRuns) {
     });
     tweens().Scale(box, {2, 2, 2}, 0.3f).SetLoopPingPong();
     if (same_frame) {
+      // Marked in the very frame in which the tween reaches its target.
       struct Destroyer : engine::Component {
         HostObject* victim = nullptr;
+        double at = 0;
         void Update() override {
-          HostObject::Destroy(victim);
-          victim = nullptr;
+          if (victim && engine::Time() + 1e-6 >= at) {
+            HostObject::Destroy(victim);
+            victim = nullptr;
+          }
         }
       };
-      Object("destroyer").AddComponent<Destroyer>().victim = &box;
-      Advance(0.1);
+      Destroyer& destroyer = Object("destroyer").AddComponent<Destroyer>();
+      destroyer.victim = &box;
+      destroyer.at = engine::Time() + 0.1;
+      Advance(0.5);
     } else {
       HostObject::Destroy(&box);
       Advance(0.5);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Files.h"
+#include "support/TempFolder.h"
 #include "util/BinaryDataHelper.h"
 
 namespace {
@@ -33,17 +32,9 @@ const Bytes kAbcFile = {
 
 class BinaryDataHelperTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("fivecard-binary-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string Path(const std::string& name) const { return folder_ / name; }
 
-  fs::path dir_;
+  testing_support::TempFolder folder_;
 };
 
 TEST_F(BinaryDataHelperTest, WritesTheLayoutByteForByteAndReadsItBack) {
