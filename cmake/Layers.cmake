@@ -36,8 +36,11 @@ if(audio_type STREQUAL "STATIC_LIBRARY")
   target_link_libraries(fivecard_audio PUBLIC fivecard_app)
 endif()
 
-# The automation runner and the headless app live beside main.cpp.
-fivecard_layer(fivecard_runner DIRS runner DEPS fivecard_screens)
+# The window backend: the only library that sees SDL, fonts and the mixer.
+fivecard_layer(fivecard_sdl DIRS platform/sdl DEPS fivecard_platform PkgConfig::SDL2 PkgConfig::ICU PkgConfig::PNG)
+
+# The automation runner and the app's two ways to run live beside main.cpp.
+fivecard_layer(fivecard_runner DIRS runner DEPS fivecard_screens fivecard_sdl)
 
 add_executable(fivecard ${PROJECT_SOURCE_DIR}/src/main.cpp)
 target_link_libraries(fivecard PRIVATE fivecard_runner)

@@ -1,5 +1,7 @@
 #include "game/CardItem.h"
 
+#include "audio/AudioConfig.h"
+#include "audio/AudioSystem.h"
 #include "game/Player.h"
 #include "platform/engine/HostObject.h"
 #include "platform/ui/Image.h"
@@ -10,11 +12,11 @@ void CardItem::OnClick() {
   if (!player) return;
   if (cARDPOSITION == CARDPOSITION::DOWN) {
     if (player->pLAYERTYPE != PLAYERTYPE::PLAYER || !player->GetCardItemUpNotData()) return;
-    player->PlayVoice("jek");
+    audio::AudioSystem::Instance().PlayVoice(audio::config::kJek);
     player->SetDataToCardUp(*this);
     host().SetActive(false);
   } else if (cARDPOSITION == CARDPOSITION::UP && isSetData) {
-    player->PlayVoice("jek");
+    audio::AudioSystem::Instance().PlayVoice(audio::config::kJek);
     player->SetDataCardUpToCardDown();
   }
 }

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "app/GameData.h"
+#include "audio/AudioConfig.h"
+#include "audio/AudioSystem.h"
 #include "game/AlertInfo.h"
 #include "game/GameOver.h"
 #include "game/Player.h"
@@ -150,7 +152,7 @@ void GameManager::OnFinishPrepareCard() {
     return;
   }
   if (IsCheckBoomPlayer(*player)) {
-    Player::PlayVoice("boom");
+    audio::AudioSystem::Instance().PlayVoice(audio::config::kBoom);
     if (player->ImageGrown) player->ImageGrown->SetActive(true);
   }
 }
@@ -176,7 +178,7 @@ void GameManager::OnCheckPlayerAICard(Player& seat) { Settle(seat, false); }
 void GameManager::Settle(Player& opponent, bool opponent_boom) {
   const int stake = gameData->GetMoneyPlay();
   if (opponent_boom) {
-    Player::PlayVoice("boom");
+    audio::AudioSystem::Instance().PlayVoice(audio::config::kBoom);
     if (opponent.ImageGrown) opponent.ImageGrown->SetActive(true);
   }
   const int waters = Settlement::NetWaters({player->PlayerDownData, player->PlayerUpData, player->IsBoom},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "audio/AudioConfig.h"
+#include "audio/AudioSystem.h"
 #include "game/CardItem.h"
 #include "game/GameManager.h"
 #include "platform/engine/Api.h"
@@ -14,8 +16,6 @@ void Player::Awake() {
   GetCardUp();
   GetCardDown();
 }
-
-void Player::PlayVoice(const char* /*name*/) {}
 
 // ------------------------------------------------------------------ slots ---
 
@@ -230,7 +230,7 @@ const Cards* Player::ReturnLastListofCardBigger() const {
 
 void Player::AIOpenCard() {
   if (IsChecked) return;
-  PlayVoice("poich");
+  audio::AudioSystem::Instance().PlayVoice(audio::config::kPoich);
   if (!gameManager || !gameManager->IsCanOpenAICards) {
     engine::LogLine("Please prepare your card fist !");
     return;

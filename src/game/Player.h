@@ -70,9 +70,6 @@ class Player final : public engine::Component {
 
   void Awake() override;
 
-  // A short sound by name ("jek", "poich").
-  static void PlayVoice(const char* name);
-
   // --- slots and the player's arrangement ---------------------------------
   void GetCardUp();
   void GetCardDown();

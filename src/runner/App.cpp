@@ -3,11 +3,14 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <sstream>
 
 #include "app/GameData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/WindowApp.h"
 #include "runner/DialogAutomation.h"
 #include "runner/ScriptCommands.h"
 #include "runner/StoreSetup.h"
@@ -23,6 +26,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   cli.add_option("--script", options.script, "automation commands to run (default: standard input)")
       ->check(CLI::ExistingFile);
   cli.add_option("--screen", options.screen, "screen to open on");
+  cli.add_option("--screenshot", options.screenshot,
+                 "write the picture to this PNG file and end (headless: after the script, or after 1 s of game time)");
   cli.add_option("--stake", options.stake, "choose stake level L (0 to 8) as its stake button would, e.g. with --screen GamePlay")
       ->check(CLI::Range(0, app::GameData::kStakeLevelCount - 1));
   try {
@@ -39,23 +44,32 @@ namespace {
 // the table.
 void ChooseStake(int level) { app::GameData::Instane().SetMoneyPlay(level); }
 
-}  // namespace
-
-int RunHeadless(const AppOptions& options, std::istream& commands, std::ostream& out, std::ostream& errors) {
-  engine::HeadlessBackend backend;
+// The engine on `backend` with the saved game and the screens, the opening
+// screen queued; null (and the error told) when that screen does not exist.
+std::unique_ptr<engine::Engine> StartEngine(engine::Backend& backend, const AppOptions& options, std::ostream& errors) {
   engine::EngineOptions engine_options;
   engine_options.seed = options.seed;
   const std::string data_dir = options.data_dir.empty() ? engine::files::DefaultDataDir() : options.data_dir;
   engine::OpenedStore opened = OpenGameStore(data_dir);
-  engine::Engine engine(backend, std::move(opened.store), engine_options);
-  for (const std::string& line : opened.log_lines) engine.log().Write(line);
-  screens::RegisterScreens(engine);
-  if (!engine.HasScreen(options.screen)) {
+  auto engine = std::make_unique<engine::Engine>(backend, std::move(opened.store), engine_options);
+  for (const std::string& line : opened.log_lines) engine->log().Write(line);
+  screens::RegisterScreens(*engine);
+  if (!engine->HasScreen(options.screen)) {
     errors << "error: no screen named '" << options.screen << "'\n";
-    return 2;
+    return nullptr;
   }
   if (options.stake) ChooseStake(*options.stake);
-  engine.LoadScreen(options.screen);
+  engine->LoadScreen(options.screen);
+  return engine;
+}
+
+}  // namespace
+
+int RunHeadless(const AppOptions& options, std::istream& commands, std::ostream& out, std::ostream& errors) {
+  engine::HeadlessBackend backend;
+  std::unique_ptr<engine::Engine> started = StartEngine(backend, options, errors);
+  if (!started) return 2;
+  engine::Engine& engine = *started;
   engine.Step(0);  // applies the load at the first switch point
 
   ScriptCommands script;
@@ -64,14 +78,38 @@ int RunHeadless(const AppOptions& options, std::istream& commands, std::ostream&
   CommandContext context{engine, backend, out};
   for (std::string line; !engine.quitRequested() && std::getline(commands, line);)
     if (!script.Execute(line, context, errors)) break;
+  if (!options.screenshot.empty()) {
+    std::string error;
+    if (!sdl::WriteScreenshot(engine, options.screenshot, &error)) {
+      errors << "error: screenshot: " << error << '\n';
+      return 1;
+    }
+  }
   return 0;
+}
+
+int RunWindow(const AppOptions& options, std::ostream& errors) {
+  std::unique_ptr<sdl::WindowApp> window;
+  try {
+    window = std::make_unique<sdl::WindowApp>();
+  } catch (const std::exception& e) {
+    errors << "error: " << e.what() << " (use --headless to run without a window)\n";
+    return 1;
+  }
+  std::unique_ptr<engine::Engine> engine = StartEngine(window->backend(), options, errors);
+  if (!engine) return 2;
+  return window->Run(*engine, sdl::WindowRunOptions{options.screenshot});
 }
 
 int Main(int argc, char** argv) {
   AppOptions options;
   if (auto status = ParseOptions(argc, argv, options)) return *status;
-  if (!options.headless)
-    std::cerr << "This build has no window yet; running headless. Type automation commands, or 'quit'.\n";
+  if (!options.headless) return RunWindow(options, std::cerr);
+  if (options.script.empty() && !options.screenshot.empty()) {
+    // A picture of the opening screen, once it has had a second to settle.
+    std::istringstream settle("wait 1\n");
+    return RunHeadless(options, settle, std::cout, std::cerr);
+  }
   if (options.script.empty()) return RunHeadless(options, std::cin, std::cout, std::cerr);
   std::ifstream script(options.script);
   return RunHeadless(options, script, std::cout, std::cerr);

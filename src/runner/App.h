@@ -13,6 +13,7 @@ struct AppOptions {
   std::string data_dir;     // empty: the user's data folder
   std::string script;       // empty: commands from standard input
   std::string screen = "Menu";
+  std::string screenshot;   // write the picture to this PNG file and end
   std::optional<int> stake;  // a stake level chosen as a stake button would
 };
 
@@ -23,6 +24,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options);
 // Runs the app with the headless backend, reading automation commands from
 // `commands`. Returns the exit status.
 int RunHeadless(const AppOptions& options, std::istream& commands, std::ostream& out, std::ostream& errors);
+
+// Runs the app in a window on the real clock. Returns the exit status.
+int RunWindow(const AppOptions& options, std::ostream& errors);
 
 int Main(int argc, char** argv);
 

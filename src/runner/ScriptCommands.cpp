@@ -6,6 +6,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/WindowApp.h"
 #include "runner/Dump.h"
 
 namespace runner {
@@ -124,6 +125,11 @@ void RegisterCoreCommands(ScriptCommands& commands) {
     if (args[0] != "back") throw std::runtime_error("unknown key '" + args[0] + "'; the only key is 'back'");
     if (args[1] != "down" && args[1] != "up") throw std::runtime_error("say 'down' or 'up', not '" + args[1] + "'");
     c.backend.SetBackHeld(args[1] == "down");
+  });
+  commands.Register("screenshot", "screenshot FILE.png", [](const auto& args, CommandContext& c) {
+    Expect(args, 1, "screenshot FILE.png");
+    std::string error;
+    if (!sdl::WriteScreenshot(c.engine, args[0], &error)) throw std::runtime_error(error);
   });
   commands.Register("dump", "dump", [](const auto& args, CommandContext& c) {
     Expect(args, 0, "dump");

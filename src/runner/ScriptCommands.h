@@ -42,7 +42,7 @@ class ScriptCommands {
   std::map<std::string, Entry> commands_;
 };
 
-// The built-in commands: wait, tap, key, dump, quit.
+// The built-in commands: wait, tap, key, screenshot, dump, quit.
 void RegisterCoreCommands(ScriptCommands& commands);
 
 // Advances game time by `seconds` in frames of 1/60 s.

@@ -1,5 +1,6 @@
 #include "screens/Screens.h"
 
+#include "audio/AudioPrefab.h"
 #include "platform/engine/Engine.h"
 #include "screens/GamePlayLayout.h"
 #include "screens/GamePlayScreen.h"
@@ -8,6 +9,7 @@
 namespace screens {
 
 void RegisterScreens(engine::Engine& engine) {
+  audio::RegisterAudioPrefab(engine.resources());
   engine.RegisterScreen("Menu", BuildMenuScreen);
   engine.RegisterScreen(gameplay::kScreen, BuildGamePlay);
 }

@@ -22,6 +22,7 @@ class SeatTest : public testing_support::TableTest {
 TEST_F(SeatTest, MovingTwoCardsUpCompletesTheArrangementOnce) {
   game::Player& me = seat(0);
   const game::Cards hand = me.playerCardList;
+  Played();
   Tap("seat0_down3");
   EXPECT_EQ(finished_, 0);
   EXPECT_FALSE(shown("seat0_down3"));
@@ -33,10 +34,12 @@ TEST_F(SeatTest, MovingTwoCardsUpCompletesTheArrangementOnce) {
   EXPECT_EQ(me.PlayerUpData.cardList, (game::Cards{hand[3], hand[1]})) << "in the order moved up";
   EXPECT_EQ(me.PlayerDownData.cardList, (game::Cards{hand[0], hand[2], hand[4]})) << "in dealing order";
   EXPECT_FALSE(shown("seat0_down1"));
+  EXPECT_EQ(Played(), (std::vector<std::string>{"jek", "jek"}));
 
-  // The up row is full: a down card stays where it is.
+  // The up row is full: a down card stays where it is, silently.
   Tap("seat0_down0");
   EXPECT_TRUE(shown("seat0_down0"));
+  EXPECT_TRUE(Played().empty());
   EXPECT_EQ(me.PlayerUpData.cardList.size(), 2u);
   EXPECT_EQ(finished_, 1);
 }
@@ -44,7 +47,9 @@ TEST_F(SeatTest, MovingTwoCardsUpCompletesTheArrangementOnce) {
 TEST_F(SeatTest, AnyFilledUpCardSendsEveryUpCardBack) {
   for (const char* tapped : {"seat0_up0", "seat0_up1"}) {
     MoveUp(0, 4);
+    Played();
     Tap(tapped);
+    EXPECT_EQ(Played(), std::vector<std::string>{"jek"}) << tapped;
     game::Player& me = seat(0);
     EXPECT_TRUE(me.PlayerUpData.cardList.empty()) << tapped;
     EXPECT_TRUE(me.PlayerDownData.cardList.empty()) << tapped;
@@ -59,14 +64,18 @@ TEST_F(SeatTest, AnyFilledUpCardSendsEveryUpCardBack) {
   Tap("seat0_up0");
   EXPECT_TRUE(shown("seat0_down2"));
   EXPECT_TRUE(seat(0).PlayerUpData.cardList.empty());
+  Played();
   Tap("seat0_up1");  // an empty up slot: nothing
+  EXPECT_TRUE(Played().empty());
   MoveUp(1, 2);
   EXPECT_EQ(finished_, 3);
 }
 
 TEST_F(SeatTest, TappingAnOpponentsCardDoesNothing) {
+  Played();
   Tap("seat1_down0");
   Tap("seat1_up1");
+  EXPECT_TRUE(Played().empty());
   EXPECT_FALSE(seat(1).IsChecked);
   EXPECT_EQ(sprite("seat1_down0"), "card_back");
   EXPECT_EQ(finished_, 0);
@@ -96,7 +105,9 @@ TEST_F(SeatTest, OpeningWaitsForTheArrangementAndHappensOnce) {
   GameManager::onCheckPlayerAICard.Set([&](game::Player&) { ++settled; });
   GameManager::onPlayerCardBoom.Set([&](game::Player&) { ++settled; });
 
+  Played();
   Tap("seat1");
+  EXPECT_EQ(Played(), std::vector<std::string>{"poich"}) << "a refused tap still plays";
   EXPECT_TRUE(log().Contains("Please prepare your card fist !"));
   EXPECT_FALSE(seat(1).IsChecked);
   EXPECT_EQ(settled, 0);
@@ -111,7 +122,9 @@ TEST_F(SeatTest, OpeningWaitsForTheArrangementAndHappensOnce) {
   EXPECT_EQ(sprite("seat1_up0"), "card_9_BELL");
 
   const std::size_t lines = log().lines().size();
+  Played();
   Tap("seat1");
+  EXPECT_TRUE(Played().empty());
   EXPECT_EQ(settled, 1);
   EXPECT_EQ(log().lines().size(), lines);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/GameData.h"
 #include "game/CardItem.h"
@@ -45,6 +46,13 @@ class TableTest : public HeadlessTest {
   std::string text(const std::string& name) { return Find(name).GetComponent<engine::Text>()->text(); }
   std::string sprite(const std::string& name) { return Find(name).GetComponent<engine::Image>()->sprite().name; }
   bool shown(const std::string& name) { return Find(name).activeInHierarchy(); }
+  // The short sounds played since the last call, oldest first.
+  std::vector<std::string> Played() {
+    std::vector<std::string> names;
+    for (const engine::AudioEvent& e : backend().audio().plays()) names.push_back(e.clip);
+    backend().audio().Clear();
+    return names;
+  }
 
   // "7P 7B 7T 4H 4P": values with suits P(EN), B(ELL), T(ILES), H(EART).
   game::Cards Hand(const std::string& spec) {

@@ -133,7 +133,11 @@ TEST_F(TableTest, EachOpeningIsSettledAtOnce) {
     MoveUp(c.first, c.second);
     const int before = money();
     const std::string n = std::to_string(c.opened);
+    Played();
     Tap("seat" + n);
+    const std::vector<std::string> sounds =
+        c.opponent_boom ? std::vector<std::string>{"poich", "boom"} : std::vector<std::string>{"poich"};
+    EXPECT_EQ(Played(), sounds) << c.what;
     EXPECT_EQ(table().keyValuePairs.at(c.opened).water, c.waters) << c.what;
     EXPECT_EQ(table().keyValuePairs.at(c.opened).moneyPerWater, 1000) << c.what;
     EXPECT_EQ(text("seat" + n + "_label_text"), std::to_string(c.waters) + " x 1,000៛") << c.what;
@@ -151,7 +155,9 @@ TEST_F(TableTest, ThePlayersBoomIsAnnouncedWhenTheArrangementIsComplete) {
   Deal({"7P 7B 7T 4H 4P", "3P 9B 13T 6H 2P", "1B 2T 3H 4P 5B", "1B 2T 3H 4P 5B"});
   Tap("seat0_down3");
   EXPECT_FALSE(shown("seat0_boom"));
+  Played();
   Tap("seat0_down4");
+  EXPECT_EQ(Played(), (std::vector<std::string>{"jek", "boom"}));
   EXPECT_TRUE(seat(0).IsBoom);
   EXPECT_TRUE(shown("seat0_boom"));
 }

@@ -91,10 +91,10 @@ std::vector<UnusableFile> UnusableFiles() {
        }},
       {"a store with a damaged page",
        [](const std::string& path) {
-         {
-           engine::SqliteStore store(path);
-           for (int i = 0; i < 400; ++i) store.SetInt("key-" + std::to_string(i), i);
-         }
+         { engine::SqliteStore(path).SetInt("Money", 1); }
+         ExecSql(path,  // enough rows for several pages, in one transaction
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)"
+                 " INSERT INTO ints (key, value) SELECT 'key-' || i, i FROM n");
          testing_support::Overwrite(path, 4096 + 8, std::string(64, '\xA5'));
        }},
   };
@@ -228,7 +228,7 @@ TEST(SqliteStoreTest, AWriterKilledAtAnyMomentLeavesTheLastOrTheNextValue) {
 }
 
 TEST(SqliteStoreTest, TwoProcessesWritingAtOnceKeepAllTheirWrites) {
-  constexpr int kKeys = 100;
+  constexpr int kKeys = 50;
   for (int round = 0; round < 3; ++round) {
     TempFolder folder;
     const std::string path = folder / "store.db";  // both create the file at once

@@ -294,6 +294,10 @@ bool Engine::HasPendingRoutines(double* next_due) const {
   return any;
 }
 
+bool Engine::FrameSystemsBusy() const {
+  return std::any_of(frame_systems_.begin(), frame_systems_.end(), [](const FrameSystem* s) { return s->Busy(); });
+}
+
 // --------------------------------------------------------- application ---
 
 void Engine::OpenURL(const std::string& url) {

@@ -34,6 +34,10 @@ class FrameSystem {
  public:
   virtual ~FrameSystem() = default;
   virtual void Tick(float dt) = 0;
+  // False when Tick would change nothing until something else happens (no
+  // tween runs, no load is pending), so that a backend may sleep. A system
+  // that cannot tell stays busy.
+  virtual bool Busy() const { return true; }
 };
 
 // A service created on first use and kept for the engine's life; it need not
@@ -107,6 +111,8 @@ class Engine {
   // True when a routine could run in the next frame (for a backend that
   // sleeps while nothing moves); `next_due` gets the earliest due time.
   bool HasPendingRoutines(double* next_due = nullptr) const;
+  // True when a frame system needs the next frame (see FrameSystem::Busy).
+  bool FrameSystemsBusy() const;
 
   // --- input ---------------------------------------------------------------
   const Input& input() const { return input_; }

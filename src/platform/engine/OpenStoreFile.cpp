@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
+#include <thread>
 
 #include "platform/engine/Files.h"
 
@@ -22,13 +23,18 @@ constexpr std::array<const char*, 3> kCompanions{"-wal", "-shm", "-journal"};
 // Copies of the game that start at once open the store one after the other:
 // otherwise one could move aside the fresh store the other has just made in
 // place of a damaged one. The lock is on the folder itself, so no lock file is
-// left behind, and it ends with the opening.
+// left behind, and it ends with the opening. A copy that holds it past
+// `patience` (stopped in a debugger) is not waited for: SQLite's own locks
+// still guard the data, only that rare race is left open.
 class FolderLock {
  public:
-  explicit FolderLock(const std::string& folder)
+  FolderLock(const std::string& folder, std::chrono::milliseconds patience)
       : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     if (fd_ < 0) return;  // a folder we cannot read will fail to open anyway
-    while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    const auto give_up = std::chrono::steady_clock::now() + patience;
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= give_up) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
   }
   ~FolderLock() {
@@ -95,7 +101,7 @@ OpenedStore OpenStoreFile(const std::string& path, std::chrono::milliseconds bus
   } catch (const std::exception& e) {
     return InMemory(std::move(opened), e.what());
   }
-  FolderLock lock(folder.empty() ? "." : folder);
+  FolderLock lock(folder.empty() ? "." : folder, busy_timeout);
   try {
     opened.store = std::make_unique<SqliteStore>(path, busy_timeout);
   } catch (const SqliteStore::OpenError& e) {

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <limits>
+
 namespace engine {
 
 namespace {
@@ -52,7 +54,9 @@ class ResetOnExit {
 
 void BindKey(sqlite3_stmt* statement, const std::string& key) {
   // Keys come from outside: always a bound parameter, never part of the SQL.
-  sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  if (key.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
+      sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+    throw std::invalid_argument("store key of " + std::to_string(key.size()) + " bytes is too long");
 }
 
 }  // namespace
@@ -146,7 +150,7 @@ std::string SqliteStore::QueryText(const char* sql) {
 
 SqliteStore::Statement SqliteStore::Prepare(const char* sql) {
   sqlite3_stmt* raw = nullptr;
-  const int rc = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+  const int rc = sqlite3_prepare_v2(db_.get(), sql, -1, &raw, nullptr);
   Statement statement(raw);
   // Besides an unreadable file, a table of another shape ends here ("no
   // such column"): the file is not the store it claims to be.

@@ -10,7 +10,8 @@ class IntStore {
  public:
   virtual ~IntStore() = default;
   virtual int GetInt(const std::string& key, int default_value) const = 0;
-  // Durable before it returns.
+  // Durable before it returns; throws std::runtime_error when the value
+  // could not be kept (a full disk, a failing device).
   virtual void SetInt(const std::string& key, int value) = 0;
   virtual bool HasKey(const std::string& key) const = 0;
   // Every key with its value, in key order.

@@ -1,0 +1,37 @@
+#include "audio/AudioPrefab.h"
+
+#include "audio/AudioConfig.h"
+#include "audio/AudioSystem.h"
+#include "audio/SoundBank.h"
+#include "platform/engine/HostObject.h"
+#include "platform/engine/Resources.h"
+
+namespace audio {
+namespace {
+
+engine::AudioSource& AddSource(engine::HostObject& parent, const char* name) {
+  return parent.CreateChild(name).AddComponent<engine::AudioSource>();
+}
+
+void Build(engine::HostObject& root) {
+  const SoundBank& bank = SoundBank::Get();
+  AudioSystem& system = root.AddComponent<AudioSystem>();
+  system.audio_source = &AddSource(root, "Voice");
+  system.audio_source_bgm = &AddSource(root, "Music");
+  system.audio_source_bgm->SetLoop(true);
+  system.audio_source_bgm->SetClip(bank.music.front());
+  system.audio_source_clock = &AddSource(root, "Clock");
+  system.audio_source_clock->SetLoop(true);
+  system.audio_source_clock->SetClip(bank.clock);
+  system.audio_sources = bank.voices;
+  system.background_sources = bank.music;
+  system.IsPlayFx = true;
+}
+
+}  // namespace
+
+void RegisterAudioPrefab(engine::Resources& resources) {
+  resources.RegisterPrefab(config::kPrefabPath, {config::kObjectName, Build});
+}
+
+}  // namespace audio

@@ -1,0 +1,45 @@
+#include "platform/sdl/FontLibrary.h"
+
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/sdl/SdlConfig.h"
+
+namespace sdl {
+
+std::string FontLibrary::FindFontFile() {
+  if (const char* chosen = std::getenv(config::kFontEnvironment); chosen && *chosen) return chosen;
+  for (const char* path : config::kFontFiles)
+    if (std::error_code ec; std::filesystem::is_regular_file(path, ec)) return path;
+  return {};
+}
+
+FontLibrary::FontLibrary() : path_(FindFontFile()) {
+  if (path_.empty()) throw std::runtime_error("no Khmer font found (install fonts-khmeros, or set FIVECARD_FONT)");
+  if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+  // Opening once here reports a broken file at start-up, not at the first text.
+  Get(24, false);
+}
+
+FontLibrary::~FontLibrary() {
+  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  TTF_Quit();
+}
+
+TTF_Font* FontLibrary::Get(int pixels, bool bold) {
+  auto key = std::make_pair(pixels, bold);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  TTF_Font* font = TTF_OpenFont(path_.c_str(), pixels);
+  if (!font) throw std::runtime_error("cannot open font " + path_ + ": " + TTF_GetError());
+  TTF_SetFontScriptName(font, config::kFontScript);
+  TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
+  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  fonts_.emplace(key, font);
+  return font;
+}
+
+}  // namespace sdl

@@ -1,0 +1,44 @@
+#include "platform/sdl/OffscreenRenderer.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "platform/engine/Engine.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/PngFile.h"
+#include "platform/sdl/SceneRenderer.h"
+
+namespace sdl {
+
+OffscreenRenderer::OffscreenRenderer(int width, int height) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface_) throw std::runtime_error(std::string("cannot make an offscreen picture: ") + SDL_GetError());
+  renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) {
+    SDL_FreeSurface(surface_);
+    throw std::runtime_error(std::string("cannot start the software renderer: ") + SDL_GetError());
+  }
+  fonts_ = std::make_unique<FontLibrary>();
+  scene_ = std::make_unique<SceneRenderer>(renderer_, *fonts_);
+}
+
+OffscreenRenderer::~OffscreenRenderer() {
+  scene_.reset();  // its textures belong to the renderer
+  fonts_.reset();
+  SDL_DestroyRenderer(renderer_);
+  SDL_FreeSurface(surface_);
+}
+
+void OffscreenRenderer::Draw(engine::Engine& engine) {
+  const engine::Vec2 screen = engine.screenSize();
+  SDL_RenderSetLogicalSize(renderer_, int(screen.x), int(screen.y));
+  scene_->Draw(engine, float(surface_->w) / engine.screenSize().x);
+  SDL_RenderPresent(renderer_);
+}
+
+bool OffscreenRenderer::SavePng(const std::string& path, std::string* error) const {
+  return WritePng(path, surface_, error);
+}
+
+}  // namespace sdl

@@ -1,0 +1,121 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace sdl {
+namespace {
+
+constexpr float kDegreesPerRadian = 57.29577951f;
+
+Uint8 Channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+void Tint(SDL_Texture* texture, engine::Color c) {
+  SDL_SetTextureColorMod(texture, Channel(c.r), Channel(c.g), Channel(c.b));
+  SDL_SetTextureAlphaMod(texture, Channel(c.a));
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
+    : renderer_(renderer), sprites_(renderer, fonts), texts_(renderer, fonts) {}
+
+void SceneRenderer::Draw(engine::Engine& engine, float scale) {
+  scale_ = scale;
+  screen_height_ = engine.screenSize().y;
+  drawn_texts_.clear();
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  DrawObject(engine.screenRoot());
+  DrawObject(engine.persistentRoot());
+  texts_.EndFrame();
+}
+
+void SceneRenderer::DrawObject(const engine::HostObject& object) {
+  if (!object.activeSelf() || object.destroyPending()) return;
+  for (const auto& component : object.components()) {
+    if (auto* image = dynamic_cast<const engine::Image*>(component.get())) DrawImage(object, *image);
+    else if (auto* text = dynamic_cast<const engine::Text*>(component.get())) DrawText(object, *text);
+  }
+  for (const auto& child : object.children()) DrawObject(*child);
+}
+
+void SceneRenderer::DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const engine::Affine2& t, float x, float y,
+                             float w, float h) {
+  if (w <= 0 || h <= 0) return;
+  const engine::Vec2 centre = t.Apply({x + w / 2, y + h / 2});
+  const float sx = std::hypot(t.ax.x, t.ax.y), sy = std::hypot(t.ay.x, t.ay.y);
+  if (sx < 1e-6f || sy < 1e-6f) return;
+  const float dw = w * sx, dh = h * sy;
+  // The engine's y grows upwards; the renderer's downwards.
+  const SDL_FRect dst{centre.x - dw / 2, screen_height_ - centre.y - dh / 2, dw, dh};
+  const float degrees = -std::atan2(t.ax.y, t.ax.x) * kDegreesPerRadian;
+  const bool mirrored = t.ax.x * t.ay.y - t.ax.y * t.ay.x < 0;
+  if (std::fabs(degrees) < 0.01f && !mirrored) {
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+  } else {
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, degrees, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  }
+}
+
+void SceneRenderer::DrawImage(const engine::HostObject& object, const engine::Image& image) {
+  const engine::Color colour = image.color();
+  if (colour.a <= 0.002f) return;
+  const SpriteTexture& sprite = image.sprite().empty() ? sprites_.PlainPanel() : sprites_.Get(image.sprite().name);
+  if (!sprite.texture) return;
+  Tint(sprite.texture, colour);
+  const engine::Affine2 t = object.worldTransform();
+  const engine::Vec2 min = object.rectMin(), size = object.size();
+  if (sprite.border <= 0) {
+    DrawQuad(sprite.texture, SDL_Rect{0, 0, sprite.width, sprite.height}, t, min.x, min.y, size.x, size.y);
+    return;
+  }
+  // Nine-slice: the corners keep their size, the edges stretch one way, the
+  // middle both. The texture's rows run downwards, the element's upwards.
+  const int b = int(sprite.border);
+  const float bx = std::min(sprite.border / sprite.density, size.x / 2);
+  const float by = std::min(sprite.border / sprite.density, size.y / 2);
+  const int sxs[4] = {0, b, sprite.width - b, sprite.width};
+  const int sys[4] = {0, b, sprite.height - b, sprite.height};
+  const float dxs[4] = {min.x, min.x + bx, min.x + size.x - bx, min.x + size.x};
+  const float dys[4] = {min.y + size.y, min.y + size.y - by, min.y + by, min.y};  // top to bottom
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      const SDL_Rect src{sxs[col], sys[row], sxs[col + 1] - sxs[col], sys[row + 1] - sys[row]};
+      DrawQuad(sprite.texture, src, t, dxs[col], dys[row + 1], dxs[col + 1] - dxs[col], dys[row] - dys[row + 1]);
+    }
+}
+
+void SceneRenderer::DrawText(const engine::HostObject& object, const engine::Text& text) {
+  const engine::Color colour = text.color();
+  if (text.text().empty() || colour.a <= 0.002f) return;
+  const engine::Vec2 min = object.rectMin(), size = object.size();
+  const TextTexture& rendered = texts_.Get(text, size, scale_);
+  if (!rendered.texture) return;
+  Tint(rendered.texture, colour);
+  const float w = rendered.width / rendered.scale, h = rendered.height / rendered.scale;
+  float x = min.x + (size.x - w) / 2;
+  if (text.align() == engine::TextAlign::Left) x = min.x;
+  if (text.align() == engine::TextAlign::Right) x = min.x + size.x - w;
+  const float y = min.y + (size.y - h) / 2;
+  const engine::Affine2 t = object.worldTransform();
+  DrawQuad(rendered.texture, SDL_Rect{0, 0, rendered.width, rendered.height}, t, x, y, w, h);
+
+  DrawnText drawn{object.name(), text.text(), rendered.lines, 1e9f, 1e9f, -1e9f, -1e9f, rendered.fits};
+  for (engine::Vec2 corner : {engine::Vec2{x, y}, engine::Vec2{x + w, y}, engine::Vec2{x, y + h}, engine::Vec2{x + w, y + h}}) {
+    const engine::Vec2 p = t.Apply(corner);
+    drawn.x0 = std::min(drawn.x0, p.x);
+    drawn.y0 = std::min(drawn.y0, p.y);
+    drawn.x1 = std::max(drawn.x1, p.x);
+    drawn.y1 = std::max(drawn.y1, p.y);
+  }
+  drawn_texts_.push_back(std::move(drawn));
+}
+
+}  // namespace sdl

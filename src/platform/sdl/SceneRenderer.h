@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/sdl/SpriteLibrary.h"
+#include "platform/sdl/TextCache.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
+
+namespace engine {
+class Engine;
+class HostObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace sdl {
+
+class FontLibrary;
+
+// Where a text element was drawn in the last frame, for tests and tools:
+// its rectangle on the screen (logical pixels, y up) and its lines.
+struct DrawnText {
+  std::string element;
+  std::string text;
+  std::vector<std::string> lines;
+  float x0, y0, x1, y1;  // the drawn ink box's bounds on the screen
+  bool fits;             // the lines fit inside the element's rectangle
+};
+
+// Draws the engine's elements in tree order (the screen, then the persistent
+// objects on top) onto a renderer whose logical size is the engine's screen.
+class SceneRenderer {
+ public:
+  SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
+
+  // `scale`: output pixels per logical pixel.
+  void Draw(engine::Engine& engine, float scale);
+  const std::vector<DrawnText>& drawnTexts() const { return drawn_texts_; }
+  SpriteLibrary& sprites() { return sprites_; }
+  TextCache& texts() { return texts_; }
+
+ private:
+  void DrawObject(const engine::HostObject& object);
+  void DrawImage(const engine::HostObject& object, const engine::Image& image);
+  void DrawText(const engine::HostObject& object, const engine::Text& text);
+  // Draws the part `src` of a texture over the box (x, y, w, h) of the
+  // object's own coordinates.
+  void DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const engine::Affine2& transform, float x, float y, float w, float h);
+
+  SDL_Renderer* renderer_;
+  SpriteLibrary sprites_;
+  TextCache texts_;
+  float scale_ = 1;
+  float screen_height_ = 720;
+  std::vector<DrawnText> drawn_texts_;
+};
+
+}  // namespace sdl

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Backend.h"
+#include "platform/sdl/SdlInput.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace sdl {
+
+class FontLibrary;
+class SceneRenderer;
+
+// The backend players see: a resizable window with the engine's screen
+// letterboxed into it, input from mouse, touch and the back key, and the
+// picture redrawn only when something drawn has changed.
+class SdlBackend final : public engine::Backend {
+ public:
+  // Opens the window; throws std::runtime_error when there is no display.
+  SdlBackend();
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  void PollInput(engine::Input& input) override;
+  void Render(engine::Engine& engine) override;
+  void OpenURL(const std::string& url) override;
+
+  // Takes one SDL event (the loop pumps them); false when it asks to quit.
+  bool Handle(const SDL_Event& event);
+  // While held, PollInput delivers nothing: the events wait for the next frame.
+  void HoldInput(bool hold) { hold_input_ = hold; }
+  // Saves the next frame the window shows to a PNG file.
+  void RequestScreenshot(std::string path) { screenshot_ = std::move(path); }
+  // The screenshot's outcome once taken: empty when none is pending or it
+  // was written, else the error.
+  bool screenshotPending() const { return !screenshot_.empty(); }
+  const std::string& screenshotError() const { return screenshot_error_; }
+  std::uint64_t presentedFrames() const { return presented_; }
+  SceneRenderer& scene() { return *scene_; }
+
+ private:
+  float PixelScale() const;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<FontLibrary> fonts_;
+  std::unique_ptr<SceneRenderer> scene_;
+  SdlInput input_;
+  bool hold_input_ = false;
+  bool must_redraw_ = true;
+  std::uint64_t drawn_change_ = 0;
+  std::uint64_t presented_ = 0;
+  std::string screenshot_;
+  std::string screenshot_error_;
+};
+
+}  // namespace sdl

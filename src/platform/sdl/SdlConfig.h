@@ -1,0 +1,42 @@
+#pragma once
+
+// The window backend's settings, in one place.
+namespace sdl::config {
+
+inline constexpr const char* kWindowTitle = "Five Card Table";
+inline constexpr int kLogicalWidth = 1280;
+inline constexpr int kLogicalHeight = 720;
+// The window opens at this size and can be resized freely; the picture keeps
+// its aspect with bars.
+inline constexpr int kInitialWindowWidth = 1280;
+inline constexpr int kInitialWindowHeight = 720;
+
+// A frame longer than this (the window was dragged, the machine stalled) is
+// counted as this long, so that animations do not jump.
+inline constexpr float kMaxFrameSeconds = 0.1f;
+// Frames are paced to this rate when the display does not pace them (a
+// software renderer, a virtual display).
+inline constexpr int kFramesPerSecond = 60;
+
+// A screenshot run waits this long (game seconds) for the screen to settle.
+inline constexpr double kScreenshotAfter = 1.0;
+
+// Fonts, first found wins. FIVECARD_FONT overrides the list. Khmer OS covers
+// Khmer, Latin, digits and the riel sign in one file.
+inline constexpr const char* kFontEnvironment = "FIVECARD_FONT";
+inline constexpr const char* kFontFiles[] = {
+    "/usr/share/fonts/truetype/khmeros/KhmerOS.ttf",
+    "/usr/share/fonts/truetype/khmeros/KhmerOSsys.ttf",
+    "/usr/local/share/fonts/KhmerOS.ttf",
+};
+// Without it HarfBuzz guesses the script per run and shapes Khmer wrongly.
+inline constexpr const char* kFontScript = "Khmr";
+// Text that does not fit is drawn smaller, down to this size in pixels.
+inline constexpr int kMinFontPixels = 9;
+
+// Sound: the mixer starts with this many channels and grows as sources ask.
+inline constexpr int kMixerFrequency = 44100;
+inline constexpr int kMixerChunk = 1024;
+inline constexpr int kInitialChannels = 8;
+
+}  // namespace sdl::config

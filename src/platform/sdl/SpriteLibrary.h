@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace sdl {
+
+class FontLibrary;
+namespace art {
+struct SpriteArt;
+}
+
+// A picture ready to draw. `border` > 0: nine-slice, that many texture
+// pixels kept at each edge, drawn `border / density` logical pixels wide.
+struct SpriteTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0;
+  int height = 0;
+  float border = 0;
+  float density = 1;
+};
+
+// The game's pictures by sprite name, each drawn by our own code the first
+// time it is asked for, so that start-up pays only for what the first screen
+// shows.
+class SpriteLibrary {
+ public:
+  SpriteLibrary(SDL_Renderer* renderer, FontLibrary& fonts);
+  ~SpriteLibrary();
+  SpriteLibrary(const SpriteLibrary&) = delete;
+  SpriteLibrary& operator=(const SpriteLibrary&) = delete;
+
+  // The picture of `name`; an unknown name gets the neutral fallback and one
+  // log line.
+  const SpriteTexture& Get(const std::string& name);
+  // What an image with no sprite shows.
+  const SpriteTexture& PlainPanel();
+  bool Knows(const std::string& name);
+
+ private:
+  SpriteTexture Upload(const art::SpriteArt& art);
+
+  SDL_Renderer* renderer_;
+  FontLibrary& fonts_;
+  std::map<std::string, SpriteTexture> textures_;
+  std::set<std::string> unknown_;
+};
+
+}  // namespace sdl

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+class Text;
+}
+
+namespace sdl {
+
+class FontLibrary;
+
+// A text element's rendered lines, white on clear, to be tinted when drawn.
+struct TextTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0;   // texture pixels
+  int height = 0;
+  float scale = 1;  // texture pixels per logical pixel
+  bool fits = true;  // false: the text overflows its element even at the smallest size
+  std::vector<std::string> lines;
+};
+
+// Rendered texts, kept while they are drawn and rendered again only when the
+// text, its style or its rectangle changes. A text not drawn in a frame is
+// dropped at the frame's end.
+class TextCache {
+ public:
+  TextCache(SDL_Renderer* renderer, FontLibrary& fonts);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // `box` is the element's unscaled size; `scale` the output's pixels per
+  // logical pixel, so that text stays sharp in a large window.
+  const TextTexture& Get(const engine::Text& text, engine::Vec2 box, float scale);
+  void EndFrame();
+  // How many textures were rendered so far (each costs shaping and a blit).
+  std::uint64_t renderCount() const { return renders_; }
+
+ private:
+  struct Entry {
+    TextTexture texture;
+    bool used = true;
+  };
+  TextTexture Render(const engine::Text& text, engine::Vec2 box, float scale);
+
+  SDL_Renderer* renderer_;
+  FontLibrary& fonts_;
+  std::map<std::string, Entry> entries_;
+  std::uint64_t renders_ = 0;
+};
+
+}  // namespace sdl

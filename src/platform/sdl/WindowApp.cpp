@@ -1,0 +1,99 @@
+#include "platform/sdl/WindowApp.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "platform/engine/Engine.h"
+#include "platform/sdl/OffscreenRenderer.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlConfig.h"
+
+namespace sdl {
+namespace {
+
+double Now() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+// Takes every waiting event; false once the window asked to close.
+bool Pump(SdlBackend& backend) {
+  SDL_Event event;
+  bool open = true;
+  while (SDL_PollEvent(&event))
+    if (!backend.Handle(event)) open = false;
+  return open;
+}
+
+}  // namespace
+
+WindowApp::WindowApp() : backend_(std::make_unique<SdlBackend>()) {}
+WindowApp::~WindowApp() = default;
+
+engine::Backend& WindowApp::backend() { return *backend_; }
+
+int WindowApp::Run(engine::Engine& engine, const WindowRunOptions& options) {
+  constexpr double kFrame = 1.0 / config::kFramesPerSecond;
+  double last = Now();
+  bool shot_requested = false;
+  bool slept = false;
+  while (!engine.quitRequested()) {
+    if (!Pump(*backend_)) break;
+    const double now = Now();
+    const double elapsed = now - last;
+    last = now;
+    const std::uint64_t before = engine.changeCount();
+    if (slept && elapsed > kFrame) {
+      // Time passed while nothing moved: only waits can fall due in it, so
+      // it is handed to the engine whole, without the input that woke us;
+      // the input then gets a frame of its own, so that an animation it
+      // starts does not leap ahead by the time slept.
+      backend_->HoldInput(true);
+      engine.Step(float(elapsed - kFrame));
+      backend_->HoldInput(false);
+      engine.Step(float(kFrame));
+    } else {
+      engine.Step(float(std::min(elapsed, double(config::kMaxFrameSeconds))));
+    }
+    if (shot_requested && !backend_->screenshotPending()) break;
+
+    double next_due = 0;
+    const bool waiting = engine.HasPendingRoutines(&next_due);
+    const bool busy = engine.changeCount() != before || engine.FrameSystemsBusy() ||
+                      (waiting && next_due <= engine.time() + kFrame);
+    if (!options.screenshot.empty() && !shot_requested && (!busy || engine.time() >= config::kScreenshotAfter)) {
+      backend_->RequestScreenshot(options.screenshot);
+      shot_requested = true;
+      slept = false;
+      continue;
+    }
+    slept = !busy;
+    if (busy) {
+      // Pace the frames when the display does not (a software renderer).
+      const double spent = Now() - now;
+      if (spent < kFrame) SDL_Delay(Uint32((kFrame - spent) * 1000));
+    } else if (waiting) {
+      SDL_WaitEventTimeout(nullptr, int(std::ceil((next_due - engine.time()) * 1000)));
+    } else {
+      SDL_WaitEvent(nullptr);
+    }
+  }
+  if (!backend_->screenshotError().empty()) {
+    engine.log().Write(backend_->screenshotError());
+    return 1;
+  }
+  return 0;
+}
+
+bool WriteScreenshot(engine::Engine& engine, const std::string& path, std::string* error) {
+  try {
+    OffscreenRenderer offscreen(int(engine.screenSize().x), int(engine.screenSize().y));
+    offscreen.Draw(engine);
+    return offscreen.SavePng(path, error);
+  } catch (const std::exception& e) {
+    if (error) *error = e.what();
+    return false;
+  }
+}
+
+}  // namespace sdl

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Backend;
+class Engine;
+}  // namespace engine
+
+namespace sdl {
+
+class SdlBackend;
+
+struct WindowRunOptions {
+  // When set, the picture is saved there once the screen is still (or after
+  // a second of animation), and the run ends.
+  std::string screenshot;
+};
+
+// The game in a window: the backend to build the engine on, and the loop
+// that runs the engine's frames on the real clock until the game quits or
+// the window is closed. The loop sleeps while nothing moves: it redraws only
+// when something drawn changed, a frame system (a tween) runs or a timed
+// wait is due, and otherwise blocks on input up to the next due wait.
+//
+// This header stays free of SDL, so that the runner can start a window
+// without seeing it.
+class WindowApp {
+ public:
+  // Opens the window; throws std::runtime_error when there is no display.
+  WindowApp();
+  ~WindowApp();
+  WindowApp(const WindowApp&) = delete;
+  WindowApp& operator=(const WindowApp&) = delete;
+
+  engine::Backend& backend();
+  // Returns the exit status: 0, or 1 when a screenshot could not be written.
+  int Run(engine::Engine& engine, const WindowRunOptions& options);
+
+ private:
+  std::unique_ptr<SdlBackend> backend_;
+};
+
+// Writes what the window would show of the engine's current state to a PNG
+// file, drawn offscreen by the software renderer; false with `error` set on
+// failure.
+bool WriteScreenshot(engine::Engine& engine, const std::string& path, std::string* error);
+
+}  // namespace sdl

@@ -1,0 +1,99 @@
+#include "platform/sdl/art/Canvas.h"
+
+#include <SDL.h>
+
+namespace sdl::art {
+
+Rgba Hex(std::uint32_t rgb, float alpha) {
+  return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, alpha};
+}
+
+Rgba Mix(Rgba a, Rgba b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+Canvas::Canvas(int width, int height)
+    : width_(width), height_(height), pixels_(std::size_t(width) * std::size_t(height), Rgba{0, 0, 0, 0}) {}
+
+void Canvas::Blend(int x, int y, Rgba c, float coverage) {
+  Rgba& d = pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)];
+  const float sa = c.a * coverage;
+  const float out_a = sa + d.a * (1 - sa);
+  if (out_a <= 0) return;
+  d.r = (c.r * sa + d.r * d.a * (1 - sa)) / out_a;
+  d.g = (c.g * sa + d.g * d.a * (1 - sa)) / out_a;
+  d.b = (c.b * sa + d.b * d.a * (1 - sa)) / out_a;
+  d.a = out_a;
+}
+
+void Canvas::DrawMask(const SDL_Surface& mask, float x, float y, Rgba colour, bool turned) {
+  // Glyph runs come from TTF_Render*_Blended: ARGB8888 with the coverage in
+  // the alpha channel.
+  const int ox = int(std::lround(x)), oy = int(std::lround(y));
+  for (int my = 0; my < mask.h; ++my) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(mask.pixels) + my * mask.pitch);
+    for (int mx = 0; mx < mask.w; ++mx) {
+      const float coverage = float(row[mx] >> 24) / 255.0f;
+      if (coverage <= 0) continue;
+      const int tx = ox + (turned ? mask.w - 1 - mx : mx);
+      const int ty = oy + (turned ? mask.h - 1 - my : my);
+      if (tx >= 0 && ty >= 0 && tx < width_ && ty < height_) Blend(tx, ty, colour, coverage);
+    }
+  }
+}
+
+void Canvas::Draw(const Canvas& other, int x, int y, bool turned) {
+  for (int sy = 0; sy < other.height_; ++sy)
+    for (int sx = 0; sx < other.width_; ++sx) {
+      const Rgba& c = other.pixels_[std::size_t(sy) * std::size_t(other.width_) + std::size_t(sx)];
+      if (c.a <= 0) continue;
+      const int tx = x + (turned ? other.width_ - 1 - sx : sx);
+      const int ty = y + (turned ? other.height_ - 1 - sy : sy);
+      if (tx >= 0 && ty >= 0 && tx < width_ && ty < height_) Blend(tx, ty, {c.r, c.g, c.b, 1}, c.a);
+    }
+}
+
+SDL_Surface* Canvas::ToSurface() const {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return nullptr;
+  auto to8 = [](float v) { return std::uint32_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  for (int y = 0; y < height_; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < width_; ++x) {
+      const Rgba& c = pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)];
+      row[x] = (to8(c.a) << 24) | (to8(c.r) << 16) | (to8(c.g) << 8) | to8(c.b);
+    }
+  }
+  return surface;
+}
+
+float RoundBox(float x, float y, Box box, float radius) {
+  const float qx = std::fabs(x - box.cx()) - box.width() / 2 + radius;
+  const float qy = std::fabs(y - box.cy()) - box.height() / 2 + radius;
+  return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+float Circle(float x, float y, float cx, float cy, float radius) { return std::hypot(x - cx, y - cy) - radius; }
+
+float Polygon(float x, float y, const std::vector<float>& xy) {
+  const std::size_t n = xy.size() / 2;
+  float d = std::hypot(x - xy[0], y - xy[1]);
+  float sign = 1;
+  for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+    const float ex = xy[2 * j] - xy[2 * i], ey = xy[2 * j + 1] - xy[2 * i + 1];
+    const float wx = x - xy[2 * i], wy = y - xy[2 * i + 1];
+    const float t = std::clamp((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
+    d = std::min(d, std::hypot(wx - ex * t, wy - ey * t));
+    const bool a = y >= xy[2 * i + 1], b = y < xy[2 * j + 1], c = ex * wy > ey * wx;
+    if ((a && b && c) || (!a && !b && !c)) sign = -sign;
+  }
+  return sign * d;
+}
+
+float Segment(float x, float y, float ax, float ay, float bx, float by, float half_width) {
+  const float px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
+  const float t = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+  return std::hypot(px - dx * t, py - dy * t) - half_width;
+}
+
+}  // namespace sdl::art

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace sdl::art {
+
+// A colour with straight (not premultiplied) alpha, components 0..1.
+struct Rgba {
+  float r = 0, g = 0, b = 0, a = 1;
+  Rgba WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+};
+Rgba Hex(std::uint32_t rgb, float alpha = 1);
+Rgba Mix(Rgba a, Rgba b, float t);
+
+// An axis-aligned box in canvas pixels (y grows downwards, like the picture).
+struct Box {
+  float x0, y0, x1, y1;
+  Box Inset(float d) const { return {x0 + d, y0 + d, x1 - d, y1 - d}; }
+  float width() const { return x1 - x0; }
+  float height() const { return y1 - y0; }
+  float cx() const { return (x0 + x1) / 2; }
+  float cy() const { return (y0 + y1) / 2; }
+};
+
+// A picture drawn by code: shapes are signed distance functions (negative
+// inside), so every edge is anti-aliased by the same rule and any shape can
+// be outlined, softened into a shadow or combined with another.
+class Canvas {
+ public:
+  Canvas(int width, int height);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Box bounds() const { return {0, 0, float(width_), float(height_)}; }
+
+  // Blends `paint(x, y)` over every pixel of `area` by the coverage of
+  // `shape`; `softness` widens the edge (1 is a crisp anti-aliased edge).
+  template <class Shape, class Paint>
+  void Fill(Box area, Shape&& shape, Paint&& paint, float softness = 1) {
+    const int x0 = std::max(0, int(std::floor(area.x0 - softness)));
+    const int y0 = std::max(0, int(std::floor(area.y0 - softness)));
+    const int x1 = std::min(width_, int(std::ceil(area.x1 + softness)));
+    const int y1 = std::min(height_, int(std::ceil(area.y1 + softness)));
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const float px = x + 0.5f, py = y + 0.5f;
+        const float coverage = std::clamp(0.5f - shape(px, py) / softness, 0.0f, 1.0f);
+        if (coverage > 0) Blend(x, y, paint(px, py), coverage);
+      }
+  }
+  template <class Shape>
+  void Fill(Box area, Shape&& shape, Rgba colour, float softness = 1) {
+    Fill(area, shape, [colour](float, float) { return colour; }, softness);
+  }
+  // An outline of `width` pixels centred on the shape's edge.
+  template <class Shape>
+  void Stroke(Box area, Shape&& shape, float width, Rgba colour) {
+    Fill(area.Inset(-width), [&](float x, float y) { return std::fabs(shape(x, y)) - width / 2; }, colour);
+  }
+
+  // Blends an 8-bit coverage mask (a rendered glyph run) in `colour`, its
+  // top-left corner at (x, y); `turned` draws it rotated by half a turn about
+  // the mask's centre.
+  void DrawMask(const SDL_Surface& mask, float x, float y, Rgba colour, bool turned = false);
+  // Pastes another canvas over this one, its top-left corner at (x, y).
+  void Draw(const Canvas& other, int x, int y, bool turned = false);
+
+  // A new ARGB8888 surface holding the picture; the caller frees it.
+  SDL_Surface* ToSurface() const;
+
+ private:
+  void Blend(int x, int y, Rgba c, float coverage);
+
+  int width_;
+  int height_;
+  std::vector<Rgba> pixels_;  // straight alpha
+};
+
+// --- shapes (signed distance in pixels) -----------------------------------
+float RoundBox(float x, float y, Box box, float radius);
+float Circle(float x, float y, float cx, float cy, float radius);
+// A convex or concave polygon given by its corners in order.
+float Polygon(float x, float y, const std::vector<float>& xy);
+float Segment(float x, float y, float ax, float ay, float bx, float by, float half_width);
+
+// --- paints ----------------------------------------------------------------
+struct VerticalGradient {
+  float top, bottom;
+  Rgba from, to;
+  Rgba operator()(float, float y) const { return Mix(from, to, std::clamp((y - top) / (bottom - top), 0.0f, 1.0f)); }
+};
+struct RadialGradient {
+  float cx, cy, radius;
+  Rgba inner, outer;
+  Rgba operator()(float x, float y) const {
+    return Mix(inner, outer, std::clamp(std::hypot(x - cx, y - cy) / radius, 0.0f, 1.0f));
+  }
+};
+
+}  // namespace sdl::art

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/sdl/art/Canvas.h"
+
+namespace sdl {
+class FontLibrary;
+}
+
+namespace sdl::art {
+
+// A picture and how it stretches: `border` > 0 makes it nine-slice, with
+// that many canvas pixels kept at each edge; `density` is canvas pixels per
+// logical pixel, so that a border is drawn at the same size on any element.
+struct SpriteArt {
+  Canvas canvas;
+  float border = 0;
+  float density = 1;
+};
+
+// Every picture of the catalogue that is not a card face; nothing for an
+// unknown name.
+std::optional<SpriteArt> DrawUiSprite(const std::string& name, FontLibrary& fonts);
+// What an image with no sprite shows: a white rounded panel to be tinted.
+SpriteArt DrawPlainPanel();
+// What an unknown name shows: a neutral rounded panel.
+SpriteArt DrawFallback();
+
+}  // namespace sdl::art
