@@ -20,8 +20,8 @@ inline constexpr const char* kBackgroundSprite = "menu_background";
 
 inline constexpr const char* kWheel = "wheel";
 inline constexpr const char* kWheelSprite = "wheel";
-inline constexpr Vec2 kWheelAt{0, 40};
-inline constexpr Vec2 kWheelSize{560, 560};
+inline constexpr Vec2 kWheelAt{110, 40};
+inline constexpr Vec2 kWheelSize{540, 540};
 inline constexpr float kWheelSpeed = 12;  // degrees per second
 
 inline constexpr const char* kMoneyBar = "money_bar";
@@ -52,7 +52,7 @@ inline constexpr float kLabelHeight = 40;
 inline constexpr float kLabelFont = 24;
 inline constexpr Color kLabelColor{1, 1, 1, 1};
 
-inline constexpr IconButton kPlay{"button_play", "button_play", "លេង", {0.5f, 0.5f}, {0, 40}, {230, 230}};
+inline constexpr IconButton kPlay{"button_play", "button_play", "លេង", {0.5f, 0.5f}, {110, 40}, {230, 230}};
 inline constexpr IconButton kGift{"button_gift", "gift", "កាដូ", {1, 1}, {-100, -100}, {120, 120}};
 inline constexpr IconButton kSettings{"button_settings", "button_settings", "ការកំណត់", {0, 0}, {110, 200}, {100, 100}};
 inline constexpr IconButton kRate{"button_rate", "button_rate", "វាយតម្លៃ", {0, 0}, {250, 200}, {100, 100}};
@@ -95,23 +95,23 @@ inline constexpr Vec2 kStakeCloseAt{-70, -50};  // from the panel's top-right co
 // --- the settings panel -----------------------------------------------------
 inline constexpr const char* kSettingPanel = "panel_setting";
 inline constexpr const char* kSettingFrame = "setting_frame";
-inline constexpr Vec2 kSettingFrameSize{640, 400};
+inline constexpr Vec2 kSettingFrameSize{640, 340};
 inline constexpr const char* kSettingTitle = "setting_title";
 inline constexpr const char* kSettingTitleText = "ការកំណត់";  // settings
 inline constexpr Vec2 kSettingTitleAt{0, -50};                 // from the panel's top edge
 inline constexpr Vec2 kSettingTitleSize{420, 70};
 inline constexpr const char* kSoundIcon = "sound_icon";
 inline constexpr const char* kSoundIconSprite = "icon_sound";
-inline constexpr Vec2 kSoundIconAt{-200, -10};
+inline constexpr Vec2 kSoundIconAt{-200, -20};
 inline constexpr Vec2 kSoundIconSize{80, 80};
 inline constexpr const char* kSoundLabel = "sound_label";
 inline constexpr const char* kSoundLabelText = "សំឡេង";  // sound
-inline constexpr Vec2 kSoundLabelAt{-50, -10};
+inline constexpr Vec2 kSoundLabelAt{-50, -20};
 inline constexpr Vec2 kSoundLabelSize{180, 64};
 inline constexpr const char* kSoundSwitch = "sound_switch";
 inline constexpr const char* kSwitchOnSprite = "switch_on";
 inline constexpr const char* kSwitchOffSprite = "switch_off";
-inline constexpr Vec2 kSoundSwitchAt{170, -10};
+inline constexpr Vec2 kSoundSwitchAt{170, -20};
 inline constexpr Vec2 kSoundSwitchSize{160, 80};
 inline constexpr const char* kSettingClose = "setting_close";
 inline constexpr Vec2 kSettingCloseAt{-30, -30};  // from the panel's top-right corner

@@ -50,10 +50,21 @@ TEST_F(MenuControllerTest, StartReplacesTheVideoHandlersPulsesPlayShowsTheBanner
   EXPECT_EQ(VideoAdsManager::onVideoAvailable.size(), 1u);
   EXPECT_TRUE(tween::TweenSystem::Get().IsTweening(Find("button_play")));
   EXPECT_TRUE(GiftShaking()) << "a video was ready when the menu started";
-  EXPECT_TRUE(Find("AdMobBanner").activeInHierarchy());
-
   VideoAdsManager::OnFinished.Invoke();
   EXPECT_EQ(earlier, 0);
+}
+
+// The table hides the banner; every start of the menu shows it again.
+TEST_F(MenuControllerTest, EveryStartShowsTheBanner) {
+  LoadMenu();
+  Advance(1.2);  // a banner shows once its load has answered
+  EXPECT_TRUE(Find("AdBanner").activeInHierarchy());
+  GameSystem::Instane().adMobManager->adMobBanner->HideBanner();
+  Frame();
+  ASSERT_FALSE(Find("AdBanner").activeInHierarchy());
+  LoadMenu();
+  Advance(1.2);
+  EXPECT_TRUE(Find("AdBanner").activeInHierarchy());
 }
 
 TEST_F(MenuControllerTest, WheelTurnsBySpeedTimesFrameTime) {

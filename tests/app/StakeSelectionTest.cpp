@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
-#include "app/DialogTexts.h"
 #include "app/GameData.h"
 #include "app/GameSystem.h"
 #include "platform/dialog/NativeDialog.h"
@@ -24,45 +21,64 @@ class StakeSelectionTest : public testing_support::MenuFixture {
     Tap(name);
   }
   dialog::NativeDialog& dialog() { return dialog::NativeDialog::Instance(); }
-};
 
-TEST_F(StakeSelectionTest, EnoughMoneyEntersTheTableAndTooLittleNamesTheSumNeeded) {
-  struct Case {
-    std::optional<int> money;  // none: a fresh install
-    int level;
-    const char* needed;  // null: accepted
-  };
-  const Case cases[] = {
-      {800, 0, nullptr},     {799, 0, "800៛"},       {std::nullopt, 0, nullptr},
-      {std::nullopt, 1, "4,000៛"}, {79999999, 8, "80,000,000៛"}, {80000000, 8, nullptr},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE("level " + std::to_string(c.level) + " with " + std::to_string(c.money.value_or(1000)));
-    if (c.money) store().SetInt("Money", *c.money);
-    OpenStakes();
-    TapStake(c.level);
-    EXPECT_EQ(GameSystem::Instane().money_target, app::GameData::kStakes[static_cast<std::size_t>(c.level)] * 8);
-    Frame();
-    if (!c.needed) {
-      EXPECT_EQ(engine().screenName(), "GamePlay");
-      EXPECT_EQ(store().GetInt("MoneyPlay", -1), c.level);
-      EXPECT_FALSE(dialog().isShowing());
-      engine().LoadScreen("Menu");
-      Frame();
-      continue;
-    }
+  void ExpectEntered(int level) {
+    EXPECT_EQ(engine().screenName(), "GamePlay");
+    EXPECT_EQ(store().GetInt("MoneyPlay", -1), level);
+    EXPECT_FALSE(dialog().isShowing());
+  }
+  // The panel stays open under a message naming the money needed.
+  void ExpectRefused(const char* needed) {
     EXPECT_EQ(engine().screenName(), "Menu");
     EXPECT_TRUE(Visible("panel_level_select"));
     EXPECT_EQ(GameSystem::Instane().gameState, GameState::MODESELECT);
     ASSERT_TRUE(dialog().isShowing());
     const dialog::DialogContent& d = *dialog().content();
     EXPECT_FALSE(d.two_buttons);
-    EXPECT_EQ(d.title, app::texts::kTitle);
-    EXPECT_EQ(d.message, std::string("ដើម្បីលេងទឹកនេះបានអ្នកត្រូវមានទឹកប្រាក់ ") + c.needed + " ទើបលេងបាន\u200B !");
+    EXPECT_EQ(d.title, "\u200B\u1796\u17d0\u178f\u17cf\u1798\u17b6\u1793 !");
+    EXPECT_EQ(d.message, std::string("ដើម្បីលេងទឹកនេះបានអ្នកត្រូវមានទឹកប្រាក់ ") + needed + " ទើបលេងបាន\u200B !");
     EXPECT_EQ(d.close_label, "មិនយល់ព្រម");
-    dialog().Answer(dialog::DialogChoice::Close);
-    EXPECT_FALSE(store().HasKey("MoneyPlay")) << "a refusal stores no level";
   }
+};
+
+TEST_F(StakeSelectionTest, EnoughMoneyEntersTheTableAndTooLittleNamesTheSumNeeded) {
+  struct Case {
+    int money;
+    int level;
+    const char* needed;  // null: accepted
+  };
+  const Case cases[] = {
+      {800, 0, nullptr},          {799, 0, "800៛"},     {3999, 1, "4,000៛"},
+      {79999999, 8, "80,000,000៛"}, {80000000, 8, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + " with " + std::to_string(c.money));
+    store().SetInt("Money", c.money);
+    store().SetInt("MoneyPlay", 3);
+    OpenStakes();
+    TapStake(c.level);
+    EXPECT_EQ(GameSystem::Instane().money_target, app::GameData::kStakes[static_cast<std::size_t>(c.level)] * 8);
+    Frame();
+    if (!c.needed) {
+      ExpectEntered(c.level);
+      continue;
+    }
+    ExpectRefused(c.needed);
+    EXPECT_EQ(store().GetInt("MoneyPlay", -1), 3) << "a refusal stores no level";
+    dialog().Answer(dialog::DialogChoice::Close);
+  }
+}
+
+TEST_F(StakeSelectionTest, FreshInstallEntersTheFirstLevelOnly) {
+  OpenStakes();
+  TapStake(1);
+  Frame();
+  ExpectRefused("4,000៛");
+  EXPECT_FALSE(store().HasKey("MoneyPlay"));
+  dialog().Answer(dialog::DialogChoice::Close);
+  TapStake(0);
+  Frame();
+  ExpectEntered(0);
 }
 
 TEST_F(StakeSelectionTest, RefusedThresholdStaysUntilTheNextStake) {
