@@ -1,5 +1,7 @@
 #include "runner/Dump.h"
 
+#include "runner/AppDump.h"
+#include "runner/AudioDump.h"
 #include "runner/DialogAutomation.h"
 #include "runner/TableDump.h"
 
@@ -10,6 +12,9 @@ const std::vector<DumpSection>& DumpSections() {
   static const std::vector<DumpSection> sections = {
       DumpDialog,
       DumpTable,
+      DumpAudio,
+      DumpGameSystem,
+      DumpAds,
   };
   return sections;
 }
