@@ -1,5 +1,6 @@
 #include "runner/Dump.h"
 
+#include "runner/AudioDump.h"
 #include "runner/DialogAutomation.h"
 #include "runner/TableDump.h"
 
@@ -10,6 +11,7 @@ const std::vector<DumpSection>& DumpSections() {
   static const std::vector<DumpSection> sections = {
       DumpDialog,
       DumpTable,
+      DumpAudio,
   };
   return sections;
 }

@@ -10,7 +10,8 @@ class AudioClip;
 // What a backend does with sound: it hears about each source's playback and
 // turns it into sound (a mixer channel per source) or records it (headless).
 // Whether a source is playing is decided by the source on the game clock, not
-// here, so the game behaves the same with or without a sound device.
+// here, so the game behaves the same with or without a sound device. The
+// output outlives the engine: sources release themselves as they go.
 class AudioOutput {
  public:
   using SourceId = std::uint64_t;
