@@ -47,6 +47,16 @@ engine::Button& MakeButton(HostObject& parent, const std::string& name, Vec2 at,
   return o.AddComponent<engine::Button>();
 }
 
+// A bar of the top corner: an icon and a text.
+engine::Text& MakeBar(HostObject& root, const char* name, Vec2 at, const char* icon, const char* text) {
+  HostObject& bar = MakeImage(root, name, at, L::kBarSize, "panel_dark");
+  const float left = -L::kBarSize.x / 2;
+  MakeImage(bar, std::string(name) + "_icon", {left + L::kBarIconSize.x / 2 + 8, 0}, L::kBarIconSize, icon);
+  const Vec2 text_size{L::kBarSize.x - L::kBarIconSize.x - 16, L::kBarSize.y};
+  return MakeText(bar, text, {left + L::kBarIconSize.x + 16 + text_size.x / 2, 0}, text_size, "", L::kBarFont,
+                  L::kTextLight);
+}
+
 // One row of card slots; a tap on a slot goes to its CardItem.
 HostObject& MakeRow(HostObject& seat, const std::string& name, int slots, float y, const L::SeatLayout& layout,
                     game::Player& player) {
@@ -145,10 +155,8 @@ void BuildGamePlay(HostObject& root) {
   manager.sprite_infront_lanscapce = Sprite{L::kCardBack};
   manager.SetDeck(game::StandardDeck::Make());
 
-  HostObject& money = MakeImage(root, L::kMoneyPanel, L::kMoneyAt, L::kBarSize, "panel_dark");
-  manager.totalMoney = &MakeText(money, L::kMoneyText, {}, L::kBarSize, "", L::kBarFont, L::kTextLight);
-  HostObject& stake = MakeImage(root, L::kStakePanel, L::kStakeAt, L::kBarSize, "panel_dark");
-  manager.moneyPerWater = &MakeText(stake, L::kStakeText, {}, L::kBarSize, "", L::kBarFont, L::kTextLight);
+  manager.totalMoney = &MakeBar(root, L::kMoneyPanel, L::kMoneyAt, L::kMoneyIcon, L::kMoneyText);
+  manager.moneyPerWater = &MakeBar(root, L::kStakePanel, L::kStakeAt, L::kStakeIcon, L::kStakeText);
 
   for (int id = 0; id < game::GameManager::kSeats; ++id) manager.playerList.push_back(&MakeSeat(root, id, manager));
   manager.player = manager.playerList.front();
