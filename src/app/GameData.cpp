@@ -1,6 +1,8 @@
 #include "app/GameData.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "platform/engine/Api.h"
 
@@ -22,7 +24,16 @@ GameData& GameData::Instane() {
 
 int GameData::Read(const char* key, int default_value) { return engine::Store().GetInt(key, default_value); }
 
-void GameData::Write(const char* key, int value) { engine::Store().SetInt(key, value); }
+void GameData::Write(const char* key, int value) {
+  // A store that cannot keep a write (a full disk) still holds the previous
+  // value on disk; the game goes on rather than stopping mid-hand, and the
+  // line says what was not kept.
+  try {
+    engine::Store().SetInt(key, value);
+  } catch (const std::exception& e) {
+    engine::LogLine(std::string("Could not save ") + key + " = " + std::to_string(value) + ": " + e.what());
+  }
+}
 
 int GameData::Money() const { return std::max(0, Read(kMoneyKey, kDefaultMoney)); }
 

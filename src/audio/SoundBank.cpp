@@ -28,8 +28,8 @@ SoundBank::Clip Click() {
 // A card slapped on the felt: a quick papery burst over a small thump.
 SoundBank::Clip Jek() {
   Synth s(kRate, 0.12f, false);
-  s.Noise(0, 0.11f, 800, 5000, 1.0f, Envelope{0.0008f, 0.018f});
-  s.Noise(0, 0.05f, 3000, 9000, 0.4f, Envelope{0.0003f, 0.006f});
+  s.Noise(0, 0.11f, 600, 3500, 1.0f, Envelope{0.0008f, 0.018f});
+  s.Noise(0, 0.05f, 2500, 6000, 0.3f, Envelope{0.0003f, 0.006f});
   s.Tone(0, 0.08f, 220, 140, 0.6f, Envelope{0.001f, 0.02f});
   return MakeClip(config::kJek, s, 0.7f);
 }

@@ -11,6 +11,7 @@
 #include "platform/engine/Files.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/WindowApp.h"
+#include "runner/AdsCommands.h"
 #include "runner/DialogAutomation.h"
 #include "runner/ScriptCommands.h"
 #include "runner/StoreSetup.h"
@@ -75,6 +76,7 @@ int RunHeadless(const AppOptions& options, std::istream& commands, std::ostream&
   ScriptCommands script;
   RegisterCoreCommands(script);
   RegisterDialogCommands(script);
+  RegisterAdsCommands(script);
   CommandContext context{engine, backend, out};
   for (std::string line; !engine.quitRequested() && std::getline(commands, line);)
     if (!script.Execute(line, context, errors)) break;

@@ -1,5 +1,6 @@
 #include "runner/Dump.h"
 
+#include "runner/AppDump.h"
 #include "runner/AudioDump.h"
 #include "runner/DialogAutomation.h"
 #include "runner/TableDump.h"
@@ -12,6 +13,8 @@ const std::vector<DumpSection>& DumpSections() {
       DumpDialog,
       DumpTable,
       DumpAudio,
+      DumpGameSystem,
+      DumpAds,
   };
   return sections;
 }

@@ -84,12 +84,16 @@ void RegisterCoreCommands(ScriptCommands& commands) {
     if (!element) throw std::runtime_error("no element named '" + args[0] + "'");
     if (!element->activeInHierarchy()) throw std::runtime_error("element '" + args[0] + "' is hidden");
     const engine::Vec2 point = engine::ScreenCenter(*element);
+    // Judged before the frame runs: the tap may destroy what it hits (a
+    // closed ad, a panel that goes away).
     engine::HostObject* hit = c.engine.eventSystem().HitTest(c.engine, point);
-    c.backend.QueueTap(point);
-    c.engine.Step(engine::HeadlessBackend::kFrame);
     bool inside = false;
     for (engine::HostObject* o = hit; o; o = o->parent()) inside |= (o == element);
-    if (hit && !inside) throw std::runtime_error("'" + args[0] + "' is covered by '" + hit->name() + "'");
+    const bool covered = hit && !inside;
+    const std::string cover = covered ? hit->name() : "";
+    c.backend.QueueTap(point);
+    c.engine.Step(engine::HeadlessBackend::kFrame);
+    if (covered) throw std::runtime_error("'" + args[0] + "' is covered by '" + cover + "'");
   });
   commands.Register("key", "key back down|up", [](const auto& args, CommandContext& c) {
     Expect(args, 2, "key back down|up");

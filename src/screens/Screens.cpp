@@ -2,6 +2,7 @@
 
 #include "audio/AudioPrefab.h"
 #include "platform/engine/Engine.h"
+#include "screens/AdsTestScreen.h"
 #include "screens/GamePlayLayout.h"
 #include "screens/GamePlayScreen.h"
 
@@ -10,6 +11,7 @@ namespace screens {
 void RegisterScreens(engine::Engine& engine) {
   audio::RegisterAudioPrefab(engine.resources());
   engine.RegisterScreen(gameplay::kScreen, BuildGamePlay);
+  engine.RegisterScreen(kAdsTestScreen, BuildAdsTestScreen);
 }
 
 }  // namespace screens

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ads/AdmobAdRequest.h"
+#include "platform/ads/AdEvents.h"
+#include "platform/ads/BannerView.h"
+
+namespace AdMob::AdMobManager {
+
+// The banner: owns its view, loads at once, and forwards the view's events
+// to the class-wide callbacks, which every banner wrapper shares.
+class AdMobBanner final : public engine::Object {
+ public:
+  AdMobBanner(std::string _bannerId, mobile_ads::AdSize adSize, mobile_ads::AdPosition positoin);
+  ~AdMobBanner() override;
+
+  void RequestAds();
+  // Every show starts a fresh load.
+  void ShowBanner();
+  void HideBanner();
+
+  void HandleAdLoaded(const engine::Object& sender, const mobile_ads::AdEventArgs& args);
+  void HandleAdFailedToLoad(const engine::Object& sender, const mobile_ads::AdFailedToLoadEventArgs& args);
+  void HandleAdOpened(const engine::Object& sender, const mobile_ads::AdEventArgs& args);
+  void HandleAdClosed(const engine::Object& sender, const mobile_ads::AdEventArgs& args);
+  void HandleAdLeftApplication(const engine::Object& sender, const mobile_ads::AdEventArgs& args);
+
+  // True from the first successful load on.
+  bool isShowFirst = false;
+
+  static inline engine::Callbacks<> onAdLoaded;
+  static inline engine::Callbacks<const mobile_ads::AdFailedToLoadEventArgs&> onAdFailedToLoad;
+  static inline engine::Callbacks<> onAdOpening;
+  static inline engine::Callbacks<> onAdClosed;
+  static inline engine::Callbacks<> onAdLeavingApplication;
+
+ private:
+  AdmobAdRequest admobAdRequest;
+  std::unique_ptr<mobile_ads::BannerView> bannerView;
+};
+
+}  // namespace AdMob::AdMobManager

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ads/AdmobAdRequest.h"
+#include "platform/ads/AdEvents.h"
+#include "platform/ads/InterstitialAd.h"
+
+namespace AdMob::AdMobManager {
+
+// The interstitial: owns its ad, loads at once, and forwards the ad's events
+// to the class-wide callbacks. Nothing reloads after a show; the next show
+// that finds none loaded requests one.
+class AdMobInterstitail final : public engine::Object {
+ public:
+  explicit AdMobInterstitail(std::string _adUnitId);
+  ~AdMobInterstitail() override;
+
+  void RequestInterstitial();
+  bool IsLoaded() const;
+  // Shows a loaded interstitial; without one, requests one and shows nothing.
+  void ShowInterstitial();
+
+  void HandleInterstitialLoaded(const engine::Object& sender, const mobile_ads::AdEventArgs& args);
+  void HandleInterstitialFailedToLoad(const engine::Object& sender, const mobile_ads::AdFailedToLoadEventArgs& args);
+  void HandleInterstitialOpened(const engine::Object& sender, const mobile_ads::AdEventArgs& args);
+  void HandleInterstitialClosed(const engine::Object& sender, const mobile_ads::AdEventArgs& args);
+  void HandleInterstitialLeftApplication(const engine::Object& sender, const mobile_ads::AdEventArgs& args);
+
+  static inline engine::Callbacks<> onAdLoaded;
+  static inline engine::Callbacks<const mobile_ads::AdFailedToLoadEventArgs&> onAdFailedToLoad;
+  static inline engine::Callbacks<> onAdOpening;
+  static inline engine::Callbacks<> onAdClosed;
+  static inline engine::Callbacks<> onAdLeavingApplication;
+
+ private:
+  AdmobAdRequest admobAdRequest;
+  std::unique_ptr<mobile_ads::InterstitialAd> interstitial;
+};
+
+}  // namespace AdMob::AdMobManager

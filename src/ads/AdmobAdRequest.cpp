@@ -1,0 +1,17 @@
+#include "ads/AdmobAdRequest.h"
+
+namespace AdMob::AdMobManager {
+
+mobile_ads::AdRequest AdmobAdRequest::CreateAdRequest() const {
+  return mobile_ads::AdRequest::Builder()
+      .AddTestDevice("SIMULATOR")
+      .AddTestDevice("")
+      .AddKeyword("game")
+      .SetGender(mobile_ads::Gender::Male)
+      .SetBirthday({1985, 1, 1})
+      .TagForChildDirectedTreatment(false)
+      .AddExtra("color_bg", "9B30FF")
+      .Build();
+}
+
+}  // namespace AdMob::AdMobManager

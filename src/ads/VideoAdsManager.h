@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/ads/VideoNetwork.h"
+#include "platform/engine/Callbacks.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
+
+// The rewarded video of the second ad network: initialises the network,
+// reports every 2 seconds whether a video is ready until one is, shows it on
+// request and turns the show result into one of three class-wide callbacks.
+// Whoever pays a reward subscribes to OnFinished.
+class VideoAdsManager final : public engine::Component {
+ public:
+  VideoAdsManager();
+
+  void Initialize();
+  // Shows the placement's video if one is ready; otherwise does nothing.
+  void ShowAd();
+  bool IsReady();
+
+  // Passed to the network's initialisation.
+  bool IsTestMode = false;
+
+  static inline engine::Callbacks<> OnFinished;
+  static inline engine::Callbacks<> OnSkipped;
+  static inline engine::Callbacks<> OnFailed;
+  static inline engine::Callbacks<bool> onVideoAvailable;
+
+ private:
+  void AdCallbackhandler(video_network::ShowResult result);
+  void StartCheckVideoAvailable();
+  void StopCheckVideoAvailable();
+  engine::RoutineStep IEStartCheckVideoAvailable();
+
+  std::string gameID_Android;
+  std::string gameID_IOS;
+  std::optional<std::string> zone_key;
+  video_network::ShowOptions options;
+  std::optional<engine::RoutineHandle> checkRoutine;
+  // This manager's restart handler in OnFinished, OnSkipped and OnFailed.
+  engine::Callbacks<>::Id restartIds[3] = {0, 0, 0};
+
+};

@@ -1,0 +1,102 @@
+#include "platform/ads/AdOverlay.h"
+
+#include <cmath>
+
+#include "platform/ads/SimulatedAdsConfig.h"
+#include "platform/engine/Api.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace ads_sim {
+namespace {
+
+engine::HostObject& AddButton(engine::HostObject& parent, const std::string& name, engine::Vec2 size,
+                              const std::string& label, engine::Text*& label_text) {
+  engine::HostObject& button = parent.CreateChild(name);
+  button.SetSize(size);
+  button.AddComponent<engine::Image>(engine::Sprite{}, kButtonColor);
+  button.AddComponent<engine::Button>();
+  engine::HostObject& text = button.CreateChild(name + "Label");
+  text.SetSize(size);
+  label_text = &text.AddComponent<engine::Text>(label, kCountdownFontSize, kOverlayTextColor);
+  return button;
+}
+
+}  // namespace
+
+AdOverlay& AdOverlay::Open(const Options& options) {
+  engine::HostObject& host = engine::CreateObject(options.name);
+  engine::DontDestroyOnLoad(host);
+  AdOverlay& overlay = host.AddComponent<AdOverlay>();
+  overlay.Build(options);
+  return overlay;
+}
+
+void AdOverlay::Build(const Options& options) {
+  options_ = options;
+  left_ = options.seconds;
+  engine::HostObject& root = host();
+  const engine::Vec2 screen = root.engine().screenSize();
+  root.SetAnchor({0, 0});
+  root.SetPivot({0, 0});
+  root.SetSize(screen);
+  root.AddComponent<engine::Image>(engine::Sprite{}, kOverlayColor);  // catches every tap below it
+
+  engine::HostObject& title = root.CreateChild(options.name + "Title");
+  title.SetSize({screen.x - 200, 120});
+  title.SetAnchoredPosition({0, 120});
+  title.AddComponent<engine::Text>(options.title, kTitleFontSize, kOverlayTextColor).set_bold(true);
+
+  engine::HostObject& countdown = root.CreateChild(options.name + "Countdown");
+  countdown.SetSize({screen.x - 200, 60});
+  countdown.SetAnchoredPosition({0, 20});
+  countdown_ = &countdown.AddComponent<engine::Text>("", kCountdownFontSize, kOverlayTextColor);
+
+  engine::Text* learn_label = nullptr;
+  engine::HostObject& learn = AddButton(root, options.name + "LearnMore", kLearnMoreSize, "Learn more", learn_label);
+  learn.SetAnchoredPosition({0, -120});
+  learn.GetComponent<engine::Button>()->onClick.Add(this, [this] {
+    if (!closed_ && onLearnMore) onLearnMore();
+  });
+
+  engine::HostObject& close = AddButton(root, options.name + "Close", kCloseButtonSize, options.button_early, button_label_);
+  close.SetAnchor({1, 1});
+  close.SetPivot({1, 1});
+  close.SetAnchoredPosition({-kCloseButtonMargin.x, -kCloseButtonMargin.y});
+  close.GetComponent<engine::Button>()->onClick.Add(this, [this] {
+    if (!closed_ && onButton) onButton(done_);
+  });
+  ShowTime();
+}
+
+void AdOverlay::ShowTime() {
+  if (done_) {
+    countdown_->set_text(options_.countdown_done);
+    button_label_->set_text(options_.button_done);
+    return;
+  }
+  const int whole = static_cast<int>(std::ceil(left_ - 1e-4f));
+  countdown_->set_text(options_.countdown_prefix + std::to_string(whole < 0 ? 0 : whole));
+}
+
+void AdOverlay::Update() {
+  if (done_ || closed_) return;
+  left_ -= engine::DeltaTime();
+  if (left_ <= 1e-4f) {
+    left_ = 0;
+    done_ = true;
+    ShowTime();
+    if (onCountdownDone) onCountdownDone();
+    return;
+  }
+  ShowTime();
+}
+
+void AdOverlay::Close() {
+  if (closed_) return;
+  closed_ = true;
+  engine::HostObject::Destroy(&host());
+}
+
+}  // namespace ads_sim

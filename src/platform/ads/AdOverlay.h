@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/engine/Component.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace ads_sim {
+
+// A full-screen ad on top of everything: a title, a countdown and one button
+// that a person (or the `tap` command) presses. The button reads
+// `button_early` while the countdown runs and `button_done` after it; the
+// owner learns which through `onButton`. A second button stands for the ad
+// itself: tapping it leaves the app for the advertiser.
+//
+// Element names: NAME (the overlay), NAMEClose, NAMECountdown, NAMELearnMore.
+class AdOverlay final : public engine::Component {
+ public:
+  struct Options {
+    std::string name;
+    std::string title;
+    float seconds = 5;
+    std::string countdown_prefix;  // followed by the whole seconds left
+    std::string countdown_done;
+    std::string button_early;
+    std::string button_done;
+  };
+
+  // Opens an overlay under the persistent root; its host lives until Close.
+  static AdOverlay& Open(const Options& options);
+
+  // The callbacks run on the main thread; owners bind them to a weak handle.
+  std::function<void(bool countdown_done)> onButton;
+  std::function<void()> onCountdownDone;
+  std::function<void()> onLearnMore;
+
+  bool countdownDone() const { return done_; }
+  float secondsLeft() const { return left_; }
+  // Removes the overlay at the frame's switch point; callbacks stop at once.
+  void Close();
+
+  void Update() override;
+
+ private:
+  void Build(const Options& options);
+  void ShowTime();
+
+  Options options_;
+  float left_ = 0;
+  bool done_ = false;
+  bool closed_ = false;
+  engine::Text* countdown_ = nullptr;
+  engine::Text* button_label_ = nullptr;
+};
+
+}  // namespace ads_sim

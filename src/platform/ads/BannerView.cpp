@@ -1,0 +1,74 @@
+#include "platform/ads/BannerView.h"
+
+#include "platform/ads/MobileAdsNetwork.h"
+#include "platform/ads/SimulatedAdsConfig.h"
+#include "platform/engine/Api.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace mobile_ads {
+
+BannerView::BannerView(std::string ad_unit_id, AdSize size, AdPosition position)
+    : ad_unit_id_(std::move(ad_unit_id)) {
+  BuildStrip(size, position);
+}
+
+BannerView::~BannerView() { engine::HostObject::Destroy(strip_.get()); }
+
+void BannerView::BuildStrip(AdSize size, AdPosition position) {
+  engine::HostObject& strip = engine::CreateObject("AdBanner");
+  engine::DontDestroyOnLoad(strip);
+  const engine::Vec2 screen = strip.engine().screenSize();
+  const float y = position == AdPosition::Bottom ? 0.0f : 1.0f;
+  strip.SetAnchor({0.5f, y});
+  strip.SetPivot({0.5f, y});
+  strip.SetSize(size == AdSize::SmartBanner ? engine::Vec2{screen.x, ads_sim::kBannerHeight} : engine::Vec2{320, 50});
+  strip.AddComponent<engine::Image>(engine::Sprite{}, ads_sim::kBannerColor);
+  strip.AddComponent<engine::Button>().onClick.Add(this, [this] { Clicked(); });
+  engine::HostObject& text = strip.CreateChild("AdBannerText");
+  text.SetSize(strip.size());
+  text.AddComponent<engine::Text>("Test Ad  " + ad_unit_id_, ads_sim::kBannerFontSize, ads_sim::kAdTextColor);
+  strip_ = &strip;
+  Refresh();
+}
+
+void BannerView::LoadAd(const AdRequest& request) {
+  auto& network = MobileAdsNetwork::Get();
+  const MobileAdsNetwork::LoadOutcome outcome = network.StartLoad(AdKind::Banner, ad_unit_id_, request);
+  network.Deliver(*this, ads_sim::kLoadSeconds, [this, outcome] {
+    if (!outcome.fills) {
+      OnAdFailedToLoad.Invoke(*this, AdFailedToLoadEventArgs{outcome.message});
+      return;
+    }
+    has_ad_ = true;
+    Refresh();
+    OnAdLoaded.Invoke(*this, AdEventArgs{});
+  });
+}
+
+void BannerView::Show() {
+  shown_ = true;
+  Refresh();
+}
+
+void BannerView::Hide() {
+  shown_ = false;
+  Refresh();
+}
+
+void BannerView::Refresh() {
+  if (engine::HostObject* strip = strip_.get()) strip->SetActive(shown_ && has_ad_);
+}
+
+void BannerView::Clicked() {
+  auto& network = MobileAdsNetwork::Get();
+  network.Deliver(*this, ads_sim::kEventSeconds, [this] {
+    OnAdOpening.Invoke(*this, AdEventArgs{});
+    OnAdLeavingApplication.Invoke(*this, AdEventArgs{});
+  });
+  network.Deliver(*this, ads_sim::kEventSeconds + ads_sim::kReturnFromClickSeconds,
+                  [this] { OnAdClosed.Invoke(*this, AdEventArgs{}); });
+}
+
+}  // namespace mobile_ads

@@ -1,0 +1,34 @@
+#include "platform/ads/DelayedEvents.h"
+
+#include <algorithm>
+
+namespace ads_sim {
+
+void DelayedEvents::Schedule(double due, std::weak_ptr<const void> target, std::function<void()> action) {
+  events_.push_back({due, next_order_++, std::move(target), std::move(action)});
+}
+
+void DelayedEvents::RunDue(double now) {
+  // Due times are sums of float seconds; allow the same slack as the
+  // engine's timed waits so that a 1 s delay ends after 60 frames.
+  constexpr double kSlack = 1e-6;
+  for (;;) {
+    auto next = events_.end();
+    for (auto it = events_.begin(); it != events_.end(); ++it) {
+      if (it->due > now + kSlack) continue;
+      if (next == events_.end() || it->due < next->due || (it->due == next->due && it->order < next->order))
+        next = it;
+    }
+    if (next == events_.end()) return;
+    Event event = std::move(*next);
+    events_.erase(next);
+    if (!event.target.expired() && event.action) event.action();
+  }
+}
+
+std::size_t DelayedEvents::pending() const {
+  return static_cast<std::size_t>(
+      std::count_if(events_.begin(), events_.end(), [](const Event& e) { return !e.target.expired(); }));
+}
+
+}  // namespace ads_sim

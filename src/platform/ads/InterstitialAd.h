@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ads/AdEvents.h"
+#include "platform/ads/AdRequest.h"
+#include "platform/engine/Object.h"
+
+namespace ads_sim {
+class AdOverlay;
+}
+
+namespace mobile_ads {
+
+// A full-screen interstitial of the simulated mobile ads network. A loaded
+// ad is shown once; showing one that is not loaded does nothing. On screen
+// it is an overlay (named AdInterstitial) with a countdown and a close
+// button that works at any time.
+class InterstitialAd final : public engine::Object {
+ public:
+  explicit InterstitialAd(std::string ad_unit_id);
+  ~InterstitialAd() override;
+
+  void LoadAd(const AdRequest& request);
+  bool IsLoaded() const { return loaded_; }
+  void Show();
+
+  const std::string& adUnitId() const { return ad_unit_id_; }
+  bool showing() const;
+
+  AdEvent<AdEventArgs> OnAdLoaded;
+  AdEvent<AdFailedToLoadEventArgs> OnAdFailedToLoad;
+  AdEvent<AdEventArgs> OnAdOpening;
+  AdEvent<AdEventArgs> OnAdClosed;
+  AdEvent<AdEventArgs> OnAdLeavingApplication;
+
+ private:
+  void Close();
+
+  std::string ad_unit_id_;
+  bool loaded_ = false;
+  engine::WeakRef<ads_sim::AdOverlay> overlay_;
+};
+
+}  // namespace mobile_ads

@@ -1,0 +1,53 @@
+#include "platform/ads/MobileAdsNetwork.h"
+
+#include <algorithm>
+
+#include "platform/ads/RewardBasedVideoAd.h"
+
+namespace mobile_ads {
+
+const char* AdKindName(AdKind kind) {
+  switch (kind) {
+    case AdKind::Banner: return "banner";
+    case AdKind::Interstitial: return "interstitial";
+    case AdKind::RewardedVideo: return "rewarded";
+  }
+  return "?";
+}
+
+MobileAdsNetwork::MobileAdsNetwork(engine::Engine& engine)
+    : engine_(engine), reward_based_video_(std::make_unique<RewardBasedVideoAd>()) {}
+
+MobileAdsNetwork::~MobileAdsNetwork() = default;
+
+MobileAdsNetwork& MobileAdsNetwork::Get() { return engine::Engine::Current().Service<MobileAdsNetwork>(); }
+
+void MobileAdsNetwork::Initialize(std::string app_id) { app_ids_.push_back(std::move(app_id)); }
+
+void MobileAdsNetwork::SetNextLoad(std::optional<AdKind> kind, LoadOutcome outcome) {
+  next_loads_.push_back({kind, std::move(outcome)});
+}
+
+std::size_t MobileAdsNetwork::LoadCount(AdKind kind) const {
+  return static_cast<std::size_t>(
+      std::count_if(loads_.begin(), loads_.end(), [kind](const LoadRecord& r) { return r.kind == kind; }));
+}
+
+MobileAdsNetwork::LoadOutcome MobileAdsNetwork::StartLoad(AdKind kind, const std::string& unit_id,
+                                                          const AdRequest& request) {
+  loads_.push_back({kind, unit_id, request, engine_.time()});
+  auto it = std::find_if(next_loads_.begin(), next_loads_.end(),
+                         [kind](const PlannedLoad& p) { return !p.kind || *p.kind == kind; });
+  if (it == next_loads_.end()) return {};
+  LoadOutcome outcome = std::move(it->outcome);
+  next_loads_.erase(it);
+  return outcome;
+}
+
+void MobileAdsNetwork::Deliver(const engine::Object& target, float delay, std::function<void()> action) {
+  events_.Schedule(engine_.time() + delay, target.lifeToken(), std::move(action));
+}
+
+void MobileAdsNetwork::Tick(float /*dt*/) { events_.RunDue(engine_.time()); }
+
+}  // namespace mobile_ads

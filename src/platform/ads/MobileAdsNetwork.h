@@ -1,0 +1,83 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ads/AdEvents.h"
+#include "platform/ads/AdRequest.h"
+#include "platform/ads/DelayedEvents.h"
+#include "platform/engine/Engine.h"
+
+namespace mobile_ads {
+
+class RewardBasedVideoAd;
+
+// The simulated mobile ads network behind banner views, interstitials and
+// the rewarded video: it answers loads after a short delay of game time and
+// delivers every event on the main thread. Tests, the automation runner and
+// a person steer it: by default every load fills; SetNextLoad decides the
+// outcome of coming loads.
+class MobileAdsNetwork final : public engine::FrameSystem {
+ public:
+  struct LoadRecord {
+    AdKind kind;
+    std::string unit_id;
+    AdRequest request;
+    double time;
+  };
+  struct LoadOutcome {
+    bool fills = true;
+    std::string message;  // the failure message when it does not fill
+  };
+
+  explicit MobileAdsNetwork(engine::Engine& engine);
+  ~MobileAdsNetwork() override;
+
+  static MobileAdsNetwork& Get();
+
+  // The app's registration with the network.
+  void Initialize(std::string app_id);
+  const std::vector<std::string>& initializedAppIds() const { return app_ids_; }
+
+  // The outcome of the next load of `kind` (of any kind when empty). Several
+  // calls queue up: each load takes the first outcome that applies to it.
+  void SetNextLoad(std::optional<AdKind> kind, LoadOutcome outcome);
+  void ClearNextLoads() { next_loads_.clear(); }
+
+  const std::vector<LoadRecord>& loads() const { return loads_; }
+  std::size_t LoadCount(AdKind kind) const;
+  std::size_t pendingEvents() const { return events_.pending(); }
+
+  // The one rewarded-video object of the app.
+  RewardBasedVideoAd& rewardBasedVideo() { return *reward_based_video_; }
+
+  // For the ad objects: records a load and decides its outcome.
+  LoadOutcome StartLoad(AdKind kind, const std::string& unit_id, const AdRequest& request);
+  // Runs `action` `delay` seconds of game time from now, unless `target` is
+  // gone by then.
+  void Deliver(const engine::Object& target, float delay, std::function<void()> action);
+
+  void Tick(float dt) override;
+
+ private:
+  struct PlannedLoad {
+    std::optional<AdKind> kind;
+    LoadOutcome outcome;
+  };
+
+  engine::Engine& engine_;
+  std::vector<std::string> app_ids_;
+  std::deque<PlannedLoad> next_loads_;
+  std::vector<LoadRecord> loads_;
+  ads_sim::DelayedEvents events_;
+  std::unique_ptr<RewardBasedVideoAd> reward_based_video_;
+};
+
+// Registers the app with the network.
+inline void Initialize(std::string app_id) { MobileAdsNetwork::Get().Initialize(std::move(app_id)); }
+
+}  // namespace mobile_ads
