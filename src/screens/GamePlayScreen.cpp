@@ -8,6 +8,7 @@
 #include "game/GameOver.h"
 #include "game/Player.h"
 #include "game/StandardDeck.h"
+#include "game/TableConfig.h"
 #include "platform/engine/HostObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -158,10 +159,11 @@ void BuildGamePlay(HostObject& root) {
   manager.totalMoney = &MakeBar(root, L::kMoneyPanel, L::kMoneyAt, L::kMoneyIcon, L::kMoneyText);
   manager.moneyPerWater = &MakeBar(root, L::kStakePanel, L::kStakeAt, L::kStakeIcon, L::kStakeText);
 
-  for (int id = 0; id < game::GameManager::kSeats; ++id) manager.playerList.push_back(&MakeSeat(root, id, manager));
+  for (int id = 0; id < game::config::kSeats; ++id) manager.playerList.push_back(&MakeSeat(root, id, manager));
   manager.player = manager.playerList.front();
 
   engine::Button& back = MakeButton(root, L::kBackButton, L::kBackAt, L::kBackSize, "button_back", nullptr);
+  back.onClick.Add(&manager, [&manager, &back] { manager.BackToMenu(&back.host()); });
   manager.buttonBack = &back.host();
 
   manager.alertInfo = &MakeAlertPanel(root);
