@@ -53,12 +53,25 @@ void AdOverlay::Build(const Options& options) {
   countdown.SetAnchoredPosition({0, 20});
   countdown_ = &countdown.AddComponent<engine::Text>("", kCountdownFontSize, kOverlayTextColor);
 
-  engine::Text* learn_label = nullptr;
-  engine::HostObject& learn = AddButton(root, options.name + "LearnMore", kLearnMoreSize, "Learn more", learn_label);
-  learn.SetAnchoredPosition({0, -120});
-  learn.GetComponent<engine::Button>()->onClick.Add(this, [this] {
-    if (!closed_ && onLearnMore) onLearnMore();
-  });
+  if (options.learn_more) {
+    engine::Text* learn_label = nullptr;
+    engine::HostObject& learn = AddButton(root, options.name + "LearnMore", kLearnMoreSize, "Learn more", learn_label);
+    learn.SetAnchoredPosition({0, -120});
+    learn.GetComponent<engine::Button>()->onClick.Add(this, [this] {
+      if (!closed_ && onLearnMore) onLearnMore();
+    });
+  }
+
+  if (!options.fail_button.empty()) {
+    engine::Text* fail_label = nullptr;
+    engine::HostObject& fail = AddButton(root, options.name + "Fail", kCloseButtonSize, options.fail_button, fail_label);
+    fail.SetAnchor({0, 1});
+    fail.SetPivot({0, 1});
+    fail.SetAnchoredPosition({kCloseButtonMargin.x, -kCloseButtonMargin.y});
+    fail.GetComponent<engine::Button>()->onClick.Add(this, [this] {
+      if (!closed_ && onFail) onFail();
+    });
+  }
 
   engine::HostObject& close = AddButton(root, options.name + "Close", kCloseButtonSize, options.button_early, button_label_);
   close.SetAnchor({1, 1});

@@ -8,6 +8,7 @@
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlConfig.h"
 
 namespace sdl {
@@ -20,6 +21,7 @@ SdlBackend::SdlBackend() : input_({float(config::kLogicalWidth), float(config::k
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  SDL_StopTextInput();  // no text is typed: taps and the back key only
   window_ = SDL_CreateWindow(config::kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              config::kInitialWindowWidth, config::kInitialWindowHeight,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -37,9 +39,11 @@ SdlBackend::SdlBackend() : input_({float(config::kLogicalWidth), float(config::k
   SDL_RenderSetLogicalSize(renderer_, config::kLogicalWidth, config::kLogicalHeight);
   fonts_ = std::make_unique<FontLibrary>();
   scene_ = std::make_unique<SceneRenderer>(renderer_, *fonts_);
+  audio_ = std::make_unique<SdlAudio>();
 }
 
 SdlBackend::~SdlBackend() {
+  audio_.reset();
   scene_.reset();
   fonts_.reset();
   SDL_DestroyRenderer(renderer_);
@@ -96,6 +100,8 @@ void SdlBackend::Render(engine::Engine& engine) {
   SDL_RenderPresent(renderer_);
   ++presented_;
 }
+
+engine::AudioOutput* SdlBackend::audioOutput() { return audio_.get(); }
 
 void SdlBackend::OpenURL(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0 && engine::Engine::HasCurrent())

@@ -15,10 +15,12 @@ namespace sdl {
 
 class FontLibrary;
 class SceneRenderer;
+class SdlAudio;
 
 // The backend players see: a resizable window with the engine's screen
-// letterboxed into it, input from mouse, touch and the back key, and the
-// picture redrawn only when something drawn has changed.
+// letterboxed into it, input from mouse, touch and the back key, sound
+// through the mixer, and the picture redrawn only when something drawn has
+// changed.
 class SdlBackend final : public engine::Backend {
  public:
   // Opens the window; throws std::runtime_error when there is no display.
@@ -30,6 +32,7 @@ class SdlBackend final : public engine::Backend {
   void PollInput(engine::Input& input) override;
   void Render(engine::Engine& engine) override;
   void OpenURL(const std::string& url) override;
+  engine::AudioOutput* audioOutput() override;
 
   // Takes one SDL event (the loop pumps them); false when it asks to quit.
   bool Handle(const SDL_Event& event);
@@ -51,6 +54,7 @@ class SdlBackend final : public engine::Backend {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<SdlAudio> audio_;
   SdlInput input_;
   bool hold_input_ = false;
   bool must_redraw_ = true;

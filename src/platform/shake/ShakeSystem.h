@@ -33,6 +33,7 @@ class ShakeSystem final : public engine::FrameSystem {
   bool IsShaking(const engine::HostObject& target) const;
 
   void Tick(float dt) override;
+  bool Busy() const override { return !shakes_.empty(); }
 
  private:
   struct Shake {

@@ -42,6 +42,8 @@ class TweenSystem final : public engine::FrameSystem {
   bool IsTweening(const engine::HostObject& host) const;
 
   void Tick(float dt) override;
+  // Busy while a tween has not ended (waiting out its delay counts).
+  bool Busy() const override { return !tweens_.empty(); }
 
  private:
   Tween Start(engine::HostObject& host, Channel channel, engine::Vec3 to, float seconds);

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioOutput.h"
+
+struct Mix_Chunk;
+
+namespace sdl {
+
+// Sound through SDL_mixer: each sound source plays on a mixer channel of its
+// own (the channels grow as sources ask), so pooled sources, the music and
+// the clock overlap as they should. Without a sound device it falls back to
+// SDL's dummy driver, and failing that stays silent; the game goes on the
+// same either way, since playback time is kept by the sources themselves.
+class SdlAudio final : public engine::AudioOutput {
+ public:
+  SdlAudio();
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  void Play(SourceId source, std::shared_ptr<const engine::AudioClip> clip, float volume, bool loop) override;
+  void Stop(SourceId source) override;
+  void SetVolume(SourceId source, float volume) override;
+  void Release(SourceId source) override;
+
+  // "device", "dummy" or "none": what the sound goes to.
+  const std::string& driver() const { return driver_; }
+  int channelCount() const { return channels_; }
+  // The channel a source plays on, or -1 when it has none yet.
+  int ChannelOf(SourceId source) const;
+
+ private:
+  struct Chunk {
+    std::shared_ptr<const engine::AudioClip> clip;  // kept so its address is not reused
+    std::vector<unsigned char> data;
+    Mix_Chunk* chunk = nullptr;
+  };
+  bool Open();
+  int Channel(SourceId source);
+  Mix_Chunk* ChunkFor(const std::shared_ptr<const engine::AudioClip>& clip);
+
+  std::string driver_ = "none";
+  int frequency_ = 0;
+  unsigned short format_ = 0;
+  int output_channels_ = 0;
+  int channels_ = 0;
+  std::map<SourceId, int> channel_of_;
+  std::vector<int> free_channels_;
+  std::map<const engine::AudioClip*, Chunk> chunks_;
+};
+
+}  // namespace sdl

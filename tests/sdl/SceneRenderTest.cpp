@@ -1,0 +1,127 @@
+#include <string>
+
+#include "RenderFixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+class SceneRenderTest : public testing_support::RenderTest {};
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+bool Near(SDL_Color c, int r, int g, int b) { return std::abs(c.r - r) < 40 && std::abs(c.g - g) < 40 && std::abs(c.b - b) < 40; }
+
+TEST_F(SceneRenderTest, ElementsSitWhereTheEngineSaysWithYUp) {
+  Panel("bottom_left", {0, 0}, {100, 50}, kRed, "overlay");
+  auto& top_right = Panel("top_right", {0, 0}, {100, 50}, kBlue, "overlay");
+  top_right.SetAnchor({1, 1});
+  top_right.SetPivot({1, 1});
+  Frame();
+  Render("scene_corners");
+  EXPECT_TRUE(Near(Pixel(10, 10), 255, 0, 0));
+  EXPECT_TRUE(Near(Pixel(1270, 710), 0, 0, 255));
+  EXPECT_TRUE(Near(Pixel(10, 710), 0, 0, 0));
+  EXPECT_TRUE(Near(Pixel(150, 10), 0, 0, 0));
+}
+
+TEST_F(SceneRenderTest, RotationScaleAndPivotFollowTheTransform) {
+  auto& bar = Panel("bar", {640, 360}, {200, 20}, kRed, "overlay");
+  bar.SetPivot({0.5f, 0.5f});
+  bar.SetLocalEulerAngles({0, 0, 90});
+  auto& parent = Panel("parent", {100, 500}, {100, 100}, {0, 0, 0, 0});
+  auto& child = parent.CreateChild("scaled");
+  child.SetAnchor({0, 0});
+  child.SetPivot({0, 0});
+  child.SetSize({50, 50});
+  child.SetLocalScale({2, 2, 1});
+  child.AddComponent<engine::Image>(engine::Sprite{"overlay"}, kBlue);
+  Frame();
+  Render("scene_transform");
+  EXPECT_TRUE(Near(Pixel(640, 440), 255, 0, 0)) << "turned upright";
+  EXPECT_TRUE(Near(Pixel(720, 360), 0, 0, 0)) << "no longer lying flat";
+  EXPECT_TRUE(Near(Pixel(190, 590), 0, 0, 255)) << "twice its size";
+  EXPECT_TRUE(Near(Pixel(210, 610), 0, 0, 0));
+}
+
+TEST_F(SceneRenderTest, HiddenIsNotDrawnAndPersistentObjectsDrawOnTop) {
+  auto& persistent = Panel("modal", {0, 0}, {200, 200}, kBlue, "overlay");
+  engine().MarkPersistent(persistent);
+  Panel("under", {0, 0}, {300, 300}, kRed, "overlay");
+  Panel("hidden", {400, 0}, {100, 100}, kRed, "overlay").SetActive(false);
+  Frame();
+  Render();
+  EXPECT_TRUE(Near(Pixel(100, 100), 0, 0, 255));
+  EXPECT_TRUE(Near(Pixel(250, 250), 255, 0, 0));
+  EXPECT_TRUE(Near(Pixel(450, 50), 0, 0, 0));
+}
+
+TEST_F(SceneRenderTest, ColourTintsAndNoSpriteIsARoundedPanel) {
+  Panel("tinted_card", {100, 100}, {100, 140}, {0.5f, 0.5f, 0.5f, 1}, "card_1_HEART");
+  Panel("plain", {400, 100}, {200, 100}, {0, 1, 0, 1});
+  Panel("unknown", {700, 100}, {200, 100}, {1, 1, 1, 1}, "no_such_picture");
+  Frame();
+  Render("scene_tint");
+  const SDL_Color card_paper = Pixel(110, 225);  // near the top-left corner, inside
+  EXPECT_LT(card_paper.r, 160);
+  EXPECT_GT(card_paper.r, 100);
+  EXPECT_TRUE(Near(Pixel(500, 150), 0, 255, 0));
+  EXPECT_TRUE(Near(Pixel(401, 101), 0, 0, 0)) << "the corner is rounded off";
+  SDL_Color fallback = Pixel(800, 150);
+  EXPECT_TRUE(fallback.r > 60 && fallback.r < 220 && std::abs(fallback.r - fallback.b) < 40) << "a neutral grey panel";
+  EXPECT_TRUE(log().Contains("no picture named 'no_such_picture'"));
+}
+
+engine::Text& AddText(engine::Engine& engine, const std::string& name, const std::string& text, Vec2 at, Vec2 size,
+                      float font = 28) {
+  auto& o = engine.CreateObject(name);
+  o.SetAnchor({0, 0});
+  o.SetPivot({0, 0});
+  o.SetAnchoredPosition(at);
+  o.SetSize(size);
+  return o.AddComponent<engine::Text>(text, font, Color{1, 1, 1, 1});
+}
+
+TEST_F(SceneRenderTest, KhmerTextIsWrappedShrunkAndKeptInsideItsElement) {
+  // The quit question, with its zero-width space before the question mark.
+  const std::string quit = "តើអ្នកប្រាកដជាចង់  បិទល្បែងនេះមែនទេ\u200b  ?";
+  AddText(engine(), "wrapped", quit, {40, 500}, {260, 160}, 30);
+  AddText(engine(), "shrunk", "1,000,000,000៛", {40, 300}, {120, 40}, 40);
+  AddText(engine(), "roomy", "លេងម្ដងទៀត", {400, 300}, {400, 80}, 32);
+  Frame();
+  Render("scene_text");
+  ExpectTextsReadable("text scene");
+  for (const auto& t : offscreen_.scene().drawnTexts()) {
+    for (const auto& line : t.lines) EXPECT_EQ(line.find("\u200b"), std::string::npos) << "a zero-width space drawn";
+    if (t.element == "wrapped") {
+      EXPECT_GE(t.lines.size(), 2u) << "one line cannot hold the question in 260 pixels";
+    } else if (t.element == "shrunk") {
+      EXPECT_LT(t.y1 - t.y0, 40.5f);
+    } else {
+      EXPECT_EQ(t.lines.size(), 1u);
+    }
+  }
+}
+
+TEST_F(SceneRenderTest, TextIsRenderedAgainOnlyWhenItChanges) {
+  auto& money = AddText(engine(), "money", "1,000៛", {40, 300}, {300, 60});
+  auto& moving = AddText(engine(), "moving", "ឈ្នះ", {40, 100}, {300, 60});
+  Frame();
+  Render();
+  const auto first = offscreen_.scene().texts().renderCount();
+  EXPECT_EQ(first, 2u);
+  moving.host().SetAnchoredPosition({400, 100});  // moving a text is not a new text
+  Render();
+  Render();
+  EXPECT_EQ(offscreen_.scene().texts().renderCount(), first);
+  money.set_text("2,000៛");
+  Render();
+  EXPECT_EQ(offscreen_.scene().texts().renderCount(), first + 1);
+  money.set_bold(true);
+  Render();
+  EXPECT_EQ(offscreen_.scene().texts().renderCount(), first + 2);
+}
+
+}  // namespace

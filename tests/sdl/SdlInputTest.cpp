@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "platform/sdl/SdlInput.h"
+
+namespace {
+
+using engine::PointerPhase;
+
+SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.which = which;
+    e.motion.x = x;
+    e.motion.y = y;
+  } else {
+    e.button.which = which;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  return e;
+}
+
+SDL_Event Finger(Uint32 type, float x, float y, SDL_FingerID id = 1) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+
+SDL_Event Key(Uint32 type, SDL_Scancode code, SDL_Keycode sym) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.scancode = code;
+  e.key.keysym.sym = sym;
+  return e;
+}
+
+class SdlInputTest : public ::testing::Test {
+ protected:
+  engine::Input Frame() {
+    engine::Input in;
+    input_.Fill(in);
+    return in;
+  }
+  sdl::SdlInput input_{{1280, 720}};
+};
+
+TEST_F(SdlInputTest, MouseClickArrivesInEngineCoordinatesWithYUp) {
+  input_.Handle(Mouse(SDL_MOUSEMOTION, 5, 5));  // a hover is nothing
+  input_.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 100, 700));
+  input_.Handle(Mouse(SDL_MOUSEMOTION, 110, 690));
+  input_.Handle(Mouse(SDL_MOUSEBUTTONUP, 110, 690));
+  const auto events = Frame().pointer_events;
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].phase, PointerPhase::Down);
+  EXPECT_EQ(events[0].position, (engine::Vec2{100, 20}));
+  EXPECT_EQ(events[1].phase, PointerPhase::Move);
+  EXPECT_EQ(events[2].phase, PointerPhase::Up);
+  EXPECT_EQ(events[2].position, (engine::Vec2{110, 30}));
+  EXPECT_TRUE(Frame().pointer_events.empty()) << "delivered once";
+}
+
+TEST_F(SdlInputTest, ATouchIsOneTapNotTwo) {
+  // SDL reports a touch as a finger and again as a mouse made from it.
+  input_.Handle(Finger(SDL_FINGERDOWN, 0.5f, 0.25f));
+  input_.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 640, 180, SDL_TOUCH_MOUSEID));
+  input_.Handle(Finger(SDL_FINGERDOWN, 0.9f, 0.9f, 2));  // a second finger
+  input_.Handle(Finger(SDL_FINGERUP, 0.9f, 0.9f, 2));
+  input_.Handle(Finger(SDL_FINGERUP, 0.5f, 0.25f));
+  input_.Handle(Mouse(SDL_MOUSEBUTTONUP, 640, 180, SDL_TOUCH_MOUSEID));
+  const auto events = Frame().pointer_events;
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].phase, PointerPhase::Down);
+  EXPECT_EQ(events[0].position, (engine::Vec2{640, 540}));
+  EXPECT_EQ(events[1].phase, PointerPhase::Up);
+}
+
+TEST_F(SdlInputTest, PressesInTheLetterboxBarsAreIgnoredWithWhatFollows) {
+  struct Case {
+    const char* what;
+    SDL_Event down, up;
+  };
+  const Case cases[] = {
+      {"mouse left of the picture", Mouse(SDL_MOUSEBUTTONDOWN, -3, 300), Mouse(SDL_MOUSEBUTTONUP, 20, 300)},
+      {"mouse below the picture", Mouse(SDL_MOUSEBUTTONDOWN, 300, 725), Mouse(SDL_MOUSEBUTTONUP, 300, 700)},
+      {"finger above the picture", Finger(SDL_FINGERDOWN, 0.5f, -0.1f), Finger(SDL_FINGERUP, 0.5f, 0.2f)},
+      {"finger right of the picture", Finger(SDL_FINGERDOWN, 1.05f, 0.5f), Finger(SDL_FINGERUP, 0.9f, 0.5f)},
+  };
+  for (const auto& c : cases) {
+    input_.Handle(c.down);
+    input_.Handle(c.up);
+    EXPECT_TRUE(Frame().pointer_events.empty()) << c.what;
+  }
+  input_.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 20, 20));
+  EXPECT_EQ(Frame().pointer_events.size(), 1u) << "a press inside still counts afterwards";
+}
+
+TEST_F(SdlInputTest, BackKeyIsHeldPerFrameAndAQuickPressIsNotLost) {
+  EXPECT_FALSE(Frame().back_held);
+  input_.Handle(Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE));
+  EXPECT_TRUE(Frame().back_held);
+  EXPECT_TRUE(Frame().back_held) << "still down";
+  input_.Handle(Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE));
+  EXPECT_FALSE(Frame().back_held);
+  // Android's back button, pressed and released between two frames.
+  input_.Handle(Key(SDL_KEYDOWN, SDL_SCANCODE_AC_BACK, SDLK_AC_BACK));
+  input_.Handle(Key(SDL_KEYUP, SDL_SCANCODE_AC_BACK, SDLK_AC_BACK));
+  EXPECT_TRUE(Frame().back_held);
+  EXPECT_FALSE(Frame().back_held);
+  input_.Handle(Key(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a));
+  EXPECT_FALSE(Frame().back_held) << "other keys are not the back key";
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/engine/Engine.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/WindowApp.h"
+#include "platform/ui/Image.h"
+
+namespace {
+
+// The real window backend on SDL's dummy video driver and the software
+// renderer: everything but the display.
+class WindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  void Build(engine::Backend& backend) {
+    engine_ = std::make_unique<engine::Engine>(backend, std::make_unique<engine::MemoryStore>());
+    engine_->RegisterScreen("Test", [](engine::HostObject& root) {
+      auto& panel = root.CreateChild("panel");
+      panel.SetSize({400, 200});
+      panel.AddComponent<engine::Image>(engine::Sprite{"panel"});
+    });
+    engine_->LoadScreen("Test");
+  }
+  void TearDown() override { engine_.reset(); }
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+TEST_F(WindowTest, OpensTitledAndDrawsOnlyWhenSomethingChanged) {
+  sdl::SdlBackend backend;
+  Build(backend);
+  SDL_Window* window = SDL_GetWindowFromID(1);
+  ASSERT_NE(window, nullptr);
+  EXPECT_STREQ(SDL_GetWindowTitle(window), "Five Card Table");
+  engine_->Step(0.016f);
+  const auto after_first = backend.presentedFrames();
+  EXPECT_EQ(after_first, 1u);
+  engine_->Step(0.016f);
+  engine_->Step(0.016f);
+  EXPECT_EQ(backend.presentedFrames(), after_first) << "a still screen is not drawn again";
+  engine_->FindObject("panel")->SetAnchoredPosition({10, 0});
+  engine_->Step(0.016f);
+  EXPECT_EQ(backend.presentedFrames(), after_first + 1);
+}
+
+TEST_F(WindowTest, ClicksInAResizedWindowMapThroughTheLetterbox) {
+  sdl::SdlBackend backend;
+  Build(backend);
+  SDL_Window* window = SDL_GetWindowFromID(1);
+  SDL_SetWindowSize(window, 1280, 920);  // 100 pixels of bar above and below
+  engine_->Step(0.016f);
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.windowID = 1;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 640;
+  e.button.y = 50;  // in the top bar
+  SDL_PushEvent(&e);
+  e.button.y = 110;  // just inside the picture
+  SDL_PushEvent(&e);
+  for (SDL_Event got; SDL_PollEvent(&got);) backend.Handle(got);
+  engine::Input input;
+  backend.PollInput(input);
+  ASSERT_EQ(input.pointer_events.size(), 1u);
+  EXPECT_NEAR(input.pointer_events[0].position.x, 640, 1);
+  EXPECT_NEAR(input.pointer_events[0].position.y, 710, 1.5);
+}
+
+TEST_F(WindowTest, ScreenshotRunSavesTheWindowAndEnds) {
+  sdl::WindowApp app;
+  Build(app.backend());
+  const std::string path = "render-shots/window.png";
+  std::filesystem::create_directories("render-shots");
+  std::filesystem::remove(path);
+  EXPECT_EQ(app.Run(*engine_, {path}), 0);
+  EXPECT_GT(std::filesystem::file_size(path), 1000u);
+}
+
+TEST_F(WindowTest, MixerGivesEachSourceItsOwnChannelAndGrows) {
+  sdl::SdlAudio audio;
+  EXPECT_NE(audio.driver(), "none");
+  std::vector<std::int16_t> beep(4410);
+  for (std::size_t i = 0; i < beep.size(); ++i) beep[i] = std::int16_t((i / 20) % 2 ? 8000 : -8000);
+  auto clip = std::make_shared<engine::AudioClip>("beep", 22050, beep);
+  const int first = audio.channelCount();
+  for (engine::AudioOutput::SourceId id = 1; id <= engine::AudioOutput::SourceId(first) + 3; ++id)
+    audio.Play(id, clip, 0.5f, false);
+  EXPECT_GT(audio.channelCount(), first);
+  std::set<int> channels;
+  for (engine::AudioOutput::SourceId id = 1; id <= engine::AudioOutput::SourceId(first) + 3; ++id)
+    channels.insert(audio.ChannelOf(id));
+  EXPECT_EQ(channels.size(), std::size_t(first) + 3);
+  audio.Release(2);
+  EXPECT_EQ(audio.ChannelOf(2), -1);
+  audio.Play(100, clip, 1, true);
+  EXPECT_GE(audio.ChannelOf(100), 0) << "a released channel serves the next source";
+  auto silent = std::make_shared<engine::AudioClip>("named only", 1.0f);
+  audio.Play(101, silent, 1, false);  // nothing to hear, nothing breaks
+}
+
+}  // namespace
