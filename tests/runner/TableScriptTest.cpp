@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runner/StoreSetup.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -52,6 +53,46 @@ TEST(TableScriptTest, ASeedDealsTheSameGameEveryRun) {
   EXPECT_EQ(seats[0]["hand"].size(), 5u);
   EXPECT_EQ(seats, again[0]["table"]["seats"]);
   EXPECT_NE(seats, other[0]["table"]["seats"]);
+}
+
+TEST(TableScriptTest, TenGamesInARowPayExactlyWhatTheResultsSay) {
+  testing_support::TempFolder data;
+  constexpr int kStart = 50'000;
+  runner::OpenGameStore(data.path()).store->SetInt("Money", kStart);
+
+  // Each game: two cards up (whatever the arrangement), the three opponents
+  // opened, the results read, the interstitial closed when one came up (the
+  // tap is an error line when none did), play again.
+  std::string script = "wait 0.1\ndump\n";
+  for (int game = 0; game < 10; ++game)
+    script +=
+        "tap seat0_down0\ntap seat0_down1\ntap seat1\ntap seat2\ntap seat3\nwait 1.3\ndump\n"
+        "tap AdInterstitialClose\nwait 0.2\ntap button_play_again\nwait 0.5\ndump\n";
+  script += "quit\n";
+  const std::vector<json> dumps = RunTable(data, "--seed 2026 --stake 0", script);
+  ASSERT_EQ(dumps.size(), 21u);
+
+  std::vector<json> hands;
+  long money = dumps[0]["store"].value("Money", -1);
+  EXPECT_EQ(money, kStart);
+  for (int game = 0; game < 10; ++game) {
+    const json& before = dumps[static_cast<std::size_t>(2 * game)];
+    const json& end = dumps[static_cast<std::size_t>(2 * game + 1)];
+    EXPECT_EQ(before["table"]["results"].size(), 0u) << "game " << game;
+    hands.push_back(before["table"]["seats"][0]["hand"]);
+    const json& results = end["table"]["results"];
+    ASSERT_EQ(results.size(), 3u) << "game " << game;
+    long won = 0;
+    for (const auto& [id, result] : results.items()) {
+      EXPECT_EQ(result["moneyPerWater"], 100) << "game " << game;
+      won += result["water"].get<long>() * result["moneyPerWater"].get<long>();
+    }
+    const long after = end["store"]["Money"].get<long>();
+    EXPECT_EQ(after, money + won) << "game " << game;
+    money = after;
+  }
+  EXPECT_EQ(dumps.back()["screen"], "GamePlay");
+  EXPECT_NE(hands[0], hands[1]) << "every game is dealt anew";
 }
 
 }  // namespace
