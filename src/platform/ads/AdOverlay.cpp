@@ -1,5 +1,6 @@
 #include "platform/ads/AdOverlay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ads/SimulatedAdsConfig.h"
@@ -80,7 +81,7 @@ void AdOverlay::Build(const Options& options) {
   close.GetComponent<engine::Button>()->onClick.Add(this, [this] {
     if (!closed_ && onButton) onButton(done_);
   });
-  ShowTime();
+  countdown_routine_ = engine::StartRoutine(root, [this] { return CountdownStep(); });
 }
 
 void AdOverlay::ShowTime() {
@@ -93,17 +94,19 @@ void AdOverlay::ShowTime() {
   countdown_->set_text(options_.countdown_prefix + std::to_string(whole < 0 ? 0 : whole));
 }
 
-void AdOverlay::Update() {
-  if (done_ || closed_) return;
-  left_ -= engine::DeltaTime();
+std::optional<float> AdOverlay::CountdownStep() {
+  if (closed_) return std::nullopt;
   if (left_ <= 1e-4f) {
     left_ = 0;
     done_ = true;
     ShowTime();
     if (onCountdownDone) onCountdownDone();
-    return;
+    return std::nullopt;
   }
   ShowTime();
+  const float step = std::min(1.0f, left_);
+  left_ -= step;
+  return step;
 }
 
 void AdOverlay::Close() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
 
 namespace engine {
 class Button;
@@ -45,20 +46,21 @@ class AdOverlay final : public engine::Component {
   std::function<void()> onFail;
 
   bool countdownDone() const { return done_; }
-  float secondsLeft() const { return left_; }
   // Removes the overlay at the frame's switch point; callbacks stop at once.
   void Close();
 
-  void Update() override;
-
  private:
   void Build(const Options& options);
+  // One step a second, as a timed routine, so that a backend that sleeps
+  // while nothing moves wakes for each.
+  std::optional<float> CountdownStep();
   void ShowTime();
 
   Options options_;
   float left_ = 0;
   bool done_ = false;
   bool closed_ = false;
+  engine::RoutineHandle countdown_routine_;
   engine::Text* countdown_ = nullptr;
   engine::Text* button_label_ = nullptr;
 };

@@ -62,6 +62,7 @@ class MobileAdsNetwork final : public engine::FrameSystem {
   void Deliver(const engine::Object& target, float delay, std::function<void()> action);
 
   void Tick(float dt) override;
+  bool Busy() const override { return events_.pending() > 0; }
 
  private:
   struct PlannedLoad {

@@ -64,6 +64,7 @@ class VideoNetwork final : public engine::FrameSystem {
   int showCount() const { return show_count_; }
 
   void Tick(float dt) override;
+  bool Busy() const override { return !filling_.empty() || events_.pending() > 0; }
 
  private:
   void Finish(ShowResult result);
