@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -14,15 +15,14 @@ namespace {
 
 using nlohmann::json;
 
-// Runs the real binary headless on the table with `script`; returns its dumps.
-std::vector<json> RunTable(const testing_support::TempFolder& data, const std::string& options,
+// Runs the real binary headless with `script`; returns its dumps.
+std::vector<json> RunGame(const testing_support::TempFolder& data, const std::string& options,
                            const std::string& script) {
   const char* bin = std::getenv("FIVECARD_BIN");
   if (!bin) throw std::runtime_error("FIVECARD_BIN is not set");
   const std::string script_file = data / "script.txt";
   std::ofstream(script_file) << script;
-  const std::string command = std::string(bin) + " --headless --data-dir " + data.path() + " --screen GamePlay " +
-                              options + " --script " + script_file + " 2>/dev/null";
+  const std::string command = std::string(bin) + " --headless --data-dir " + data.path() + " " + options + " --script " + script_file + " 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) throw std::runtime_error("cannot run " + command);
   std::vector<json> dumps;
@@ -42,9 +42,9 @@ std::vector<json> RunTable(const testing_support::TempFolder& data, const std::s
 TEST(TableScriptTest, ASeedDealsTheSameGameEveryRun) {
   const std::string script = "wait 0.1\ndump\nquit\n";
   testing_support::TempFolder a, b, c;
-  const std::vector<json> first = RunTable(a, "--seed 41 --stake 0", script);
-  const std::vector<json> again = RunTable(b, "--seed 41 --stake 0", script);
-  const std::vector<json> other = RunTable(c, "--seed 42 --stake 0", script);
+  const std::vector<json> first = RunGame(a, "--screen GamePlay --seed 41 --stake 0", script);
+  const std::vector<json> again = RunGame(b, "--screen GamePlay --seed 41 --stake 0", script);
+  const std::vector<json> other = RunGame(c, "--screen GamePlay --seed 42 --stake 0", script);
   ASSERT_EQ(first.size(), 1u);
   ASSERT_EQ(again.size(), 1u);
   ASSERT_EQ(other.size(), 1u);
@@ -69,7 +69,7 @@ TEST(TableScriptTest, TenGamesInARowPayExactlyWhatTheResultsSay) {
         "tap seat0_down0\ntap seat0_down1\ntap seat1\ntap seat2\ntap seat3\nwait 1.3\ndump\n"
         "tap AdInterstitialClose\nwait 0.2\ntap button_play_again\nwait 0.5\ndump\n";
   script += "quit\n";
-  const std::vector<json> dumps = RunTable(data, "--seed 2026 --stake 0", script);
+  const std::vector<json> dumps = RunGame(data, "--screen GamePlay --seed 2026 --stake 0", script);
   ASSERT_EQ(dumps.size(), 21u);
 
   std::vector<json> hands;
@@ -93,6 +93,23 @@ TEST(TableScriptTest, TenGamesInARowPayExactlyWhatTheResultsSay) {
   }
   EXPECT_EQ(dumps.back()["screen"], "GamePlay");
   EXPECT_NE(hands[0], hands[1]) << "every game is dealt anew";
+}
+
+TEST(TableScriptTest, FromTheMenuThroughAGameAndBack) {
+  testing_support::TempFolder data;
+  const std::string script =
+      "wait 0.5\ntap button_play\nwait 0.4\ntap stake0\nwait 0.1\ndump\n"
+      "tap seat0_down2\ntap seat0_down4\ntap seat3\ntap seat1\ntap seat2\nwait 1.3\ndump\n"
+      "tap AdInterstitialClose\nwait 0.2\ntap button_results_back\nwait 0.4\ndump\nquit\n";
+  const std::vector<json> dumps = RunGame(data, "--seed 9", script);
+  ASSERT_EQ(dumps.size(), 3u);
+  EXPECT_EQ(dumps[0]["screen"], "GamePlay");
+  EXPECT_EQ(dumps[0]["store"]["MoneyPlay"], 0);
+  ASSERT_EQ(dumps[1]["table"]["results"].size(), 3u);
+  long won = 0;
+  for (const auto& [id, result] : dumps[1]["table"]["results"].items()) won += result["water"].get<long>() * 100;
+  EXPECT_EQ(dumps[2]["screen"], "Menu");
+  EXPECT_EQ(dumps[2]["store"]["Money"], std::max(0L, 1000 + won));
 }
 
 }  // namespace
