@@ -23,7 +23,7 @@ void AdMobListenerService::StartService() {
 }
 
 void AdMobListenerService::StopService() {
-  if (routine) routine->Stop();
+  routine.Stop();
 }
 
 engine::RoutineStep AdMobListenerService::IEStartService() {

@@ -30,8 +30,8 @@ class AdMobListenerService final : public engine::Component {
   engine::RoutineStep IEStartService();
 
   static inline engine::WeakRef<AdMobListenerService> ins;
-  // Kept after a stop; stopping an ended routine does nothing.
-  std::optional<engine::RoutineHandle> routine;
+  // The polling routine; stopping one that has ended does nothing.
+  engine::RoutineHandle routine;
 };
 
 }  // namespace AdMob::AdMobManager

@@ -47,7 +47,7 @@ void VideoAdsManager::StartCheckVideoAvailable() {
 }
 
 void VideoAdsManager::StopCheckVideoAvailable() {
-  if (checkRoutine) checkRoutine->Stop();
+  checkRoutine.Stop();
 }
 
 engine::RoutineStep VideoAdsManager::IEStartCheckVideoAvailable() {

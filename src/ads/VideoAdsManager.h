@@ -39,7 +39,7 @@ class VideoAdsManager final : public engine::Component {
   std::string gameID_IOS;
   std::optional<std::string> zone_key;
   video_network::ShowOptions options;
-  std::optional<engine::RoutineHandle> checkRoutine;
+  engine::RoutineHandle checkRoutine;
   // This manager's restart handler in OnFinished, OnSkipped and OnFailed.
   engine::Callbacks<>::Id restartIds[3] = {0, 0, 0};
 

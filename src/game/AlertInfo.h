@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+class GameSystem;
 
 namespace game {
 
@@ -12,6 +15,10 @@ class AlertInfo final : public engine::Component {
   void OnDisable() override;
   // A tap anywhere on the panel closes it; the pending undo still runs.
   void OnClick();
+
+ private:
+  // Held weakly: the panel may be hidden as the app goes down.
+  engine::WeakRef<GameSystem> gameSystem_;
 };
 
 }  // namespace game

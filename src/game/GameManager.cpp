@@ -3,16 +3,19 @@
 #include <stdexcept>
 
 #include "app/GameData.h"
+#include "app/GameSystem.h"
 #include "audio/AudioConfig.h"
 #include "audio/AudioSystem.h"
 #include "game/AlertInfo.h"
 #include "game/GameOver.h"
 #include "game/Player.h"
 #include "game/Settlement.h"
+#include "game/TableConfig.h"
 #include "platform/engine/Api.h"
 #include "platform/ui/Text.h"
 #include "util/Helper.h"
 #include "util/MoneyFormat.h"
+#include "util/ZunAnimationButtonExtension.h"
 
 namespace game {
 
@@ -26,6 +29,8 @@ void GameManager::SetDeck(std::vector<Card> cards) {
 
 void GameManager::Start() {
   gameData = &app::GameData::Instane();
+  gameSystem = &GameSystem::Instane();
+  gameSystem->adMobManager->adMobBanner->HideBanner();
   MoneyText();
   MoneyPerWaterText();
   onCheckPlayerAICard.Set(this, [this](Player& seat) { OnCheckPlayerAICard(seat); });
@@ -33,6 +38,23 @@ void GameManager::Start() {
   onPlayerStartIsBoomKARE.Set(this, [this](const Cards& cards) { OnPlayerStartIsBoomKARE(cards); });
   onFinishPrepareCard.Set(this, [this] { OnFinishPrepareCard(); });
   InitailizedGame();
+  gameSystem->gameState = GameState::GAMEPLAY;
+}
+
+void GameManager::Update() {
+  if (engine::BackKeyPlatform() && engine::IsBackKeyHeld() && gameSystem &&
+      gameSystem->gameState == GameState::GAMEPLAY)
+    BackToMenu(buttonBack);
+}
+
+void GameManager::BackToMenu(engine::HostObject* button) {
+  audio::AudioSystem::Instance().PlayVoice(audio::config::kClick);
+  gameSystem->gameState = GameState::HOME;
+  auto leave = [] { engine::LoadScreen(config::kMenuScreen); };
+  if (button)
+    util::ZunAnimationButtonExtension::AnimationBobblePlay(*button, leave);
+  else
+    leave();
 }
 
 void GameManager::MoneyText() {
@@ -46,6 +68,10 @@ void GameManager::MoneyPerWaterText() {
 // ------------------------------------------------------------------- game ---
 
 void GameManager::InitailizedGame() {
+  if (gameData->Money() < gameSystem->money_target) {
+    engine::LoadScreen(config::kMenuScreen);
+    return;
+  }
   index = 0;
   IsCanOpenAICards = false;
   if (const std::string problem = DealProblem(); !problem.empty()) {
@@ -62,14 +88,14 @@ void GameManager::InitailizedGame() {
 }
 
 std::string GameManager::DealProblem() const {
-  if (playerList.size() < static_cast<std::size_t>(kSeats))
-    return "the table has " + std::to_string(playerList.size()) + " seats, a deal serves " + std::to_string(kSeats);
+  if (playerList.size() < static_cast<std::size_t>(config::kSeats))
+    return "the table has " + std::to_string(playerList.size()) + " seats, a deal serves " + std::to_string(config::kSeats);
   for (const Player* seat : playerList)
     if (!seat) return "a seat of the table is missing";
   if (!player) return "the table has no player's seat";
-  if (CardList.size() < static_cast<std::size_t>(kCardsPerDeal))
+  if (CardList.size() < static_cast<std::size_t>(config::kCardsPerDeal))
     return "the deck holds " + std::to_string(CardList.size()) + " cards, a deal takes " +
-           std::to_string(kCardsPerDeal);
+           std::to_string(config::kCardsPerDeal);
   return {};
 }
 
@@ -87,11 +113,11 @@ void GameManager::ShareCard() {
   // A short deck or a missing seat would read past the queue or the list;
   // the table refuses such a deal before it takes a card.
   if (const std::string problem = DealProblem(); !problem.empty()) throw std::logic_error("cannot deal: " + problem);
-  if (queueCards.size() < static_cast<std::size_t>(kCardsPerDeal))
+  if (queueCards.size() < static_cast<std::size_t>(config::kCardsPerDeal))
     throw std::logic_error("cannot deal: the queue holds " + std::to_string(queueCards.size()) + " cards");
   ClearPlayerCardData();
-  for (int round = 0; round < kCardsPerSeat; ++round) {
-    for (int s = 0; s < kSeats; ++s) {
+  for (int round = 0; round < config::kCardsPerSeat; ++round) {
+    for (int s = 0; s < config::kSeats; ++s) {
       playerList[static_cast<std::size_t>(s)]->playerCardList.push_back(queueCards.front());
       queueCards.pop_front();
     }
@@ -145,7 +171,7 @@ void GameManager::OnFinishPrepareCard() {
   PlayerCheckCardData();
   if (!HandRules::IsValidArrangement(player->PlayerDownData.cardScoreType, player->PlayerUpData.cardScoreType)) {
     if (alertInfo) alertInfo->host().SetActive(true);
-    WaitAction(kUndoSeconds, [this] {
+    WaitAction(config::kUndoSeconds, [this] {
       if (alertInfo) alertInfo->host().SetActive(false);
       player->SetDataCardUpToCardDown();
     });
@@ -193,7 +219,7 @@ void GameManager::Settle(Player& opponent, bool opponent_boom) {
   MoneyText();
 
   const bool all_opened = IsCheckAIalready();
-  WaitAction(all_opened ? kResultsPanelSeconds : 0.0f, [this, all_opened] {
+  WaitAction(all_opened ? config::kResultsPanelSeconds : 0.0f, [this, all_opened] {
     if (!all_opened || !gameOver) return;
     gameOver->SetData(keyValuePairs);
     gameOver->host().SetActive(true);

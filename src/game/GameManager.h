@@ -22,6 +22,7 @@ class Text;
 namespace app {
 class GameData;
 }
+class GameSystem;
 
 namespace game {
 
@@ -36,12 +37,6 @@ class Player;
 // and leads back to the menu.
 class GameManager final : public engine::Component {
  public:
-  static constexpr int kSeats = 4;
-  static constexpr int kCardsPerSeat = 5;
-  static constexpr int kCardsPerDeal = kSeats * kCardsPerSeat;
-  static constexpr float kUndoSeconds = 1.2f;        // an invalid arrangement stays this long
-  static constexpr float kResultsPanelSeconds = 1.0f;  // after the last opponent is settled
-
   // --- wired with the table screen -----------------------------------------
   engine::Text* totalMoney = nullptr;
   engine::Text* moneyPerWater = nullptr;
@@ -69,6 +64,7 @@ class GameManager final : public engine::Component {
   bool IsCanOpenAICards = false;
 
   app::GameData* gameData = nullptr;
+  GameSystem* gameSystem = nullptr;
   // This game's results by opponent seat ID; the results panel reads this map.
   std::map<int, GameOverData> keyValuePairs;
   int index = 0;  // cursor of the opponents' arrangement pass
@@ -78,6 +74,8 @@ class GameManager final : public engine::Component {
   void SetDeck(std::vector<Card> cards);
 
   void Start() override;
+  // The back key leaves the table while a game is being played.
+  void Update() override;
 
   void MoneyText();
   void MoneyPerWaterText();
@@ -94,6 +92,7 @@ class GameManager final : public engine::Component {
   void ShareCard();
   void ClearPlayerCardData();
   void InitializedPlayer();
+  void BackToMenu(engine::HostObject* button);
   // The table's one timed wait: a new one cancels the pending one.
   void WaitAction(float seconds, std::function<void()> action);
 

@@ -4,11 +4,13 @@
 
 #include "game/GameOverData.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
 
 namespace engine {
 class HostObject;
 class Text;
 }  // namespace engine
+class GameSystem;
 
 namespace game {
 
@@ -35,6 +37,10 @@ class GameOver final : public engine::Component {
   void SetData(const std::map<int, GameOverData>& results) { keyValuePairs = &results; }
   void PlayAgain(engine::HostObject* button);
   void BackToMenu(engine::HostObject* button);
+
+ private:
+  // Held weakly: the panel may be hidden as the app goes down.
+  engine::WeakRef<GameSystem> gameSystem_;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "audio/AudioSystem.h"
 #include "game/CardItem.h"
 #include "game/GameManager.h"
+#include "game/TableConfig.h"
 #include "platform/engine/Api.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -116,7 +117,7 @@ void Player::ShowAlert(int total_water) {
   if (!imageAlert) return;
   imageAlert->set_sprite(total_water > 0 ? sprite_Eat : total_water < 0 ? sprite_Return : sprite_eat_and_return);
   imageAlert->host().SetActive(true);
-  WaitAction(kAlertSeconds, [this] { imageAlert->host().SetActive(false); });
+  WaitAction(config::kResultImageSeconds, [this] { imageAlert->host().SetActive(false); });
 }
 
 void Player::WaitAction(float seconds, std::function<void()> action) {

@@ -62,8 +62,6 @@ class Player final : public engine::Component {
   std::vector<Cards> Results;
   Cards tempData;
 
-  static constexpr float kAlertSeconds = 1.0f;
-
   // The scoring rules, as the seat's callers name them.
   static int PlayerScore(const Cards& cards) { return HandRules::PlayerScore(cards); }
   static int PlayerWater(const Cards& cards) { return HandRules::PlayerWater(cards); }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/GameData.h"
+#include "app/GameSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -42,8 +43,13 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
 namespace {
 
 // What a stake button does once its money check has passed, short of loading
-// the table.
-void ChooseStake(int level) { app::GameData::Instane().SetMoneyPlay(level); }
+// the table: the level is stored and eight times its stake becomes the money
+// the table asks for before each game.
+void ChooseStake(int level) {
+  app::GameData& data = app::GameData::Instane();
+  GameSystem::Instane().money_target = data.moneyPlay[static_cast<std::size_t>(level)] * 8;
+  data.SetMoneyPlay(level);
+}
 
 // The engine on `backend` with the saved game and the screens, the opening
 // screen queued; null (and the error told) when that screen does not exist.

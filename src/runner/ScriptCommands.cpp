@@ -67,6 +67,26 @@ double ParseSeconds(const std::string& text) {
   return seconds;
 }
 
+float ParsePixels(const std::string& text) {
+  std::size_t used = 0;
+  float pixels = 0;
+  try {
+    pixels = std::stof(text, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used != text.size() || !std::isfinite(pixels) || std::fabs(pixels) > 10000)
+    throw std::runtime_error("'" + text + "' is not a number of pixels from -10000 to 10000");
+  return pixels;
+}
+
+engine::HostObject& ActiveElement(engine::Engine& engine, const std::string& name) {
+  engine::HostObject* element = engine.FindObject(name);
+  if (!element) throw std::runtime_error("no element named '" + name + "'");
+  if (!element->activeInHierarchy()) throw std::runtime_error("element '" + name + "' is hidden");
+  return *element;
+}
+
 void Expect(const ScriptCommands::Args& args, std::size_t n, const char* usage) {
   if (args.size() != n) throw std::runtime_error(std::string("usage: ") + usage);
 }
@@ -80,9 +100,7 @@ void RegisterCoreCommands(ScriptCommands& commands) {
   });
   commands.Register("tap", "tap NAME", [](const auto& args, CommandContext& c) {
     Expect(args, 1, "tap NAME");
-    engine::HostObject* element = c.engine.FindObject(args[0]);
-    if (!element) throw std::runtime_error("no element named '" + args[0] + "'");
-    if (!element->activeInHierarchy()) throw std::runtime_error("element '" + args[0] + "' is hidden");
+    engine::HostObject* element = &ActiveElement(c.engine, args[0]);
     const engine::Vec2 point = engine::ScreenCenter(*element);
     // Judged before the frame runs: the tap may destroy what it hits (a
     // closed ad, a panel that goes away).
@@ -94,6 +112,17 @@ void RegisterCoreCommands(ScriptCommands& commands) {
     c.backend.QueueTap(point);
     c.engine.Step(engine::HeadlessBackend::kFrame);
     if (covered) throw std::runtime_error("'" + args[0] + "' is covered by '" + cover + "'");
+  });
+  commands.Register("drag", "drag NAME DX DY", [](const auto& args, CommandContext& c) {
+    Expect(args, 3, "drag NAME DX DY");
+    const engine::Vec2 from = engine::ScreenCenter(ActiveElement(c.engine, args[0]));
+    const engine::Vec2 by{ParsePixels(args[1]), ParsePixels(args[2])};
+    // In steps, as a finger moves, all within the next frame.
+    constexpr int kSteps = 10;
+    c.backend.QueuePointer(engine::PointerPhase::Down, from);
+    for (int i = 1; i <= kSteps; ++i) c.backend.QueuePointer(engine::PointerPhase::Move, from + by * (static_cast<float>(i) / kSteps));
+    c.backend.QueuePointer(engine::PointerPhase::Up, from + by);
+    c.engine.Step(engine::HeadlessBackend::kFrame);
   });
   commands.Register("key", "key back down|up", [](const auto& args, CommandContext& c) {
     Expect(args, 2, "key back down|up");

@@ -5,7 +5,12 @@
 
 #include "ads/DemoVideoAds.h"
 #include "ads/TestAds.h"
+#include "ads/AdsConfig.h"
 #include "ads/VideoAdsManager.h"
+#include "platform/ads/MobileAdsNetwork.h"
+#include "platform/ads/SimulatedAdsConfig.h"
+#include "platform/ads/VideoNetwork.h"
+#include "platform/engine/Api.h"
 #include "platform/engine/HostObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -26,6 +31,10 @@ constexpr float kPanelY = 40;
 constexpr engine::Vec2 kButtonSize{400, 64};
 constexpr float kFirstButtonY = 150;
 constexpr float kButtonStep = 84;
+constexpr engine::Vec2 kControlSize{250, 48};
+constexpr engine::Vec2 kControlMargin{30, 12};  // from the top corners
+constexpr engine::Color kControl{0.45f, 0.35f, 0.20f, 1};
+constexpr float kControlFont = 22;
 constexpr float kTitleFont = 36;
 constexpr float kButtonFont = 28;
 
@@ -93,6 +102,31 @@ void BuildDemoVideoPanel(engine::HostObject& root) {
   show.SetActive(false);  // shown when a video is ready
 }
 
+// Two controls of the simulated networks themselves, so that a person can
+// try the paths that a real network only takes now and then.
+void AddNetworkControl(engine::HostObject& canvas, const std::string& name, const std::string& text, float side,
+                       std::function<void()> action) {
+  engine::HostObject& button = canvas.CreateChild(name);
+  button.SetSize(kControlSize);
+  button.SetAnchor({side, 1});
+  button.SetPivot({side, 1});
+  button.SetAnchoredPosition({side == 0 ? kControlMargin.x : -kControlMargin.x, -kControlMargin.y});
+  button.AddComponent<engine::Image>(engine::Sprite{}, kControl);
+  button.AddComponent<engine::Button>().onClick.Add(std::move(action));
+  AddLabel(button, name + "Label", text, kControlSize, {0, 0}, kControlFont);
+}
+
+void BuildNetworkControls(engine::HostObject& canvas) {
+  AddNetworkControl(canvas, "FailNextLoadButton", "Fail the next load", 0, [] {
+    mobile_ads::MobileAdsNetwork::Get().SetNextLoad(std::nullopt, {false, ads_sim::kDefaultFailure});
+    engine::LogLine("Simulated mobile ads: the next load fails");
+  });
+  AddNetworkControl(canvas, "VideoReadyButton", "Make a video ready", 1, [] {
+    video_network::VideoNetwork::Get().SetReady(ads_config::kVideoPlacement, true);
+    engine::LogLine("Simulated video network: a video is ready");
+  });
+}
+
 }  // namespace
 
 void BuildAdsTestScreen(engine::HostObject& root) {
@@ -102,6 +136,7 @@ void BuildAdsTestScreen(engine::HostObject& root) {
   AddLabel(canvas, "AdsTestTitle", "Ad test panels", {1280, 60}, {0, 320}, 40);
   BuildTestAdsPanel(canvas);
   BuildDemoVideoPanel(canvas);
+  BuildNetworkControls(canvas);
 }
 
 }  // namespace screens

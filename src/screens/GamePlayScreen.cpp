@@ -8,6 +8,7 @@
 #include "game/GameOver.h"
 #include "game/Player.h"
 #include "game/StandardDeck.h"
+#include "game/TableConfig.h"
 #include "platform/engine/HostObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -45,6 +46,16 @@ engine::Button& MakeButton(HostObject& parent, const std::string& name, Vec2 at,
   HostObject& o = MakeImage(parent, name, at, size, sprite);
   if (label) MakeText(o, name + "_label", {}, size, label, L::kResultsFont, L::kTextLight).set_bold(true);
   return o.AddComponent<engine::Button>();
+}
+
+// A bar of the top corner: an icon and a text.
+engine::Text& MakeBar(HostObject& root, const char* name, Vec2 at, const char* icon, const char* text) {
+  HostObject& bar = MakeImage(root, name, at, L::kBarSize, "panel_dark");
+  const float left = -L::kBarSize.x / 2;
+  MakeImage(bar, std::string(name) + "_icon", {left + L::kBarIconSize.x / 2 + 8, 0}, L::kBarIconSize, icon);
+  const Vec2 text_size{L::kBarSize.x - L::kBarIconSize.x - 16, L::kBarSize.y};
+  return MakeText(bar, text, {left + L::kBarIconSize.x + 16 + text_size.x / 2, 0}, text_size, "", L::kBarFont,
+                  L::kTextLight);
 }
 
 // One row of card slots; a tap on a slot goes to its CardItem.
@@ -145,15 +156,14 @@ void BuildGamePlay(HostObject& root) {
   manager.sprite_infront_lanscapce = Sprite{L::kCardBack};
   manager.SetDeck(game::StandardDeck::Make());
 
-  HostObject& money = MakeImage(root, L::kMoneyPanel, L::kMoneyAt, L::kBarSize, "panel_dark");
-  manager.totalMoney = &MakeText(money, L::kMoneyText, {}, L::kBarSize, "", L::kBarFont, L::kTextLight);
-  HostObject& stake = MakeImage(root, L::kStakePanel, L::kStakeAt, L::kBarSize, "panel_dark");
-  manager.moneyPerWater = &MakeText(stake, L::kStakeText, {}, L::kBarSize, "", L::kBarFont, L::kTextLight);
+  manager.totalMoney = &MakeBar(root, L::kMoneyPanel, L::kMoneyAt, L::kMoneyIcon, L::kMoneyText);
+  manager.moneyPerWater = &MakeBar(root, L::kStakePanel, L::kStakeAt, L::kStakeIcon, L::kStakeText);
 
-  for (int id = 0; id < game::GameManager::kSeats; ++id) manager.playerList.push_back(&MakeSeat(root, id, manager));
+  for (int id = 0; id < game::config::kSeats; ++id) manager.playerList.push_back(&MakeSeat(root, id, manager));
   manager.player = manager.playerList.front();
 
   engine::Button& back = MakeButton(root, L::kBackButton, L::kBackAt, L::kBackSize, "button_back", nullptr);
+  back.onClick.Add(&manager, [&manager, &back] { manager.BackToMenu(&back.host()); });
   manager.buttonBack = &back.host();
 
   manager.alertInfo = &MakeAlertPanel(root);

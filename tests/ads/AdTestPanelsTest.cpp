@@ -98,6 +98,14 @@ TEST_F(AdTestPanelsTest, TheTestPanelBuildsItsOwnManagerAndLogsEveryEvent) {
        },
        {"HandleRewardBasedVideoFailedToLoad event received with message: Timeout"}},
       {"video button with nothing loaded", [&] { Tap("VideoAdsButton"); Advance(2); }, {}},
+      {"the screen's control fails the next load",
+       [&] {
+         Tap("FailNextLoadButton");
+         Tap("RequestVideoButton");
+         LetLoadsAnswer();
+       },
+       {"Simulated mobile ads: the next load fails",
+        "HandleRewardBasedVideoFailedToLoad event received with message: No fill"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -122,7 +130,7 @@ TEST_F(AdTestPanelsTest, TheDemoPanelCountsFinishedVideosOnly) {
   EXPECT_FALSE(OnScreen("ShowVideoButton"));
   EXPECT_TRUE(video().testMode()) << "the panel's manager runs in test mode";
 
-  video().SetReady(ads_config::kVideoPlacement, true);
+  Tap("VideoReadyButton");
   Advance(2.05);
   ASSERT_TRUE(OnScreen("ShowVideoButton")) << "the readiness report shows the button";
   NewLines();

@@ -139,6 +139,7 @@ TEST_F(VideoAdsManagerTest, APersonEndsTheVideoOnScreen) {
   std::vector<std::string> heard;
   VideoAdsManager::OnFinished.Add(&subscriber, [&] { heard.push_back("finished"); });
   VideoAdsManager::OnSkipped.Add(&subscriber, [&] { heard.push_back("skipped"); });
+  VideoAdsManager::OnFailed.Add(&subscriber, [&] { heard.push_back("failed"); });
 
   video().SetReady(ads_config::kVideoPlacement, true);
   manager.ShowAd();
@@ -155,7 +156,14 @@ TEST_F(VideoAdsManagerTest, APersonEndsTheVideoOnScreen) {
   Advance(ads_sim::kNetworkVideoSeconds + 0.1);
   Tap("NetworkVideoClose");  // "Close" once it has run to its end
   Advance(0.2);
-  EXPECT_EQ(heard, (std::vector<std::string>{"skipped", "finished"}));
+
+  video().SetReady(ads_config::kVideoPlacement, true);
+  manager.ShowAd();
+  Advance(0.5);
+  Tap("NetworkVideoFail");
+  Advance(0.2);
+  EXPECT_EQ(heard, (std::vector<std::string>{"skipped", "finished", "failed"}));
+  EXPECT_FALSE(OnScreen("NetworkVideo"));
 }
 
 TEST_F(VideoAdsManagerTest, TheNetworkFillsAPlacementSoonAfterItIsAskedFor) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameData.h"
+#include "app/GameSystem.h"
 #include "game/CardItem.h"
 #include "game/GameManager.h"
 #include "game/Player.h"
@@ -31,10 +32,13 @@ class TableTest : public HeadlessTest {
     HeadlessTest::TearDown();
   }
 
-  void OpenTable(int money = 1000, int level = 0) {
+  // With `target`, the money the stake button asked for (otherwise none).
+  void OpenTable(int money = 1000, int level = 0, int target = 0) {
     store().SetInt(app::GameData::kMoneyKey, money);
     store().SetInt(app::GameData::kMoneyPlayKey, level);
+    GameSystem::Instane().money_target = target;
     screens::RegisterScreens(engine());
+    engine().RegisterScreen("Menu", [](engine::HostObject&) {});
     engine().LoadScreen("GamePlay");
     Frame();  // the load
     Frame();  // the table starts and deals
@@ -46,6 +50,12 @@ class TableTest : public HeadlessTest {
   std::string text(const std::string& name) { return Find(name).GetComponent<engine::Text>()->text(); }
   std::string sprite(const std::string& name) { return Find(name).GetComponent<engine::Image>()->sprite().name; }
   bool shown(const std::string& name) { return Find(name).activeInHierarchy(); }
+  // An element that may not exist (the ads' overlays) is on screen.
+  bool onScreen(const std::string& name) {
+    engine::HostObject* o = engine().FindObject(name);
+    return o && o->activeInHierarchy();
+  }
+  GameState state() { return GameSystem::Instane().gameState; }
   // The short sounds played since the last call, oldest first.
   std::vector<std::string> Played() {
     std::vector<std::string> names;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/AlertInfo.h"
 #include "game/StandardDeck.h"
 #include "game/TableFixture.h"
@@ -189,6 +191,16 @@ TEST_F(TableTest, ALossBelowNothingLeavesNothing) {
   Tap("seat1");
   EXPECT_EQ(money(), 0);
   EXPECT_EQ(text("money_text"), "0៛");
+}
+
+TEST_F(TableTest, AWinBeyondTheLargestAmountStopsThere) {
+  OpenTable(2'100'000'000, 8);  // 10,000,000 riel per water
+  Deal({"7P 7B 7T 4H 4P", "1P 2B 3T 10H 12P", "1B 2T 3H 4P 5B", "1B 2T 3H 4P 5B"});
+  MoveUp(3, 4);
+  Tap("seat1");  // a boom against an ordinary seat: 6 waters, 60,000,000 riel
+  EXPECT_EQ(table().keyValuePairs.at(1).water, 6);
+  EXPECT_EQ(money(), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(text("money_text"), "2,147,483,647៛");
 }
 
 }  // namespace

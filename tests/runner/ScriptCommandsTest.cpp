@@ -42,7 +42,10 @@ TEST_F(ScriptCommandsTest, BadCommandsAreReportedAndTheRunGoesOn) {
                  Case{"wait soon", "error: wait: 'soon' is not a number of seconds from 0 to 86400"},
                  Case{"wait -1", "error: wait: '-1' is not a number of seconds from 0 to 86400"},
                  Case{"key front down", "error: key: unknown key 'front'; the only key is 'back'"},
-                 Case{"key back sideways", "error: key: say 'down' or 'up', not 'sideways'"}}) {
+                 Case{"key back sideways", "error: key: say 'down' or 'up', not 'sideways'"},
+                 Case{"drag nobody 1 0", "error: drag: no element named 'nobody'"},
+                 Case{"drag hidden 1 0", "error: drag: element 'hidden' is hidden"},
+                 Case{"drag hidden 1", "error: drag: usage: drag NAME DX DY"}}) {
     EXPECT_EQ(Run(c.line), std::string(c.error) + "\n") << c.line;
     EXPECT_TRUE(last_result) << c.line;
   }
@@ -70,6 +73,20 @@ TEST_F(ScriptCommandsTest, TapPressesTheNamedButtonAndReportsACoveringElement) {
   EXPECT_TRUE(engine().backHeld());
   Run("dump");
   EXPECT_EQ(nlohmann::json::parse(output)["elements"].size(), 2u);
+}
+
+TEST_F(ScriptCommandsTest, DragMovesFromTheElementsCentre) {
+  struct Dragged final : engine::Component, engine::PointerHandler {
+    engine::Vec2 moved;
+    bool HandlesDrag() const override { return true; }
+    void OnDrag(engine::Vec2 delta) override { moved = moved + delta; }
+  };
+  engine::HostObject& area = engine().CreateObject("area");
+  area.AddComponent<engine::Image>();
+  auto& dragged = area.AddComponent<Dragged>();
+  EXPECT_EQ(Run("drag area -300 20"), "");
+  EXPECT_EQ(dragged.moved, (engine::Vec2{-300, 20}));
+  EXPECT_EQ(Run("drag area left 0"), "error: drag: 'left' is not a number of pixels from -10000 to 10000\n");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -7,21 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "runner/StoreSetup.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 using nlohmann::json;
 
-// Runs the real binary headless on the table with `script`; returns its dumps.
-std::vector<json> RunTable(const testing_support::TempFolder& data, const std::string& options,
+// Runs the real binary headless with `script`; returns its dumps.
+std::vector<json> RunGame(const testing_support::TempFolder& data, const std::string& options,
                            const std::string& script) {
   const char* bin = std::getenv("FIVECARD_BIN");
   if (!bin) throw std::runtime_error("FIVECARD_BIN is not set");
   const std::string script_file = data / "script.txt";
   std::ofstream(script_file) << script;
-  const std::string command = std::string(bin) + " --headless --data-dir " + data.path() + " --screen GamePlay " +
-                              options + " --script " + script_file + " 2>/dev/null";
+  const std::string command = std::string(bin) + " --headless --data-dir " + data.path() + " " + options + " --script " + script_file + " 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) throw std::runtime_error("cannot run " + command);
   std::vector<json> dumps;
@@ -41,9 +42,9 @@ std::vector<json> RunTable(const testing_support::TempFolder& data, const std::s
 TEST(TableScriptTest, ASeedDealsTheSameGameEveryRun) {
   const std::string script = "wait 0.1\ndump\nquit\n";
   testing_support::TempFolder a, b, c;
-  const std::vector<json> first = RunTable(a, "--seed 41 --stake 0", script);
-  const std::vector<json> again = RunTable(b, "--seed 41 --stake 0", script);
-  const std::vector<json> other = RunTable(c, "--seed 42 --stake 0", script);
+  const std::vector<json> first = RunGame(a, "--screen GamePlay --seed 41 --stake 0", script);
+  const std::vector<json> again = RunGame(b, "--screen GamePlay --seed 41 --stake 0", script);
+  const std::vector<json> other = RunGame(c, "--screen GamePlay --seed 42 --stake 0", script);
   ASSERT_EQ(first.size(), 1u);
   ASSERT_EQ(again.size(), 1u);
   ASSERT_EQ(other.size(), 1u);
@@ -52,6 +53,63 @@ TEST(TableScriptTest, ASeedDealsTheSameGameEveryRun) {
   EXPECT_EQ(seats[0]["hand"].size(), 5u);
   EXPECT_EQ(seats, again[0]["table"]["seats"]);
   EXPECT_NE(seats, other[0]["table"]["seats"]);
+}
+
+TEST(TableScriptTest, TenGamesInARowPayExactlyWhatTheResultsSay) {
+  testing_support::TempFolder data;
+  constexpr int kStart = 50'000;
+  runner::OpenGameStore(data.path()).store->SetInt("Money", kStart);
+
+  // Each game: two cards up (whatever the arrangement), the three opponents
+  // opened, the results read, the interstitial closed when one came up (the
+  // tap is an error line when none did), play again.
+  std::string script = "wait 0.1\ndump\n";
+  for (int game = 0; game < 10; ++game)
+    script +=
+        "tap seat0_down0\ntap seat0_down1\ntap seat1\ntap seat2\ntap seat3\nwait 1.3\ndump\n"
+        "tap AdInterstitialClose\nwait 0.2\ntap button_play_again\nwait 0.5\ndump\n";
+  script += "quit\n";
+  const std::vector<json> dumps = RunGame(data, "--screen GamePlay --seed 2026 --stake 0", script);
+  ASSERT_EQ(dumps.size(), 21u);
+
+  std::vector<json> hands;
+  long money = dumps[0]["store"].value("Money", -1);
+  EXPECT_EQ(money, kStart);
+  for (int game = 0; game < 10; ++game) {
+    const json& before = dumps[static_cast<std::size_t>(2 * game)];
+    const json& end = dumps[static_cast<std::size_t>(2 * game + 1)];
+    EXPECT_EQ(before["table"]["results"].size(), 0u) << "game " << game;
+    hands.push_back(before["table"]["seats"][0]["hand"]);
+    const json& results = end["table"]["results"];
+    ASSERT_EQ(results.size(), 3u) << "game " << game;
+    long won = 0;
+    for (const auto& [id, result] : results.items()) {
+      EXPECT_EQ(result["moneyPerWater"], 100) << "game " << game;
+      won += result["water"].get<long>() * result["moneyPerWater"].get<long>();
+    }
+    const long after = end["store"]["Money"].get<long>();
+    EXPECT_EQ(after, money + won) << "game " << game;
+    money = after;
+  }
+  EXPECT_EQ(dumps.back()["screen"], "GamePlay");
+  EXPECT_NE(hands[0], hands[1]) << "every game is dealt anew";
+}
+
+TEST(TableScriptTest, FromTheMenuThroughAGameAndBack) {
+  testing_support::TempFolder data;
+  const std::string script =
+      "wait 0.5\ntap button_play\nwait 0.4\ntap stake0\nwait 0.1\ndump\n"
+      "tap seat0_down2\ntap seat0_down4\ntap seat3\ntap seat1\ntap seat2\nwait 1.3\ndump\n"
+      "tap AdInterstitialClose\nwait 0.2\ntap button_results_back\nwait 0.4\ndump\nquit\n";
+  const std::vector<json> dumps = RunGame(data, "--seed 9", script);
+  ASSERT_EQ(dumps.size(), 3u);
+  EXPECT_EQ(dumps[0]["screen"], "GamePlay");
+  EXPECT_EQ(dumps[0]["store"]["MoneyPlay"], 0);
+  ASSERT_EQ(dumps[1]["table"]["results"].size(), 3u);
+  long won = 0;
+  for (const auto& [id, result] : dumps[1]["table"]["results"].items()) won += result["water"].get<long>() * 100;
+  EXPECT_EQ(dumps[2]["screen"], "Menu");
+  EXPECT_EQ(dumps[2]["store"]["Money"], std::max(0L, 1000 + won));
 }
 
 }  // namespace

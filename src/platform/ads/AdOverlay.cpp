@@ -1,5 +1,6 @@
 #include "platform/ads/AdOverlay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ads/SimulatedAdsConfig.h"
@@ -11,15 +12,16 @@
 namespace ads_sim {
 namespace {
 
+// A button with its label as its one child.
 engine::HostObject& AddButton(engine::HostObject& parent, const std::string& name, engine::Vec2 size,
-                              const std::string& label, engine::Text*& label_text) {
+                              const std::string& label) {
   engine::HostObject& button = parent.CreateChild(name);
   button.SetSize(size);
   button.AddComponent<engine::Image>(engine::Sprite{}, kButtonColor);
   button.AddComponent<engine::Button>();
   engine::HostObject& text = button.CreateChild(name + "Label");
   text.SetSize(size);
-  label_text = &text.AddComponent<engine::Text>(label, kCountdownFontSize, kOverlayTextColor);
+  text.AddComponent<engine::Text>(label, kCountdownFontSize, kOverlayTextColor);
   return button;
 }
 
@@ -53,21 +55,33 @@ void AdOverlay::Build(const Options& options) {
   countdown.SetAnchoredPosition({0, 20});
   countdown_ = &countdown.AddComponent<engine::Text>("", kCountdownFontSize, kOverlayTextColor);
 
-  engine::Text* learn_label = nullptr;
-  engine::HostObject& learn = AddButton(root, options.name + "LearnMore", kLearnMoreSize, "Learn more", learn_label);
-  learn.SetAnchoredPosition({0, -120});
-  learn.GetComponent<engine::Button>()->onClick.Add(this, [this] {
-    if (!closed_ && onLearnMore) onLearnMore();
-  });
+  if (options.learn_more) {
+    engine::HostObject& learn = AddButton(root, options.name + "LearnMore", kLearnMoreSize, "Learn more");
+    learn.SetAnchoredPosition({0, -120});
+    learn.GetComponent<engine::Button>()->onClick.Add(this, [this] {
+      if (!closed_ && onLearnMore) onLearnMore();
+    });
+  }
 
-  engine::HostObject& close = AddButton(root, options.name + "Close", kCloseButtonSize, options.button_early, button_label_);
+  if (!options.fail_button.empty()) {
+    engine::HostObject& fail = AddButton(root, options.name + "Fail", kCloseButtonSize, options.fail_button);
+    fail.SetAnchor({0, 1});
+    fail.SetPivot({0, 1});
+    fail.SetAnchoredPosition({kCloseButtonMargin.x, -kCloseButtonMargin.y});
+    fail.GetComponent<engine::Button>()->onClick.Add(this, [this] {
+      if (!closed_ && onFail) onFail();
+    });
+  }
+
+  engine::HostObject& close = AddButton(root, options.name + "Close", kCloseButtonSize, options.button_early);
+  button_label_ = close.child(0).GetComponent<engine::Text>();
   close.SetAnchor({1, 1});
   close.SetPivot({1, 1});
   close.SetAnchoredPosition({-kCloseButtonMargin.x, -kCloseButtonMargin.y});
   close.GetComponent<engine::Button>()->onClick.Add(this, [this] {
     if (!closed_ && onButton) onButton(done_);
   });
-  ShowTime();
+  countdown_routine_ = engine::StartRoutine(root, [this] { return CountdownStep(); });
 }
 
 void AdOverlay::ShowTime() {
@@ -80,22 +94,25 @@ void AdOverlay::ShowTime() {
   countdown_->set_text(options_.countdown_prefix + std::to_string(whole < 0 ? 0 : whole));
 }
 
-void AdOverlay::Update() {
-  if (done_ || closed_) return;
-  left_ -= engine::DeltaTime();
+std::optional<float> AdOverlay::CountdownStep() {
+  if (closed_) return std::nullopt;
   if (left_ <= 1e-4f) {
     left_ = 0;
     done_ = true;
     ShowTime();
     if (onCountdownDone) onCountdownDone();
-    return;
+    return std::nullopt;
   }
   ShowTime();
+  const float step = std::min(1.0f, left_);
+  left_ -= step;
+  return step;
 }
 
 void AdOverlay::Close() {
   if (closed_) return;
   closed_ = true;
+  countdown_routine_.Stop();
   engine::HostObject::Destroy(&host());
 }
 

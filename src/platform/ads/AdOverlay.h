@@ -1,12 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
 
 namespace engine {
-class Button;
 class Text;
 }  // namespace engine
 
@@ -16,9 +17,11 @@ namespace ads_sim {
 // that a person (or the `tap` command) presses. The button reads
 // `button_early` while the countdown runs and `button_done` after it; the
 // owner learns which through `onButton`. A second button stands for the ad
-// itself: tapping it leaves the app for the advertiser.
+// itself: tapping it leaves the app for the advertiser. An overlay may offer
+// a third button that makes the ad fail, so that a person can try that path.
 //
-// Element names: NAME (the overlay), NAMEClose, NAMECountdown, NAMELearnMore.
+// Element names: NAME (the overlay), NAMEClose, NAMECountdown, NAMELearnMore,
+// NAMEFail.
 class AdOverlay final : public engine::Component {
  public:
   struct Options {
@@ -29,6 +32,8 @@ class AdOverlay final : public engine::Component {
     std::string countdown_done;
     std::string button_early;
     std::string button_done;
+    bool learn_more = true;   // whether the ad can be tapped
+    std::string fail_button;  // empty: no such button
   };
 
   // Opens an overlay under the persistent root; its host lives until Close.
@@ -38,22 +43,23 @@ class AdOverlay final : public engine::Component {
   std::function<void(bool countdown_done)> onButton;
   std::function<void()> onCountdownDone;
   std::function<void()> onLearnMore;
+  std::function<void()> onFail;
 
-  bool countdownDone() const { return done_; }
-  float secondsLeft() const { return left_; }
   // Removes the overlay at the frame's switch point; callbacks stop at once.
   void Close();
 
-  void Update() override;
-
  private:
   void Build(const Options& options);
+  // One step a second, as a timed routine, so that a backend that sleeps
+  // while nothing moves wakes for each.
+  std::optional<float> CountdownStep();
   void ShowTime();
 
   Options options_;
   float left_ = 0;
   bool done_ = false;
   bool closed_ = false;
+  engine::RoutineHandle countdown_routine_;
   engine::Text* countdown_ = nullptr;
   engine::Text* button_label_ = nullptr;
 };

@@ -39,6 +39,8 @@ void InterstitialAd::Show() {
       .countdown_done = "",
       .button_early = "Close",
       .button_done = "Close",
+      .learn_more = true,
+      .fail_button = "",
   });
   overlay.onButton = engine::BindWeak(this, [this](bool) { Close(); });
   overlay.onLearnMore = engine::BindWeak(this, [this] {

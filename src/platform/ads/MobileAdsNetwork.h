@@ -46,7 +46,6 @@ class MobileAdsNetwork final : public engine::FrameSystem {
   // The outcome of the next load of `kind` (of any kind when empty). Several
   // calls queue up: each load takes the first outcome that applies to it.
   void SetNextLoad(std::optional<AdKind> kind, LoadOutcome outcome);
-  void ClearNextLoads() { next_loads_.clear(); }
 
   const std::vector<LoadRecord>& loads() const { return loads_; }
   std::size_t LoadCount(AdKind kind) const;
@@ -62,6 +61,7 @@ class MobileAdsNetwork final : public engine::FrameSystem {
   void Deliver(const engine::Object& target, float delay, std::function<void()> action);
 
   void Tick(float dt) override;
+  bool Busy() const override { return events_.pending() > 0; }
 
  private:
   struct PlannedLoad {

@@ -39,6 +39,8 @@ void RewardBasedVideoAd::Show() {
       .countdown_done = "Reward earned",
       .button_early = "Skip",
       .button_done = "Close",
+      .learn_more = true,
+      .fail_button = "",
   });
   overlay.onButton = engine::BindWeak(this, [this](bool) { Close(); });
   overlay.onCountdownDone = engine::BindWeak(this, [this] {

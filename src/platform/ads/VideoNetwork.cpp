@@ -65,10 +65,13 @@ void VideoNetwork::Show(const std::optional<std::string>& placement, ShowOptions
       .countdown_done = "Video finished",
       .button_early = "Skip",
       .button_done = "Close",
+      .learn_more = false,
+      .fail_button = "Fail",
   });
   // The overlay dies before the network (objects go before services), so
   // these need no weak binding.
   overlay.onButton = [this](bool done) { Finish(done ? ShowResult::Finished : ShowResult::Skipped); };
+  overlay.onFail = [this] { Finish(ShowResult::Failed); };
   overlay_ = &overlay;
 }
 

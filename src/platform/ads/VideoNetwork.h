@@ -29,8 +29,9 @@ struct ShowOptions {
 // for every placement the app asks about, ready a few seconds after the
 // first question (auto-fill, which tests turn off to decide readiness
 // themselves). A show takes the placement's video and puts a full-screen
-// overlay (named NetworkVideo) on screen: "Skip" ends it skipped, and after
-// the countdown "Close" ends it finished. Showing what is not ready fails.
+// overlay (named NetworkVideo) on screen: "Skip" ends it skipped, after the
+// countdown "Close" ends it finished, and "Fail" (NetworkVideoFail) makes it
+// fail. Showing what is not ready fails.
 class VideoNetwork final : public engine::FrameSystem {
  public:
   explicit VideoNetwork(engine::Engine& engine);
@@ -63,6 +64,7 @@ class VideoNetwork final : public engine::FrameSystem {
   int showCount() const { return show_count_; }
 
   void Tick(float dt) override;
+  bool Busy() const override { return !filling_.empty() || events_.pending() > 0; }
 
  private:
   void Finish(ShowResult result);

@@ -8,20 +8,22 @@
 namespace dialog {
 namespace {
 
-engine::HostObject& MakeText(engine::HostObject& parent, std::string name, engine::Vec2 size, float font) {
+engine::HostObject& MakeText(engine::HostObject& parent, std::string name, engine::Vec2 size, float font,
+                             engine::Color color = layout::kTextColor) {
   engine::HostObject& o = parent.CreateChild(std::move(name));
   o.SetSize(size);
-  o.AddComponent<engine::Text>("", font, layout::kTextColor);
+  o.AddComponent<engine::Text>("", font, color);
   return o;
 }
 
-engine::HostObject& MakeButton(engine::HostObject& parent, const std::string& name, engine::Color color,
+engine::HostObject& MakeButton(engine::HostObject& parent, const std::string& name, const char* sprite,
                                std::function<void()> on_tap) {
   engine::HostObject& button = parent.CreateChild(name);
   button.SetSize(layout::kButtonSize);
-  button.AddComponent<engine::Image>(engine::Sprite{}, color);
+  button.AddComponent<engine::Image>(engine::Sprite{sprite}, layout::kButtonColor);
   button.AddComponent<engine::Button>().onClick.Add(std::move(on_tap));
-  engine::HostObject& label = MakeText(button, name + layout::kLabelSuffix, layout::kButtonSize, layout::kButtonFont);
+  engine::HostObject& label =
+      MakeText(button, name + layout::kLabelSuffix, layout::kButtonSize, layout::kButtonFont, layout::kButtonTextColor);
   label.GetComponent<engine::Text>()->set_bold(true);
   return button;
 }
@@ -100,11 +102,11 @@ engine::HostObject& NativeDialog::Modal() {
   engine::HostObject& root = engine_.persistentRoot().CreateChild(layout::kRoot);
   root.SetActive(false);
   root.SetSize(engine_.screenSize());
-  root.AddComponent<engine::Image>(engine::Sprite{}, layout::kDim);
+  root.AddComponent<engine::Image>(engine::Sprite{layout::kDimSprite}, layout::kDim);
 
   engine::HostObject& panel = root.CreateChild(layout::kPanel);
   panel.SetSize(layout::kPanelSize);
-  panel.AddComponent<engine::Image>(engine::Sprite{}, layout::kPanelColor);
+  panel.AddComponent<engine::Image>(engine::Sprite{layout::kPanelSprite}, layout::kPanelColor);
 
   engine::HostObject& title = MakeText(panel, layout::kTitle, layout::kTitleSize, layout::kTitleFont);
   title.SetAnchor({0.5f, 1});
@@ -115,11 +117,11 @@ engine::HostObject& NativeDialog::Modal() {
   MakeText(panel, layout::kMessage, layout::kMessageSize, layout::kMessageFont).SetAnchoredPosition(layout::kMessageAt);
 
   // The buttons reach the service, which outlives every object of the engine.
-  MakeButton(panel, layout::kConfirm, layout::kConfirmColor, [this] { Answer(DialogChoice::Confirm); })
+  MakeButton(panel, layout::kConfirm, layout::kConfirmSprite, [this] { Answer(DialogChoice::Confirm); })
       .SetAnchoredPosition({-layout::kButtonSpread, layout::kButtonY});
-  MakeButton(panel, layout::kCancel, layout::kCancelColor, [this] { Answer(DialogChoice::Cancel); })
+  MakeButton(panel, layout::kCancel, layout::kCancelSprite, [this] { Answer(DialogChoice::Cancel); })
       .SetAnchoredPosition({layout::kButtonSpread, layout::kButtonY});
-  MakeButton(panel, layout::kClose, layout::kConfirmColor, [this] { Answer(DialogChoice::Close); })
+  MakeButton(panel, layout::kClose, layout::kConfirmSprite, [this] { Answer(DialogChoice::Close); })
       .SetAnchoredPosition({0, layout::kButtonY});
 
   modal_ = &root;

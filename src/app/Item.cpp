@@ -1,0 +1,38 @@
+#include "app/Item.h"
+
+#include <string>
+
+#include "app/DialogTexts.h"
+#include "app/GameData.h"
+#include "app/GameSystem.h"
+#include "app/MenuConfig.h"
+#include "audio/AudioSystem.h"
+#include "platform/dialog/NativeDialog.h"
+#include "platform/engine/Api.h"
+#include "util/MoneyFormat.h"
+
+namespace app {
+
+void Item::OnClick() {
+  audio::AudioSystem::Instance().PlayVoice(menu_config::kClickSound);
+  GameData& data = GameData::Instane();
+  GameSystem& system = GameSystem::Instane();
+  if (ID < 0 || ID >= GameData::kStakeLevelCount) {
+    engine::LogLine("Stake button with level " + std::to_string(ID) + " outside 0.." +
+                    std::to_string(GameData::kStakeLevelCount - 1) + " ignored");
+    return;
+  }
+  // A level is open with at least eight times its stake.
+  system.money_target = data.moneyPlay[static_cast<std::size_t>(ID)] * 8;
+  if (data.Money() < system.money_target) {
+    auto& native = dialog::NativeDialog::Instance();
+    native.SetLabels(texts::kConfirm, texts::kCancel, texts::kClose);
+    native.ShowMessageDialog(*this, texts::kTitle,
+                             texts::kStakeRefusalBefore + util::RielText(system.money_target) + texts::kStakeRefusalAfter);
+    return;
+  }
+  data.SetMoneyPlay(ID);
+  engine::LoadScreen("GamePlay");
+}
+
+}  // namespace app

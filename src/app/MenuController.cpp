@@ -1,0 +1,105 @@
+#include "app/MenuController.h"
+
+#include <cmath>
+
+#include "ads/VideoAdsManager.h"
+#include "app/DialogTexts.h"
+#include "app/GameData.h"
+#include "app/GameSystem.h"
+#include "app/SettingController.h"
+#include "audio/AudioSystem.h"
+#include "platform/dialog/NativeDialog.h"
+#include "platform/engine/Api.h"
+#include "platform/ui/Text.h"
+#include "util/Helper.h"
+#include "util/MoneyFormat.h"
+#include "util/ZunAnimationButtonExtension.h"
+
+namespace app {
+
+void MenuController::Start() {
+  gameSystem = &GameSystem::Instane();
+  gameData = &GameData::Instane();
+  // Each replaces whatever the list held. The handlers are bound to this
+  // menu: a video result that arrives once the menu is gone reaches nothing.
+  VideoAdsManager::OnFinished.Set(this, [this] { OnFinished(); });
+  VideoAdsManager::onVideoAvailable.Set(this, [this](bool ready) { OnVideoAvailable(ready); });
+  if (engine::HostObject* play = buttonPlay.get()) util::ZunAnimationButtonExtension::Bound(*play);
+  MoneyText();
+  if (VideoAdsManager* video = gameSystem->videoAdsManager.get(); video && video->IsReady()) OnVideoAvailable(true);
+  gameSystem->adMobManager->adMobBanner->ShowBanner();
+  gameSystem->gameState = GameState::HOME;
+}
+
+void MenuController::Update() {
+  if (engine::HostObject* wheel = wheels.get()) {
+    engine::Vec3 angles = wheel->localEulerAngles();
+    // Kept within a turn, so that a menu left open for days turns as smoothly.
+    angles.z = std::fmod(angles.z + speed * engine::DeltaTime(), 360.0f);
+    wheel->SetLocalEulerAngles(angles);
+  }
+  // The state stays HOME, so a held key asks in every frame; the dialog
+  // shows one question at a time.
+  if (engine::BackKeyPlatform() && engine::IsBackKeyHeld() && gameSystem && gameSystem->gameState == GameState::HOME)
+    ShowMessageQuit();
+}
+
+void MenuController::PlayGame(engine::HostObject& button) { ClickThen(button, &MenuController::OpenLevelSelect); }
+void MenuController::Setting(engine::HostObject& button) { ClickThen(button, &MenuController::OpenSetting); }
+void MenuController::Rate(engine::HostObject& button) { ClickThen(button, &MenuController::OpenRate); }
+void MenuController::MoreGame(engine::HostObject& button) { ClickThen(button, &MenuController::OpenMoreGame); }
+
+void MenuController::ShowVideoAdsReward(engine::HostObject& button) {
+  if (engine::HostObject* gift = buttonGift.get()) Helper::ShakePause(*gift);
+  ClickThen(button, &MenuController::ShowVideo);
+}
+
+void MenuController::MoneyText() {
+  engine::Text* text = coinText.get();
+  GameData* data = gameData.get();
+  if (text && data) text->set_text(util::MoneyDisplay(data->Money()));
+}
+
+void MenuController::ShowMessageQuit() {
+  auto& native = dialog::NativeDialog::Instance();
+  native.SetLabels(texts::kConfirm, texts::kCancel, texts::kClose);
+  native.ShowConfirmDialog(*this, texts::kTitle, texts::kQuitMessage, [](bool confirmed) {
+    if (confirmed) engine::QuitApp();
+  });
+}
+
+void MenuController::OnFinished() {
+  if (GameData* data = gameData.get()) data->AddMoney(menu_config::kVideoReward);
+  MoneyText();
+}
+
+void MenuController::OnVideoAvailable(bool isAvaible) {
+  engine::HostObject* gift = buttonGift.get();
+  if (!gift) return;
+  if (isAvaible) {
+    Helper::Shake(*gift);
+  } else {
+    Helper::ShakePause(*gift);
+  }
+}
+
+void MenuController::ClickThen(engine::HostObject& button, void (MenuController::*action)()) {
+  audio::AudioSystem::Instance().PlayVoice(menu_config::kClickSound);
+  util::ZunAnimationButtonExtension::AnimationBobblePlay(button, engine::BindWeak(this, [this, action] { (this->*action)(); }));
+}
+
+void MenuController::OpenLevelSelect() {
+  if (engine::HostObject* panel = panelLevelSelect.get()) panel->SetActive(true);
+}
+
+void MenuController::OpenSetting() {
+  if (SettingController* setting = settingController.get()) setting->host().SetActive(true);
+}
+
+void MenuController::OpenRate() { engine::OpenURL(rateURL); }
+void MenuController::OpenMoreGame() { engine::OpenURL(moreGameURL); }
+void MenuController::ShowVideo() {
+  if (VideoAdsManager* video = GameSystem::Instane().videoAdsManager.get()) video->ShowAd();
+}
+
+}  // namespace app

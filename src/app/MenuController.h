@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+#include "app/MenuConfig.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+class GameSystem;
+
+namespace engine {
+class HostObject;
+class Text;
+}  // namespace engine
+
+namespace app {
+
+class GameData;
+class SettingController;
+
+// The "Menu" screen: the player's money, the pulsing play button, the turning
+// wheel, the buttons to the stake and settings panels, the store links, the
+// gift of a rewarded video, and the back key's quit question.
+class MenuController final : public engine::Component {
+ public:
+  // Wired by the screen's layout.
+  engine::WeakRef<SettingController> settingController;
+  engine::WeakRef<engine::Text> coinText;
+  engine::WeakRef<engine::HostObject> buttonPlay;
+  engine::WeakRef<engine::HostObject> buttonGift;
+  engine::WeakRef<engine::HostObject> panelLevelSelect;
+  std::string rateURL = menu_config::kRateURL;
+  std::string moreGameURL = menu_config::kMoreGameURL;
+  engine::WeakRef<engine::HostObject> wheels;
+  // Degrees per second, counter-clockwise.
+  float speed = 1;
+  engine::WeakRef<GameSystem> gameSystem;
+  engine::WeakRef<GameData> gameData;
+
+  void Start() override;
+  void Update() override;
+
+  // The buttons' handlers, each given the tapped button.
+  void PlayGame(engine::HostObject& button);
+  void Setting(engine::HostObject& button);
+  void Rate(engine::HostObject& button);
+  void MoreGame(engine::HostObject& button);
+  void ShowVideoAdsReward(engine::HostObject& button);
+
+  void MoneyText();
+  void ShowMessageQuit();
+
+  // Registered with the rewarded-video manager.
+  void OnFinished();
+  void OnVideoAvailable(bool isAvaible);
+
+ private:
+  // The click, then the button's animation; `action` runs after it while the
+  // menu is still there.
+  void ClickThen(engine::HostObject& button, void (MenuController::*action)());
+  void OpenLevelSelect();
+  void OpenSetting();
+  void OpenRate();
+  void OpenMoreGame();
+  void ShowVideo();
+};
+
+}  // namespace app

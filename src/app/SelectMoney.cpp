@@ -1,0 +1,27 @@
+#include "app/SelectMoney.h"
+
+#include "app/GameSystem.h"
+#include "app/MenuConfig.h"
+#include "audio/AudioSystem.h"
+#include "platform/engine/Api.h"
+
+namespace app {
+
+void SelectMoney::OnEnable() {
+  GameSystem::Instane().gameState = GameState::MODESELECT;
+  // Every opening shows the list from its start.
+  if (engine::HostObject* row = content.get()) row->SetAnchoredPosition({0, row->anchoredPosition().y});
+}
+
+void SelectMoney::Update() {
+  if (engine::BackKeyPlatform() && engine::IsBackKeyHeld() && GameSystem::Instane().gameState == GameState::MODESELECT)
+    OnClick();
+}
+
+void SelectMoney::OnClick() {
+  GameSystem::Instane().gameState = GameState::HOME;
+  audio::AudioSystem::Instance().PlayVoice(menu_config::kClickSound);
+  host().SetActive(false);
+}
+
+}  // namespace app

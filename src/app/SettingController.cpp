@@ -1,0 +1,44 @@
+#include "app/SettingController.h"
+
+#include "app/GameData.h"
+#include "app/GameSystem.h"
+#include "app/MenuConfig.h"
+#include "audio/AudioSystem.h"
+#include "platform/engine/Api.h"
+#include "platform/ui/Image.h"
+#include "util/ZunAnimationButtonExtension.h"
+
+namespace app {
+
+void SettingController::OnEnable() {
+  GameSystem::Instane().gameState = GameState::SETTING;
+  ShowSwitch();
+}
+
+void SettingController::Update() {
+  if (engine::BackKeyPlatform() && engine::IsBackKeyHeld() && GameSystem::Instane().gameState == GameState::SETTING)
+    if (engine::HostObject* close = buttonClose.get()) Close(*close);
+}
+
+void SettingController::SoundClick() {
+  // The click plays at the volume before the change: heard when the sound
+  // goes off, silent when it comes on.
+  audio::AudioSystem::Instance().PlayVoice(menu_config::kClickSound);
+  GameData& data = GameData::Instane();
+  data.SetIsSound(data.IsSound() == 1 ? 0 : 1);
+  ShowSwitch();
+}
+
+void SettingController::Close(engine::HostObject& button) {
+  audio::AudioSystem::Instance().PlayVoice(menu_config::kClickSound);
+  // At once, so that a held back key cannot close the panel twice while the
+  // button animates.
+  GameSystem::Instane().gameState = GameState::HOME;
+  util::ZunAnimationButtonExtension::AnimationBobblePlay(button, engine::BindWeak(this, [this] { host().SetActive(false); }));
+}
+
+void SettingController::ShowSwitch() {
+  if (engine::Image* image = imageSounds.get()) image->set_sprite(GameData::Instane().IsSound() == 1 ? sprite_on : sprite_off);
+}
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Sprite.h"
+
+namespace engine {
+class HostObject;
+class Image;
+}  // namespace engine
+
+namespace app {
+
+// The settings panel: the sound switch and the close button. The back key
+// closes it as the close button does.
+class SettingController final : public engine::Component {
+ public:
+  // Wired by the screen's layout.
+  engine::WeakRef<engine::Image> imageSounds;
+  engine::Sprite sprite_off;
+  engine::Sprite sprite_on;
+  engine::WeakRef<engine::HostObject> buttonClose;
+
+  void OnEnable() override;
+  void Update() override;
+
+  // A tap on the switch.
+  void SoundClick();
+  // The close button, or the back key with the close button.
+  void Close(engine::HostObject& button);
+
+ private:
+  void ShowSwitch();
+};
+
+}  // namespace app

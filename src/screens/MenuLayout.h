@@ -1,0 +1,119 @@
+#pragma once
+
+#include "platform/engine/Math.h"
+
+// The "Menu" screen as a scene editor would hold it: element names (the
+// automation taps and reads them, docs/automation.md), pictures, texts,
+// positions and sizes in logical pixels (1280x720, y up). A position is the
+// element's centre relative to its anchor.
+namespace screens::menu_layout {
+
+using engine::Color;
+using engine::Vec2;
+
+inline constexpr Vec2 kScreenSize{1280, 720};
+
+// --- the menu -------------------------------------------------------------
+inline constexpr const char* kCanvas = "menu_canvas";
+inline constexpr const char* kBackground = "menu_background_image";
+inline constexpr const char* kBackgroundSprite = "menu_background";
+
+inline constexpr const char* kWheel = "wheel";
+inline constexpr const char* kWheelSprite = "wheel";
+inline constexpr Vec2 kWheelAt{110, 40};
+inline constexpr Vec2 kWheelSize{540, 540};
+inline constexpr float kWheelSpeed = 12;  // degrees per second
+
+inline constexpr const char* kMoneyBar = "money_bar";
+inline constexpr const char* kMoneyBarSprite = "panel_dark";
+inline constexpr Vec2 kMoneyBarAt{200, -60};  // from the top-left corner
+inline constexpr Vec2 kMoneyBarSize{340, 76};
+inline constexpr const char* kCoin = "money_coin";
+inline constexpr const char* kCoinSprite = "coin";
+inline constexpr Vec2 kCoinAt{-130, 0};
+inline constexpr Vec2 kCoinSize{60, 60};
+inline constexpr const char* kMoneyText = "money_text";
+inline constexpr Vec2 kMoneyTextAt{30, 0};
+inline constexpr Vec2 kMoneyTextSize{250, 64};
+inline constexpr float kMoneyFont = 34;
+inline constexpr Color kMoneyColor{1.0f, 0.86f, 0.35f, 1};
+
+// A round button with a label under it.
+struct IconButton {
+  const char* name;
+  const char* sprite;
+  const char* label;  // Khmer
+  Vec2 anchor;
+  Vec2 at;
+  Vec2 size;
+};
+inline constexpr const char* kLabelSuffix = "_label";
+inline constexpr float kLabelHeight = 40;
+inline constexpr float kLabelFont = 24;
+inline constexpr Color kLabelColor{1, 1, 1, 1};
+
+inline constexpr IconButton kPlay{"button_play", "button_play", "លេង", {0.5f, 0.5f}, {110, 40}, {230, 230}};
+inline constexpr IconButton kGift{"button_gift", "gift", "កាដូ", {1, 1}, {-100, -100}, {120, 120}};
+inline constexpr IconButton kSettings{"button_settings", "button_settings", "ការកំណត់", {0, 0}, {110, 200}, {100, 100}};
+inline constexpr IconButton kRate{"button_rate", "button_rate", "វាយតម្លៃ", {0, 0}, {250, 200}, {100, 100}};
+inline constexpr IconButton kMoreGames{"button_more_games", "button_more", "ល្បែងផ្សេងទៀត", {0, 0}, {390, 200}, {100, 100}};
+
+// Behind a panel: a dim layer over the whole screen that takes the taps.
+inline constexpr const char* kDimSprite = "overlay";
+inline constexpr Color kDim{0, 0, 0, 0.6f};
+inline constexpr const char* kPanelSprite = "panel";
+inline constexpr const char* kHeaderSprite = "panel_header";
+inline constexpr Color kPanelTextColor{0.35f, 0.18f, 0.08f, 1};
+inline constexpr Color kHeaderTextColor{1, 1, 1, 1};
+inline constexpr float kTitleFont = 32;
+inline constexpr Vec2 kCloseSize{84, 84};
+inline constexpr const char* kCloseSprite = "button_close";
+
+// --- the stake panel --------------------------------------------------------
+inline constexpr const char* kStakePanel = "panel_level_select";
+inline constexpr const char* kStakeFrame = "stake_frame";
+inline constexpr Vec2 kStakeFrameSize{1280, 420};  // the screen's width: the row scrolls from edge to edge
+inline constexpr const char* kStakeTitle = "stake_title";
+inline constexpr const char* kStakeTitleText = "ជ្រើសរើសទឹកប្រាក់";  // choose the stake
+inline constexpr Vec2 kStakeTitleAt{0, -50};                          // from the panel's top edge
+inline constexpr Vec2 kStakeTitleSize{520, 70};
+inline constexpr const char* kStakeViewport = "stake_viewport";
+inline constexpr Vec2 kStakeViewportAt{0, -30};
+inline constexpr Vec2 kStakeViewportSize{1280, 230};
+inline constexpr const char* kStakeContent = "stake_content";
+// The stake buttons are "stake0" to "stake8", each with a label child
+// "stake<n>_label" showing its stake.
+inline constexpr const char* kStakeButtonPrefix = "stake";
+inline constexpr const char* kStakeButtonSprite = "button_gold";
+inline constexpr Vec2 kStakeButtonSize{230, 150};
+inline constexpr float kStakeSpacing = 30;  // between buttons, and before the first and after the last
+inline constexpr float kStakeFont = 34;
+inline constexpr Color kStakeTextColor{0.30f, 0.15f, 0.02f, 1};
+inline constexpr const char* kStakeClose = "stake_close";
+inline constexpr Vec2 kStakeCloseAt{-70, -50};  // from the panel's top-right corner
+
+// --- the settings panel -----------------------------------------------------
+inline constexpr const char* kSettingPanel = "panel_setting";
+inline constexpr const char* kSettingFrame = "setting_frame";
+inline constexpr Vec2 kSettingFrameSize{640, 340};
+inline constexpr const char* kSettingTitle = "setting_title";
+inline constexpr const char* kSettingTitleText = "ការកំណត់";  // settings
+inline constexpr Vec2 kSettingTitleAt{0, -50};                 // from the panel's top edge
+inline constexpr Vec2 kSettingTitleSize{420, 70};
+inline constexpr const char* kSoundIcon = "sound_icon";
+inline constexpr const char* kSoundIconSprite = "icon_sound";
+inline constexpr Vec2 kSoundIconAt{-200, -20};
+inline constexpr Vec2 kSoundIconSize{80, 80};
+inline constexpr const char* kSoundLabel = "sound_label";
+inline constexpr const char* kSoundLabelText = "សំឡេង";  // sound
+inline constexpr Vec2 kSoundLabelAt{-50, -20};
+inline constexpr Vec2 kSoundLabelSize{180, 64};
+inline constexpr const char* kSoundSwitch = "sound_switch";
+inline constexpr const char* kSwitchOnSprite = "switch_on";
+inline constexpr const char* kSwitchOffSprite = "switch_off";
+inline constexpr Vec2 kSoundSwitchAt{170, -20};
+inline constexpr Vec2 kSoundSwitchSize{160, 80};
+inline constexpr const char* kSettingClose = "setting_close";
+inline constexpr Vec2 kSettingCloseAt{-30, -30};  // from the panel's top-right corner
+
+}  // namespace screens::menu_layout

@@ -1,0 +1,171 @@
+#include "screens/MenuScreen.h"
+
+#include <string>
+
+#include "app/GameData.h"
+#include "app/Item.h"
+#include "app/MenuController.h"
+#include "app/SelectMoney.h"
+#include "app/SettingController.h"
+#include "platform/engine/HostObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "screens/MenuLayout.h"
+#include "util/MoneyFormat.h"
+
+namespace screens {
+namespace {
+
+namespace L = menu_layout;
+using engine::HostObject;
+using engine::Vec2;
+
+HostObject& Place(HostObject& parent, const std::string& name, Vec2 anchor, Vec2 at, Vec2 size) {
+  HostObject& o = parent.CreateChild(name);
+  o.SetAnchor(anchor);
+  o.SetAnchoredPosition(at);
+  o.SetSize(size);
+  return o;
+}
+
+HostObject& MakeImage(HostObject& parent, const std::string& name, const char* sprite, Vec2 anchor, Vec2 at,
+                      Vec2 size, engine::Color color = {}) {
+  HostObject& o = Place(parent, name, anchor, at, size);
+  o.AddComponent<engine::Image>(engine::Sprite{sprite ? sprite : ""}, color);
+  return o;
+}
+
+engine::Text& MakeText(HostObject& parent, const std::string& name, const std::string& text, Vec2 anchor, Vec2 at,
+                       Vec2 size, float font, engine::Color color) {
+  return Place(parent, name, anchor, at, size).AddComponent<engine::Text>(text, font, color);
+}
+
+// A tap target whose taps go to `owner`'s handler while the owner lives.
+template <class Owner, class Handler>
+void OnTap(HostObject& button, Owner& owner, Handler handler) {
+  button.AddComponent<engine::Button>().onClick.Add(&owner, std::move(handler));
+}
+
+HostObject& MakeIconButton(HostObject& parent, const L::IconButton& spec) {
+  HostObject& button = MakeImage(parent, spec.name, spec.sprite, spec.anchor, spec.at, spec.size);
+  engine::Text& label = MakeText(button, std::string(spec.name) + L::kLabelSuffix, spec.label, {0.5f, 0},
+                                 {0, -L::kLabelHeight / 2 - 4}, {spec.size.x + 80, L::kLabelHeight}, L::kLabelFont,
+                                 L::kLabelColor);
+  label.set_bold(true);
+  return button;
+}
+
+// A full-screen dim layer that takes every tap, hidden until opened.
+HostObject& MakeModal(HostObject& parent, const char* name) {
+  HostObject& modal = MakeImage(parent, name, L::kDimSprite, {0.5f, 0.5f}, {}, L::kScreenSize, L::kDim);
+  modal.SetActive(false);
+  return modal;
+}
+
+// The panel's frame with its title strip along the top edge.
+HostObject& MakeFrame(HostObject& modal, const char* name, Vec2 size, const char* title_name, const char* title,
+                      Vec2 title_at, Vec2 title_size) {
+  HostObject& frame = MakeImage(modal, name, L::kPanelSprite, {0.5f, 0.5f}, {}, size);
+  HostObject& header = MakeImage(frame, std::string(title_name) + "_strip", L::kHeaderSprite, {0.5f, 1}, title_at, title_size);
+  MakeText(header, title_name, title, {0.5f, 0.5f}, {}, title_size, L::kTitleFont, L::kHeaderTextColor).set_bold(true);
+  return frame;
+}
+
+void BuildStakePanel(HostObject& canvas, app::MenuController& menu) {
+  HostObject& modal = MakeModal(canvas, L::kStakePanel);
+  auto& select = modal.AddComponent<app::SelectMoney>();
+  menu.panelLevelSelect = &modal;
+
+  HostObject& frame =
+      MakeFrame(modal, L::kStakeFrame, L::kStakeFrameSize, L::kStakeTitle, L::kStakeTitleText, L::kStakeTitleAt, L::kStakeTitleSize);
+
+  // The viewport catches the drag also between the buttons.
+  HostObject& viewport =
+      MakeImage(frame, L::kStakeViewport, nullptr, {0.5f, 0.5f}, L::kStakeViewportAt, L::kStakeViewportSize, {1, 1, 1, 0});
+  const float step = L::kStakeButtonSize.x + L::kStakeSpacing;
+  HostObject& row = Place(viewport, L::kStakeContent, {0, 0.5f}, {},
+                          {L::kStakeSpacing + step * app::GameData::kStakeLevelCount, L::kStakeViewportSize.y});
+  row.SetPivot({0, 0.5f});
+  auto& scroll = viewport.AddComponent<engine::ScrollRect>();
+  scroll.content = &row;
+  select.content = &row;
+
+  for (int id = 0; id < app::GameData::kStakeLevelCount; ++id) {
+    const std::string name = L::kStakeButtonPrefix + std::to_string(id);
+    HostObject& button = MakeImage(row, name, L::kStakeButtonSprite, {0, 0.5f},
+                                   {L::kStakeSpacing + step * static_cast<float>(id) + L::kStakeButtonSize.x / 2, 0},
+                                   L::kStakeButtonSize);
+    const int stake = app::GameData::kStakes[static_cast<std::size_t>(id)];
+    MakeText(button, name + L::kLabelSuffix, util::RielText(stake), {0.5f, 0.5f}, {}, L::kStakeButtonSize, L::kStakeFont,
+             L::kStakeTextColor)
+        .set_bold(true);
+    auto& item = button.AddComponent<app::Item>();
+    item.ID = id;
+    OnTap(button, item, [&item] { item.OnClick(); });
+  }
+
+  HostObject& close = MakeImage(frame, L::kStakeClose, L::kCloseSprite, {1, 1}, L::kStakeCloseAt, L::kCloseSize);
+  OnTap(close, select, [&select] { select.OnClick(); });
+}
+
+void BuildSettingPanel(HostObject& canvas, app::MenuController& menu) {
+  HostObject& modal = MakeModal(canvas, L::kSettingPanel);
+  auto& setting = modal.AddComponent<app::SettingController>();
+  menu.settingController = &setting;
+
+  HostObject& frame = MakeFrame(modal, L::kSettingFrame, L::kSettingFrameSize, L::kSettingTitle, L::kSettingTitleText,
+                                L::kSettingTitleAt, L::kSettingTitleSize);
+  MakeImage(frame, L::kSoundIcon, L::kSoundIconSprite, {0.5f, 0.5f}, L::kSoundIconAt, L::kSoundIconSize,
+            L::kPanelTextColor);
+  MakeText(frame, L::kSoundLabel, L::kSoundLabelText, {0.5f, 0.5f}, L::kSoundLabelAt, L::kSoundLabelSize, L::kTitleFont,
+           L::kPanelTextColor)
+      .set_bold(true);
+
+  HostObject& sound = MakeImage(frame, L::kSoundSwitch, L::kSwitchOnSprite, {0.5f, 0.5f}, L::kSoundSwitchAt, L::kSoundSwitchSize);
+  setting.imageSounds = sound.GetComponent<engine::Image>();
+  setting.sprite_on = {L::kSwitchOnSprite};
+  setting.sprite_off = {L::kSwitchOffSprite};
+  OnTap(sound, setting, [&setting] { setting.SoundClick(); });
+
+  HostObject& close = MakeImage(frame, L::kSettingClose, L::kCloseSprite, {1, 1}, L::kSettingCloseAt, L::kCloseSize);
+  setting.buttonClose = &close;
+  OnTap(close, setting, [&setting, &close] { setting.Close(close); });
+}
+
+}  // namespace
+
+void BuildMenuScreen(HostObject& root) {
+  HostObject& canvas = Place(root, L::kCanvas, {0.5f, 0.5f}, {}, L::kScreenSize);
+  auto& menu = canvas.AddComponent<app::MenuController>();
+
+  MakeImage(canvas, L::kBackground, L::kBackgroundSprite, {0.5f, 0.5f}, {}, L::kScreenSize);
+  menu.wheels = &MakeImage(canvas, L::kWheel, L::kWheelSprite, {0.5f, 0.5f}, L::kWheelAt, L::kWheelSize);
+  menu.speed = L::kWheelSpeed;
+
+  HostObject& bar = MakeImage(canvas, L::kMoneyBar, L::kMoneyBarSprite, {0, 1}, L::kMoneyBarAt, L::kMoneyBarSize);
+  MakeImage(bar, L::kCoin, L::kCoinSprite, {0.5f, 0.5f}, L::kCoinAt, L::kCoinSize);
+  engine::Text& money =
+      MakeText(bar, L::kMoneyText, "", {0.5f, 0.5f}, L::kMoneyTextAt, L::kMoneyTextSize, L::kMoneyFont, L::kMoneyColor);
+  money.set_bold(true);
+  menu.coinText = &money;
+
+  HostObject& play = MakeIconButton(canvas, L::kPlay);
+  menu.buttonPlay = &play;
+  OnTap(play, menu, [&menu, &play] { menu.PlayGame(play); });
+  HostObject& gift = MakeIconButton(canvas, L::kGift);
+  menu.buttonGift = &gift;
+  OnTap(gift, menu, [&menu, &gift] { menu.ShowVideoAdsReward(gift); });
+  HostObject& settings = MakeIconButton(canvas, L::kSettings);
+  OnTap(settings, menu, [&menu, &settings] { menu.Setting(settings); });
+  HostObject& rate = MakeIconButton(canvas, L::kRate);
+  OnTap(rate, menu, [&menu, &rate] { menu.Rate(rate); });
+  HostObject& more = MakeIconButton(canvas, L::kMoreGames);
+  OnTap(more, menu, [&menu, &more] { menu.MoreGame(more); });
+
+  BuildStakePanel(canvas, menu);
+  BuildSettingPanel(canvas, menu);
+}
+
+}  // namespace screens

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "ads/VideoAdsManager.h"
+#include "app/DialogTexts.h"
+#include "app/GameData.h"
+#include "app/GameSystem.h"
+#include "app/MenuConfig.h"
+#include "platform/ads/VideoNetwork.h"
+#include "platform/dialog/NativeDialog.h"
+#include "platform/shake/ShakeSystem.h"
+#include "platform/tween/TweenSystem.h"
+#include "screens/MenuLayout.h"
+#include "support/MenuFixture.h"
+#include "util/MoneyFormat.h"
+
+namespace {
+
+using video_network::ShowResult;
+
+class MenuControllerTest : public testing_support::MenuFixture {
+ protected:
+  dialog::NativeDialog& dialog() { return dialog::NativeDialog::Instance(); }
+  bool GiftShaking() { return shake::ShakeSystem::Get().IsShaking(Find("button_gift")); }
+  int Money() { return app::GameData::Instane().Money(); }
+};
+
+TEST_F(MenuControllerTest, MoneyTextShowsTheStoredMoney) {
+  struct Case {
+    std::optional<int> stored;
+    const char* text;
+  };
+  for (const Case& c : {Case{std::nullopt, "1,000៛"}, Case{0, "0៛"}, Case{-40, "0៛"}, Case{999, "999៛"},
+                        Case{1000000, "1,000,000៛"}}) {
+    if (c.stored) store().SetInt("Money", *c.stored);
+    LoadMenu();
+    EXPECT_EQ(MoneyText(), c.text) << (c.stored ? *c.stored : 1000);
+  }
+}
+
+TEST_F(MenuControllerTest, StartReplacesTheVideoHandlersPulsesPlayShowsTheBannerAndGoesHome) {
+  int earlier = 0;
+  VideoAdsManager::OnFinished.Add([&] { ++earlier; });
+  video().SetReady(kPlacement, true);
+  GameSystem::Instane().gameState = GameState::GAMEOVER;
+
+  LoadMenu();
+  EXPECT_EQ(GameSystem::Instane().gameState, GameState::HOME);
+  EXPECT_EQ(VideoAdsManager::OnFinished.size(), 1u) << "the menu's handler replaced the list";
+  EXPECT_EQ(VideoAdsManager::onVideoAvailable.size(), 1u);
+  EXPECT_TRUE(tween::TweenSystem::Get().IsTweening(Find("button_play")));
+  EXPECT_TRUE(GiftShaking()) << "a video was ready when the menu started";
+  VideoAdsManager::OnFinished.Invoke();
+  EXPECT_EQ(earlier, 0);
+}
+
+// The table hides the banner; every start of the menu shows it again.
+TEST_F(MenuControllerTest, EveryStartShowsTheBanner) {
+  LoadMenu();
+  Advance(1.2);  // a banner shows once its load has answered
+  EXPECT_TRUE(Find("AdBanner").activeInHierarchy());
+  GameSystem::Instane().adMobManager->adMobBanner->HideBanner();
+  Frame();
+  ASSERT_FALSE(Find("AdBanner").activeInHierarchy());
+  LoadMenu();
+  Advance(1.2);
+  EXPECT_TRUE(Find("AdBanner").activeInHierarchy());
+}
+
+TEST_F(MenuControllerTest, WheelTurnsBySpeedTimesFrameTime) {
+  LoadMenu();
+  engine::HostObject& wheel = Find("wheel");
+  const float before = wheel.localEulerAngles().z;
+  Advance(1.0);
+  EXPECT_NEAR(wheel.localEulerAngles().z - before, screens::menu_layout::kWheelSpeed, 0.01f)
+      << "speed degrees a second, counter-clockwise";
+}
+
+TEST_F(MenuControllerTest, GiftPaysOnlyForAVideoWatchedToTheEnd) {
+  struct Case {
+    ShowResult result;
+    int paid;
+  };
+  for (const Case& c : {Case{ShowResult::Finished, 1000}, Case{ShowResult::Skipped, 0}, Case{ShowResult::Failed, 0}}) {
+    SCOPED_TRACE(video_network::ShowResultName(c.result));
+    video().SetReady(kPlacement, true);
+    LoadMenu();
+    const int before = Money();
+    ASSERT_TRUE(GiftShaking());
+
+    Tap("button_gift");
+    EXPECT_FALSE(GiftShaking()) << "the tap stops the shake at once";
+    Advance(kAfterAnimation);
+    ASSERT_TRUE(video().showing().has_value());
+    ASSERT_TRUE(video().EndShow(c.result));
+    Advance(0.5);
+    EXPECT_EQ(Money(), before + c.paid);
+    EXPECT_EQ(MoneyText(), util::MoneyDisplay(before + c.paid));
+  }
+}
+
+TEST_F(MenuControllerTest, GiftWithoutAReadyVideoDoesNothing) {
+  LoadMenu();
+  const int shows = video().showCount();
+  TapAndWait("button_gift");
+  Advance(1.0);
+  EXPECT_EQ(video().showCount(), shows);
+  EXPECT_FALSE(video().showing().has_value());
+  EXPECT_EQ(Money(), 1000);
+}
+
+TEST_F(MenuControllerTest, GiftShakesWhileTheManagerReportsAReadyVideo) {
+  LoadMenu();
+  EXPECT_FALSE(GiftShaking());
+  video().SetReady(kPlacement, true);
+  Advance(2.1);  // the manager checks every 2 seconds
+  EXPECT_TRUE(GiftShaking());
+  VideoAdsManager::onVideoAvailable.Invoke(false);
+  EXPECT_FALSE(GiftShaking());
+}
+
+TEST_F(MenuControllerTest, StoreButtonsOpenThisAppsPages) {
+  LoadMenu();
+  TapAndWait("button_rate");
+  TapAndWait("button_more_games");
+  EXPECT_EQ(engine().openedUrls(),
+            (std::vector<std::string>{app::menu_config::kRateURL, app::menu_config::kMoreGameURL}));
+}
+
+TEST_F(MenuControllerTest, ButtonActionsWaitForTheAnimation) {
+  LoadMenu();
+  Tap("button_play");
+  Advance(0.3);
+  EXPECT_FALSE(Visible("panel_level_select"));
+  Advance(0.1);
+  EXPECT_TRUE(Visible("panel_level_select"));
+}
+
+TEST_F(MenuControllerTest, HeldBackKeyAsksToQuitInEveryFrame) {
+  LoadMenu();
+  HoldBackKey();
+  for (int frame = 0; frame < 3; ++frame) {
+    Frame();
+    ASSERT_TRUE(dialog().isShowing()) << "frame " << frame;
+    const dialog::DialogContent& d = *dialog().content();
+    EXPECT_TRUE(d.two_buttons);
+    EXPECT_EQ(d.title, "\u200B\u1796\u17d0\u178f\u17cf\u1798\u17b6\u1793 !");
+    EXPECT_EQ(d.message, "តើអ្នកប្រាកដជាចង់  បិទល្បែងនេះមែនទេ\u200B  ?");
+    EXPECT_EQ(d.confirm_label, "យល់ព្រម");
+    EXPECT_EQ(d.cancel_label, "មិនយល់ព្រម");
+    dialog().Answer(dialog::DialogChoice::Cancel);
+    EXPECT_FALSE(engine().quitRequested()) << "cancel leaves the menu as it was";
+  }
+  HoldBackKey(false);
+  Frame();
+  EXPECT_FALSE(dialog().isShowing());
+  EXPECT_EQ(engine().screenName(), "Menu");
+}
+
+TEST_F(MenuControllerTest, ConfirmingTheQuitQuestionEndsTheApp) {
+  LoadMenu();
+  HoldBackKey();
+  Frame();
+  HoldBackKey(false);
+  Tap("DialogConfirm");
+  EXPECT_TRUE(engine().quitRequested());
+}
+
+// A back press that closes a panel is still held in the next frame; the
+// menu, now in front, asks to quit then and not in the same frame.
+TEST_F(MenuControllerTest, BackKeyClosingAPanelReachesTheMenuInALaterFrame) {
+  struct Case {
+    const char* button;
+    const char* panel;
+    GameState state;
+  };
+  for (const Case& c : {Case{"button_play", "panel_level_select", GameState::MODESELECT},
+                        Case{"button_settings", "panel_setting", GameState::SETTING}}) {
+    SCOPED_TRACE(c.panel);
+    LoadMenu();
+    TapAndWait(c.button);
+    ASSERT_TRUE(Visible(c.panel));
+    ASSERT_EQ(GameSystem::Instane().gameState, c.state);
+
+    HoldBackKey();
+    Frame();
+    EXPECT_EQ(GameSystem::Instane().gameState, GameState::HOME);
+    EXPECT_FALSE(dialog().isShowing());
+    Frame();
+    EXPECT_TRUE(dialog().isShowing());
+
+    HoldBackKey(false);
+    dialog().Answer(dialog::DialogChoice::Cancel);
+    Advance(kAfterAnimation);
+    EXPECT_FALSE(Visible(c.panel));
+  }
+}
+
+// A video result that arrives while the table is shown must not reach the
+// menu that registered for it (under AddressSanitizer a call would touch
+// freed memory), and pays nothing.
+TEST_F(MenuControllerTest, VideoResultsAfterTheMenuIsGoneReachNothing) {
+  video().SetReady(kPlacement, true);
+  LoadMenu();
+  TapAndWait("button_gift");
+  ASSERT_TRUE(video().showing().has_value());
+
+  engine().LoadScreen("GamePlay");
+  Frame();
+  ASSERT_EQ(engine().FindObject("menu_canvas"), nullptr);
+  ASSERT_TRUE(video().EndShow(ShowResult::Finished));
+  Advance(0.5);
+  VideoAdsManager::onVideoAvailable.Invoke(true);
+  VideoAdsManager::OnFinished.Invoke();
+  EXPECT_EQ(Money(), 1000);
+}
+
+}  // namespace

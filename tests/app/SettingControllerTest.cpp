@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "app/GameSystem.h"
+#include "platform/ui/Image.h"
+#include "support/MenuFixture.h"
+
+namespace {
+
+class SettingControllerTest : public testing_support::MenuFixture {
+ protected:
+  void OpenSettings() {
+    LoadMenu();
+    TapAndWait("button_settings");
+    ASSERT_TRUE(Visible("panel_setting"));
+    backend().audio().Clear();
+  }
+  std::string Switch() { return Find("sound_switch").GetComponent<engine::Image>()->sprite().name; }
+  // The volume of the last click heard.
+  float LastClickVolume() {
+    const auto plays = backend().audio().plays();
+    if (plays.empty()) throw std::runtime_error("nothing played");
+    return plays.back().volume;
+  }
+};
+
+TEST_F(SettingControllerTest, SwitchShowsOnOnlyForOneAndATapStoresTheOther) {
+  struct Case {
+    int stored;
+    const char* shown;
+    int after_tap;
+    const char* shown_after;
+  };
+  for (const Case& c : {Case{1, "switch_on", 0, "switch_off"}, Case{0, "switch_off", 1, "switch_on"},
+                        Case{5, "switch_off", 1, "switch_on"}}) {
+    SCOPED_TRACE(c.stored);
+    store().SetInt("IsSound", c.stored);
+    OpenSettings();
+    EXPECT_EQ(GameSystem::Instane().gameState, GameState::SETTING);
+    EXPECT_EQ(Switch(), c.shown);
+    Tap("sound_switch");
+    EXPECT_EQ(store().GetInt("IsSound", -1), c.after_tap);
+    EXPECT_EQ(Switch(), c.shown_after);
+  }
+}
+
+TEST_F(SettingControllerTest, ClickIsHeardTurningTheSoundOffAndSilentTurningItOn) {
+  OpenSettings();
+  Tap("sound_switch");  // on -> off
+  EXPECT_GT(LastClickVolume(), 0.0f);
+  Tap("sound_switch");  // off -> on
+  EXPECT_EQ(LastClickVolume(), 0.0f);
+}
+
+TEST_F(SettingControllerTest, CloseGoesHomeAtOnceAndHidesAfterTheAnimation) {
+  OpenSettings();
+  Tap("setting_close");
+  EXPECT_EQ(GameSystem::Instane().gameState, GameState::HOME);
+  EXPECT_TRUE(Visible("panel_setting")) << "still animating";
+  Advance(0.4);
+  EXPECT_FALSE(Visible("panel_setting"));
+  EXPECT_EQ(store().GetInt("IsMusic", 1), 1) << "the panel has no music switch";
+}
+
+}  // namespace

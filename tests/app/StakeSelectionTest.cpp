@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "app/GameData.h"
+#include "app/GameSystem.h"
+#include "platform/dialog/NativeDialog.h"
+#include "support/MenuFixture.h"
+
+namespace {
+
+class StakeSelectionTest : public testing_support::MenuFixture {
+ protected:
+  void OpenStakes() {
+    LoadMenu();
+    TapAndWait("button_play");
+    ASSERT_TRUE(Visible("panel_level_select"));
+  }
+  // Scrolls the row until the stake button is on the screen, then taps it.
+  void TapStake(int level) {
+    const std::string name = "stake" + std::to_string(level);
+    for (int i = 0; i < 10 && engine::ScreenCenter(Find(name)).x > 1180; ++i) DragSideways("stake_viewport", -400);
+    Tap(name);
+  }
+  dialog::NativeDialog& dialog() { return dialog::NativeDialog::Instance(); }
+
+  void ExpectEntered(int level) {
+    EXPECT_EQ(engine().screenName(), "GamePlay");
+    EXPECT_EQ(store().GetInt("MoneyPlay", -1), level);
+    EXPECT_FALSE(dialog().isShowing());
+  }
+  // The panel stays open under a message naming the money needed.
+  void ExpectRefused(const char* needed) {
+    EXPECT_EQ(engine().screenName(), "Menu");
+    EXPECT_TRUE(Visible("panel_level_select"));
+    EXPECT_EQ(GameSystem::Instane().gameState, GameState::MODESELECT);
+    ASSERT_TRUE(dialog().isShowing());
+    const dialog::DialogContent& d = *dialog().content();
+    EXPECT_FALSE(d.two_buttons);
+    EXPECT_EQ(d.title, "\u200B\u1796\u17d0\u178f\u17cf\u1798\u17b6\u1793 !");
+    EXPECT_EQ(d.message, std::string("ដើម្បីលេងទឹកនេះបានអ្នកត្រូវមានទឹកប្រាក់ ") + needed + " ទើបលេងបាន\u200B !");
+    EXPECT_EQ(d.close_label, "មិនយល់ព្រម");
+  }
+};
+
+TEST_F(StakeSelectionTest, EnoughMoneyEntersTheTableAndTooLittleNamesTheSumNeeded) {
+  struct Case {
+    int money;
+    int level;
+    const char* needed;  // null: accepted
+  };
+  const Case cases[] = {
+      {800, 0, nullptr},          {799, 0, "800៛"},     {3999, 1, "4,000៛"},
+      {79999999, 8, "80,000,000៛"}, {80000000, 8, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + " with " + std::to_string(c.money));
+    store().SetInt("Money", c.money);
+    store().SetInt("MoneyPlay", 3);
+    OpenStakes();
+    TapStake(c.level);
+    EXPECT_EQ(GameSystem::Instane().money_target, app::GameData::kStakes[static_cast<std::size_t>(c.level)] * 8);
+    Frame();
+    if (!c.needed) {
+      ExpectEntered(c.level);
+      continue;
+    }
+    ExpectRefused(c.needed);
+    EXPECT_EQ(store().GetInt("MoneyPlay", -1), 3) << "a refusal stores no level";
+    dialog().Answer(dialog::DialogChoice::Close);
+  }
+}
+
+TEST_F(StakeSelectionTest, FreshInstallEntersTheFirstLevelOnly) {
+  OpenStakes();
+  TapStake(1);
+  Frame();
+  ExpectRefused("4,000៛");
+  EXPECT_FALSE(store().HasKey("MoneyPlay"));
+  dialog().Answer(dialog::DialogChoice::Close);
+  TapStake(0);
+  Frame();
+  ExpectEntered(0);
+}
+
+TEST_F(StakeSelectionTest, RefusedThresholdStaysUntilTheNextStake) {
+  OpenStakes();
+  TapStake(1);
+  EXPECT_EQ(GameSystem::Instane().money_target, 4000);
+  dialog().Answer(dialog::DialogChoice::Close);
+  Frame();
+  EXPECT_EQ(GameSystem::Instane().money_target, 4000);
+  TapStake(0);
+  EXPECT_EQ(GameSystem::Instane().money_target, 800);
+}
+
+TEST_F(StakeSelectionTest, RowScrollsSidewaysAndReopensAtItsStart) {
+  OpenStakes();
+  engine::HostObject& row = Find("stake_content");
+  EXPECT_GT(engine::ScreenCenter(Find("stake8")).x, 1280) << "the last stakes start off the screen";
+  DragSideways("stake_viewport", -500);
+  EXPECT_FLOAT_EQ(row.anchoredPosition().x, -500);
+  DragSideways("stake_viewport", -5000);
+  EXPECT_LT(engine::ScreenCenter(Find("stake8")).x, 1280) << "dragged to its end, the last stake is in view";
+
+  Tap("stake_close");
+  EXPECT_FALSE(Visible("panel_level_select")) << "closing needs no animation";
+  EXPECT_EQ(GameSystem::Instane().gameState, GameState::HOME);
+  TapAndWait("button_play");
+  EXPECT_FLOAT_EQ(row.anchoredPosition().x, 0);
+}
+
+TEST_F(StakeSelectionTest, PanelTakesTheTapsMeantForTheMenuBehindIt) {
+  OpenStakes();
+  const engine::Vec2 gift = engine::ScreenCenter(Find("button_gift"));
+  backend().QueueTap(gift);
+  Frame();
+  EXPECT_EQ(engine().eventSystem().HitTest(engine(), gift)->name(), "panel_level_select");
+  Advance(1.0);
+  EXPECT_EQ(GameSystem::Instane().gameState, GameState::MODESELECT) << "nothing behind the panel reacted";
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "support/MenuFixture.h"
+
+namespace {
+
+using engine::HostObject;
+
+class MenuScreenTest : public testing_support::MenuFixture {
+ protected:
+  void Walk(HostObject& o, const std::function<void(HostObject&)>& visit) {
+    visit(o);
+    for (const auto& child : o.children()) Walk(*child, visit);
+  }
+  // Everything a person taps or reads lies on the screen.
+  void ExpectOnScreen(HostObject& o) {
+    const engine::Vec2 c = engine::ScreenCenter(o);
+    EXPECT_TRUE(c.x > 0 && c.x < 1280 && c.y > 0 && c.y < 720) << o.name() << " at " << c.x << "," << c.y;
+  }
+};
+
+TEST_F(MenuScreenTest, EveryElementHasItsOwnName) {
+  LoadMenu();
+  std::set<std::string> names;
+  Walk(engine().screenRoot(), [&](HostObject& o) {
+    if (&o == &engine().screenRoot()) return;
+    EXPECT_TRUE(names.insert(o.name()).second) << "two elements named " << o.name();
+  });
+  for (const char* name : {"money_text", "button_play", "button_gift", "button_settings", "button_rate",
+                           "button_more_games", "panel_level_select", "stake_content", "stake_close",
+                           "panel_setting", "sound_switch", "setting_close", "wheel"})
+    EXPECT_TRUE(names.count(name)) << name;
+}
+
+TEST_F(MenuScreenTest, StakeButtonsShowTheirStakesInOrder) {
+  LoadMenu();
+  const char* stakes[] = {"100៛",     "500៛",      "1,000៛",     "5,000៛",     "10,000៛",
+                          "50,000៛",  "100,000៛",  "1,000,000៛", "10,000,000៛"};
+  HostObject& row = Find("stake_content");
+  ASSERT_EQ(row.childCount(), 9u);
+  for (int id = 0; id < 9; ++id) {
+    EXPECT_EQ(row.child(static_cast<std::size_t>(id)).name(), "stake" + std::to_string(id));
+    EXPECT_EQ(TextOf("stake" + std::to_string(id) + "_label"), stakes[id]);
+  }
+}
+
+TEST_F(MenuScreenTest, ButtonsAndTextsOfEachViewLieOnTheScreen) {
+  LoadMenu();
+  auto check_view = [&](HostObject& view) {
+    Walk(view, [&](HostObject& o) {
+      if (!o.activeInHierarchy() || o.parent() == &Find("stake_content") || o.parent()->parent() == &Find("stake_content"))
+        return;  // the stake row scrolls off the screen by design
+      if (o.GetComponent<engine::Button>() || o.GetComponent<engine::Text>()) ExpectOnScreen(o);
+    });
+  };
+  check_view(Find("menu_canvas"));
+  TapAndWait("button_play");
+  check_view(Find("panel_level_select"));
+  for (int id = 0; id < 4; ++id) ExpectOnScreen(Find("stake" + std::to_string(id)));
+  Tap("stake_close");
+  TapAndWait("button_settings");
+  check_view(Find("panel_setting"));
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/TempFolder.h"
+#include "util/MoneyFormat.h"
+
+namespace {
+
+using nlohmann::json;
+
+struct ScriptRun {
+  int status = -1;
+  std::vector<json> dumps;
+  std::string errors;
+};
+
+// Runs the real program headless on `script` with a fresh data folder.
+ScriptRun RunScript(const std::string& script) {
+  const char* bin = std::getenv("FIVECARD_BIN");
+  if (!bin) throw std::runtime_error("FIVECARD_BIN is not set (ctest sets it)");
+  testing_support::TempFolder folder;
+  std::ofstream(folder / "script.txt") << script;
+  const std::string command = std::string("'") + bin + "' --headless --seed 7 --data-dir '" + folder.path() +
+                              "/data' --script '" + folder / "script.txt" + "' 2>'" + folder / "errors.txt" + "'";
+  ScriptRun run;
+  FILE* out = popen(command.c_str(), "r");
+  if (!out) throw std::runtime_error("cannot start " + command);
+  std::string line;
+  for (int c; (c = std::fgetc(out)) != EOF;) {
+    if (c != '\n') {
+      line += static_cast<char>(c);
+      continue;
+    }
+    run.dumps.push_back(json::parse(line));
+    line.clear();
+  }
+  const int status = pclose(out);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream errors(folder / "errors.txt");
+  std::stringstream text;
+  text << errors.rdbuf();
+  run.errors = text.str();
+  return run;
+}
+
+const json* FindElement(const json& elements, const std::string& name) {
+  for (const json& e : elements) {
+    if (e["name"] == name) return &e;
+    if (e.contains("children"))
+      if (const json* found = FindElement(e["children"], name)) return found;
+  }
+  return nullptr;
+}
+
+std::string TextOf(const json& dump, const std::string& name) {
+  const json* e = FindElement(dump["elements"], name);
+  return e ? e->value("text", "") : "<no " + name + ">";
+}
+
+int StoredMoney(const json& dump) { return dump["store"].value("Money", 1000); }
+
+// From a fresh store, without --screen: the menu, a whole game at the first
+// stake (its results come with an interstitial, closed at once), back to the
+// menu, a rewarded video watched to the end, and the quit
+// question confirmed.
+TEST(MenuScriptTest, FromAFreshStoreThroughAGameBackToTheMenuAndOut) {
+  const ScriptRun run = RunScript(R"(wait 0.5
+dump
+tap button_play
+wait 0.4
+tap stake0
+wait 0.2
+dump
+tap seat0_down0
+tap seat0_down1
+tap seat1
+tap seat2
+tap seat3
+wait 1.1
+dump
+wait 0.2
+tap AdInterstitialClose
+wait 0.2
+tap button_results_back
+wait 0.5
+dump
+ads video ready
+tap button_gift
+wait 0.5
+ads show finished
+wait 0.5
+dump
+key back down
+wait 0.1
+dump
+dialog confirm
+dump
+)");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.errors.find("error:"), std::string::npos) << run.errors;
+  ASSERT_EQ(run.dumps.size(), 6u) << "nothing runs after the quit is confirmed";
+
+  const json& opened = run.dumps[0];
+  EXPECT_EQ(opened["screen"], "Menu");
+  EXPECT_EQ(TextOf(opened, "money_text"), "1,000៛");
+  EXPECT_FALSE(opened["store"].contains("Money")) << "a fresh store";
+
+  EXPECT_EQ(run.dumps[1]["screen"], "GamePlay");
+  EXPECT_EQ(run.dumps[1]["store"]["MoneyPlay"], 0);
+  const json* results = FindElement(run.dumps[2]["elements"], "results_panel");
+  ASSERT_NE(results, nullptr);
+  EXPECT_TRUE(results->at("active").get<bool>()) << "the game ended";
+
+  const json& back = run.dumps[3];
+  EXPECT_EQ(back["screen"], "Menu");
+  EXPECT_EQ(TextOf(back, "money_text"), util::MoneyDisplay(StoredMoney(back)));
+
+  const json& rewarded = run.dumps[4];
+  EXPECT_EQ(StoredMoney(rewarded), StoredMoney(back) + 1000);
+  EXPECT_EQ(TextOf(rewarded, "money_text"), util::MoneyDisplay(StoredMoney(rewarded)));
+
+  const json& asking = run.dumps[5]["dialog"];
+  ASSERT_TRUE(asking.is_object());
+  EXPECT_EQ(asking["buttons"], 2);
+  EXPECT_EQ(asking["title"], "\u200Bព័ត៏មាន !");
+  EXPECT_EQ(asking["message"], "តើអ្នកប្រាកដជាចង់  បិទល្បែងនេះមែនទេ\u200B  ?");
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "support/MenuFixture.h"
+
+#include <cmath>
+
+#include "ads/VideoAdsManager.h"
+#include "platform/ads/VideoNetwork.h"
+#include "platform/engine/HostObject.h"
+#include "platform/ui/Text.h"
+#include "screens/Screens.h"
+
+namespace testing_support {
+
+MenuFixture::MenuFixture() {
+  screens::RegisterScreens(engine());
+  engine().RegisterScreen("GamePlay", [](engine::HostObject&) {});
+  video().SetAutoFill(false);
+}
+
+void MenuFixture::TearDown() {
+  VideoAdsManager::OnFinished.Clear();
+  VideoAdsManager::OnSkipped.Clear();
+  VideoAdsManager::OnFailed.Clear();
+  VideoAdsManager::onVideoAvailable.Clear();
+  HeadlessTest::TearDown();
+}
+
+void MenuFixture::LoadMenu() {
+  engine().LoadScreen("Menu");
+  Frame();  // the switch point builds the screen
+  Frame();  // the menu starts
+}
+
+void MenuFixture::TapAndWait(const std::string& name) {
+  Tap(name);
+  Advance(kAfterAnimation);
+}
+
+void MenuFixture::DragSideways(const std::string& name, float dx) {
+  const engine::Vec2 from = engine::ScreenCenter(Find(name));
+  constexpr int kSteps = 10;
+  backend().QueuePointer(engine::PointerPhase::Down, from);
+  for (int i = 1; i <= kSteps; ++i)
+    backend().QueuePointer(engine::PointerPhase::Move, {from.x + dx * static_cast<float>(i) / kSteps, from.y});
+  backend().QueuePointer(engine::PointerPhase::Up, {from.x + dx, from.y});
+  Frame();
+}
+
+std::string MenuFixture::TextOf(const std::string& name) {
+  auto* text = Find(name).GetComponent<engine::Text>();
+  if (!text) throw std::runtime_error("'" + name + "' has no text");
+  return text->text();
+}
+
+bool MenuFixture::Visible(const std::string& name) { return Find(name).activeInHierarchy(); }
+
+video_network::VideoNetwork& MenuFixture::video() { return video_network::VideoNetwork::Get(); }
+
+}  // namespace testing_support
