@@ -29,6 +29,24 @@ void BM_DrawTable(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawTable)->Unit(benchmark::kMillisecond);
 
+// The menu, whose wheel turns and play button pulses in every frame.
+void BM_DrawMenu(benchmark::State& state) {
+  engine::HeadlessBackend backend;
+  engine::EngineOptions options;
+  options.echo_log = false;
+  engine::Engine engine(backend, std::make_unique<engine::MemoryStore>(), options);
+  screens::RegisterScreens(engine);
+  engine.LoadScreen("Menu");
+  for (int i = 0; i < 30; ++i) engine.Step(engine::HeadlessBackend::kFrame);
+  sdl::OffscreenRenderer offscreen;
+  offscreen.Draw(engine);
+  for (auto _ : state) {
+    engine.Step(engine::HeadlessBackend::kFrame);
+    offscreen.Draw(engine);
+  }
+}
+BENCHMARK(BM_DrawMenu)->Unit(benchmark::kMillisecond);
+
 // Breaking a Khmer sentence into lines, the work of a text that changed.
 void BM_KhmerLineBreaks(benchmark::State& state) {
   const std::string text = "សន្លឹកបៀខាងក្រោមត្រូវតែធំជាង ឬស្មើសន្លឹកបៀខាងលើ";

@@ -28,7 +28,7 @@ export DISPLAY=":$display_number" SDL_RENDER_DRIVER=software
 # CPU time in nanoseconds from the scheduler's own count (the tick-based
 # figures in /proc/PID/stat round a few microseconds up to 10 ms), summed
 # over the threads, and per thread to tell the game's loop from the mixer's.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ sum += $1 } END { print sum }'; }
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ sum += $1 } END { printf "%.0f\n", sum }'; }
 thread_ms() {
   for t in /proc/"$1"/task/*; do printf '%s=%.1fms ' "$(cat "$t/comm")" "$(awk '{ print $1 / 1e6 }' "$t/schedstat")"; done
 }

@@ -62,6 +62,9 @@ TEST_F(SceneRenderTest, ColourTintsAndNoSpriteIsARoundedPanel) {
   Panel("tinted_card", {100, 100}, {100, 140}, {0.5f, 0.5f, 0.5f, 1}, "card_1_HEART");
   Panel("plain", {400, 100}, {200, 100}, {0, 1, 0, 1});
   Panel("unknown", {700, 100}, {200, 100}, {1, 1, 1, 1}, "no_such_picture");
+  auto& turned = Panel("turned", {1000, 400}, {100, 100}, {0.5f, 0.5f, 0.5f, 1}, "overlay");
+  turned.SetPivot({0.5f, 0.5f});
+  turned.SetLocalEulerAngles({0, 0, 30});
   Frame();
   Render("scene_tint");
   const SDL_Color card_paper = Pixel(110, 225);  // near the top-left corner, inside
@@ -72,6 +75,7 @@ TEST_F(SceneRenderTest, ColourTintsAndNoSpriteIsARoundedPanel) {
   SDL_Color fallback = Pixel(800, 150);
   EXPECT_TRUE(fallback.r > 60 && fallback.r < 220 && std::abs(fallback.r - fallback.b) < 40) << "a neutral grey panel";
   EXPECT_TRUE(log().Contains("no picture named 'no_such_picture'"));
+  EXPECT_TRUE(Near(Pixel(1000, 400), 128, 128, 128)) << "a turned picture is tinted once";
 }
 
 engine::Text& AddText(engine::Engine& engine, const std::string& name, const std::string& text, Vec2 at, Vec2 size,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,8 @@ TEST_F(SpriteSheetTest, SheetOfAllPictures) {
   Frame();
   offscreen_.Draw(engine());
   std::string error;
-  EXPECT_TRUE(offscreen_.SavePng("sprites.png", &error)) << error;
+  std::filesystem::create_directories("render-shots");
+  EXPECT_TRUE(offscreen_.SavePng("render-shots/sprites.png", &error)) << error;
 }
 
 }  // namespace

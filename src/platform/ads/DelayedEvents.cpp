@@ -31,4 +31,11 @@ std::size_t DelayedEvents::pending() const {
       std::count_if(events_.begin(), events_.end(), [](const Event& e) { return !e.target.expired(); }));
 }
 
+std::optional<double> DelayedEvents::nextDue() const {
+  std::optional<double> due;
+  for (const Event& e : events_)
+    if (!e.target.expired() && (!due || e.due < *due)) due = e.due;
+  return due;
+}
+
 }  // namespace ads_sim

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ads_sim {
@@ -18,6 +19,8 @@ class DelayedEvents {
   // schedule for no later than `now`.
   void RunDue(double now);
   std::size_t pending() const;
+  // When the earliest live event falls due; nothing when none is pending.
+  std::optional<double> nextDue() const;
 
  private:
   struct Event {

@@ -61,7 +61,7 @@ class MobileAdsNetwork final : public engine::FrameSystem {
   void Deliver(const engine::Object& target, float delay, std::function<void()> action);
 
   void Tick(float dt) override;
-  bool Busy() const override { return events_.pending() > 0; }
+  std::optional<double> NextDue(double /*now*/) const override { return events_.nextDue(); }
 
  private:
   struct PlannedLoad {

@@ -95,6 +95,13 @@ void VideoNetwork::Report(std::function<void(ShowResult)> callback, ShowResult r
                    [callback = std::move(callback), result] { callback(result); });
 }
 
+std::optional<double> VideoNetwork::NextDue(double /*now*/) const {
+  std::optional<double> due = events_.nextDue();
+  for (const auto& [placement, at] : filling_)
+    if (!due || at < *due) due = at;
+  return due;
+}
+
 void VideoNetwork::Tick(float /*dt*/) {
   const double now = engine_.time();
   for (auto it = filling_.begin(); it != filling_.end();) {

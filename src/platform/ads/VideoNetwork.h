@@ -64,7 +64,8 @@ class VideoNetwork final : public engine::FrameSystem {
   int showCount() const { return show_count_; }
 
   void Tick(float dt) override;
-  bool Busy() const override { return !filling_.empty() || events_.pending() > 0; }
+  // The next video to arrive or event to fall due.
+  std::optional<double> NextDue(double now) const override;
 
  private:
   void Finish(ShowResult result);

@@ -294,8 +294,11 @@ bool Engine::HasPendingRoutines(double* next_due) const {
   return any;
 }
 
-bool Engine::FrameSystemsBusy() const {
-  return std::any_of(frame_systems_.begin(), frame_systems_.end(), [](const FrameSystem* s) { return s->Busy(); });
+std::optional<double> Engine::FrameSystemsDue() const {
+  std::optional<double> earliest;
+  for (const FrameSystem* system : frame_systems_)
+    if (auto due = system->NextDue(time_); due && (!earliest || *due < *earliest)) earliest = due;
+  return earliest;
 }
 
 // --------------------------------------------------------- application ---

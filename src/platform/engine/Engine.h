@@ -34,10 +34,12 @@ class FrameSystem {
  public:
   virtual ~FrameSystem() = default;
   virtual void Tick(float dt) = 0;
-  // False when Tick would change nothing until something else happens (no
-  // tween runs, no load is pending), so that a backend may sleep. A system
-  // that cannot tell stays busy.
-  virtual bool Busy() const { return true; }
+  // The game time at which this system next needs a frame, so that a backend
+  // may sleep until then: `now` (or earlier) while it moves something every
+  // frame, a later time while it only waits for something to fall due,
+  // nothing while Tick would change nothing until something else happens. A
+  // system that cannot tell needs every frame.
+  virtual std::optional<double> NextDue(double now) const { return now; }
 };
 
 // A service created on first use and kept for the engine's life; it need not
@@ -111,8 +113,8 @@ class Engine {
   // True when a routine could run in the next frame (for a backend that
   // sleeps while nothing moves); `next_due` gets the earliest due time.
   bool HasPendingRoutines(double* next_due = nullptr) const;
-  // True when a frame system needs the next frame (see FrameSystem::Busy).
-  bool FrameSystemsBusy() const;
+  // The earliest time a frame system needs a frame (see FrameSystem::NextDue).
+  std::optional<double> FrameSystemsDue() const;
 
   // --- input ---------------------------------------------------------------
   const Input& input() const { return input_; }

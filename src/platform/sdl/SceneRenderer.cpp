@@ -12,8 +12,6 @@
 namespace sdl {
 namespace {
 
-constexpr float kDegreesPerRadian = 57.29577951f;
-
 Uint8 Channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 void Tint(SDL_Texture* texture, engine::Color c) {
@@ -55,13 +53,32 @@ void SceneRenderer::DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const en
   const float dw = w * sx, dh = h * sy;
   // The engine's y grows upwards; the renderer's downwards.
   const SDL_FRect dst{centre.x - dw / 2, screen_height_ - centre.y - dh / 2, dw, dh};
-  const float degrees = -std::atan2(t.ax.y, t.ax.x) * kDegreesPerRadian;
-  const bool mirrored = t.ax.x * t.ay.y - t.ax.y * t.ay.x < 0;
-  if (std::fabs(degrees) < 0.01f && !mirrored) {
+  const bool upright = std::fabs(t.ax.y) < 1e-4f && std::fabs(t.ay.x) < 1e-4f && t.ax.x > 0 && t.ay.y > 0;
+  if (upright) {
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
-  } else {
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, degrees, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    return;
   }
+  // Turned (or mirrored): two textured triangles through the full map. The
+  // software renderer draws them straight into the picture, where a turned
+  // copy would first build a rotated image of the whole texture.
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureColorMod(texture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(texture, &a);
+  const float u0 = float(src.x) / tw, u1 = float(src.x + src.w) / tw;
+  const float v0 = float(src.y) / th, v1 = float(src.y + src.h) / th;
+  auto corner = [&](float lx, float ly, float u, float v) {
+    const engine::Vec2 p = t.Apply({lx, ly});
+    return SDL_Vertex{{p.x, screen_height_ - p.y}, {r, g, b, a}, {u, v}};
+  };
+  // The texture's top row is the rectangle's top edge (largest local y).
+  const SDL_Vertex quad[4] = {corner(x, y + h, u0, v0), corner(x + w, y + h, u1, v0), corner(x + w, y, u1, v1),
+                              corner(x, y, u0, v1)};
+  const int order[6] = {0, 1, 2, 0, 2, 3};
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderGeometry(renderer_, texture, quad, 4, order, 6);
 }
 
 void SceneRenderer::DrawImage(const engine::HostObject& object, const engine::Image& image) {
@@ -70,6 +87,8 @@ void SceneRenderer::DrawImage(const engine::HostObject& object, const engine::Im
   const SpriteTexture& sprite = image.sprite().empty() ? sprites_.PlainPanel() : sprites_.Get(image.sprite().name);
   if (!sprite.texture) return;
   Tint(sprite.texture, colour);
+  // A solid picture at full opacity covers what is behind it: a plain copy.
+  SDL_SetTextureBlendMode(sprite.texture, sprite.opaque && colour.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const engine::Affine2 t = object.worldTransform();
   const engine::Vec2 min = object.rectMin(), size = object.size();
   if (sprite.border <= 0) {

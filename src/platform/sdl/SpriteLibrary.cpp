@@ -29,16 +29,37 @@ SpriteTexture SpriteLibrary::Upload(const art::SpriteArt& art) {
   SpriteTexture sprite;
   SDL_Surface* surface = art.canvas.ToSurface();
   if (!surface) return sprite;
+  sprite.border = art.border;
+  sprite.density = art.density;
+  if (art.density < 1) {
+    SDL_Surface* full = SDL_CreateRGBSurfaceWithFormat(0, int(surface->w / art.density), int(surface->h / art.density),
+                                                       32, SDL_PIXELFORMAT_ARGB8888);
+    if (full && SDL_SoftStretchLinear(surface, nullptr, full, nullptr) == 0) {
+      SDL_FreeSurface(surface);
+      surface = full;
+      sprite.border = art.border / art.density;
+      sprite.density = 1;
+    } else if (full) {
+      SDL_FreeSurface(full);
+    }
+  }
+  sprite.opaque = true;
+  for (int y = 0; y < surface->h && sprite.opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((row[x] >> 24) != 0xff) {
+        sprite.opaque = false;
+        break;
+      }
+  }
   sprite.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  sprite.width = surface->w;
+  sprite.height = surface->h;
   SDL_FreeSurface(surface);
   if (sprite.texture) {
     SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(sprite.texture, SDL_ScaleModeLinear);
   }
-  sprite.width = art.canvas.width();
-  sprite.height = art.canvas.height();
-  sprite.border = art.border;
-  sprite.density = art.density;
   return sprite;
 }
 

@@ -22,6 +22,7 @@ struct SpriteTexture {
   int height = 0;
   float border = 0;
   float density = 1;
+  bool opaque = false;  // every pixel solid: drawn without blending
 };
 
 // The game's pictures by sprite name, each drawn by our own code the first

@@ -58,9 +58,12 @@ int WindowApp::Run(engine::Engine& engine, const WindowRunOptions& options) {
     if (shot_requested && !backend_->screenshotPending()) break;
 
     double next_due = 0;
-    const bool waiting = engine.HasPendingRoutines(&next_due);
-    const bool busy = engine.changeCount() != before || engine.FrameSystemsBusy() ||
-                      (waiting && next_due <= engine.time() + kFrame);
+    bool waiting = engine.HasPendingRoutines(&next_due);
+    if (const auto system_due = engine.FrameSystemsDue(); system_due && (!waiting || *system_due < next_due)) {
+      next_due = *system_due;
+      waiting = true;
+    }
+    const bool busy = engine.changeCount() != before || (waiting && next_due <= engine.time() + kFrame);
     if (!options.screenshot.empty() && !shot_requested && (!busy || engine.time() >= config::kScreenshotAfter)) {
       backend_->RequestScreenshot(options.screenshot);
       shot_requested = true;

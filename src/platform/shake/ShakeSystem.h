@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -33,7 +34,9 @@ class ShakeSystem final : public engine::FrameSystem {
   bool IsShaking(const engine::HostObject& target) const;
 
   void Tick(float dt) override;
-  bool Busy() const override { return !shakes_.empty(); }
+  std::optional<double> NextDue(double now) const override {
+    return shakes_.empty() ? std::nullopt : std::optional<double>(now);
+  }
 
  private:
   struct Shake {

@@ -42,8 +42,10 @@ class TweenSystem final : public engine::FrameSystem {
   bool IsTweening(const engine::HostObject& host) const;
 
   void Tick(float dt) override;
-  // Busy while a tween has not ended (waiting out its delay counts).
-  bool Busy() const override { return !tweens_.empty(); }
+  // Every frame while a tween has not ended (waiting out its delay counts).
+  std::optional<double> NextDue(double now) const override {
+    return tweens_.empty() ? std::nullopt : std::optional<double>(now);
+  }
 
  private:
   Tween Start(engine::HostObject& host, Channel channel, engine::Vec3 to, float seconds);

@@ -14,6 +14,9 @@ namespace sdl::art {
 // A picture and how it stretches: `border` > 0 makes it nine-slice, with
 // that many canvas pixels kept at each edge; `density` is canvas pixels per
 // logical pixel, so that a border is drawn at the same size on any element.
+// A picture drawn at less than one canvas pixel per logical pixel (a smooth
+// full-screen background) is scaled up once when it is loaded, so that
+// drawing it each frame is a plain copy.
 struct SpriteArt {
   Canvas canvas;
   float border = 0;

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "platform/ads/DelayedEvents.h"
+#include "platform/shake/ShakeSystem.h"
+#include "platform/tween/TweenSystem.h"
+#include "support/HeadlessTest.h"
+
+namespace {
+
+// A backend that sleeps while nothing moves asks the frame systems when
+// they next need a frame.
+class FrameSystemDueTest : public testing_support::HeadlessTest {};
+
+TEST_F(FrameSystemDueTest, TweensNeedEveryFrameUntilTheyEnd) {
+  EXPECT_FALSE(engine().FrameSystemsDue()) << "no systems yet";
+  auto& object = engine().CreateObject("button");
+  tween::TweenSystem::Get().Scale(object, {2, 2, 2}, 0.5f).SetDelay(0.25f);
+  shake::ShakeSystem::Get();
+  Frame();
+  ASSERT_TRUE(engine().FrameSystemsDue()) << "waiting out its delay";
+  EXPECT_LE(*engine().FrameSystemsDue(), engine().time());
+  Advance(0.9);
+  EXPECT_FALSE(engine().FrameSystemsDue());
+  tween::TweenSystem::Get().Scale(object, {1, 1, 1}, 0.5f).SetLoopPingPong();
+  Advance(5);
+  EXPECT_TRUE(engine().FrameSystemsDue()) << "an endless loop never rests";
+  engine::HostObject::Destroy(&object);
+  Advance(0.1);
+  EXPECT_FALSE(engine().FrameSystemsDue()) << "its host is gone";
+}
+
+TEST(DelayedEventsTest, NextDueIsTheEarliestLiveEvent) {
+  ads_sim::DelayedEvents events;
+  EXPECT_FALSE(events.nextDue());
+  auto kept = std::make_shared<const int>(0);
+  auto gone = std::make_shared<const int>(0);
+  events.Schedule(3.0, kept, [] {});
+  events.Schedule(1.0, gone, [] {});
+  EXPECT_EQ(events.nextDue(), 1.0);
+  gone.reset();
+  EXPECT_EQ(events.nextDue(), 3.0) << "an event whose object is gone never runs";
+  events.RunDue(3.0);
+  EXPECT_FALSE(events.nextDue());
+}
+
+}  // namespace
