@@ -12,15 +12,16 @@
 namespace ads_sim {
 namespace {
 
+// A button with its label as its one child.
 engine::HostObject& AddButton(engine::HostObject& parent, const std::string& name, engine::Vec2 size,
-                              const std::string& label, engine::Text*& label_text) {
+                              const std::string& label) {
   engine::HostObject& button = parent.CreateChild(name);
   button.SetSize(size);
   button.AddComponent<engine::Image>(engine::Sprite{}, kButtonColor);
   button.AddComponent<engine::Button>();
   engine::HostObject& text = button.CreateChild(name + "Label");
   text.SetSize(size);
-  label_text = &text.AddComponent<engine::Text>(label, kCountdownFontSize, kOverlayTextColor);
+  text.AddComponent<engine::Text>(label, kCountdownFontSize, kOverlayTextColor);
   return button;
 }
 
@@ -55,8 +56,7 @@ void AdOverlay::Build(const Options& options) {
   countdown_ = &countdown.AddComponent<engine::Text>("", kCountdownFontSize, kOverlayTextColor);
 
   if (options.learn_more) {
-    engine::Text* learn_label = nullptr;
-    engine::HostObject& learn = AddButton(root, options.name + "LearnMore", kLearnMoreSize, "Learn more", learn_label);
+    engine::HostObject& learn = AddButton(root, options.name + "LearnMore", kLearnMoreSize, "Learn more");
     learn.SetAnchoredPosition({0, -120});
     learn.GetComponent<engine::Button>()->onClick.Add(this, [this] {
       if (!closed_ && onLearnMore) onLearnMore();
@@ -64,8 +64,7 @@ void AdOverlay::Build(const Options& options) {
   }
 
   if (!options.fail_button.empty()) {
-    engine::Text* fail_label = nullptr;
-    engine::HostObject& fail = AddButton(root, options.name + "Fail", kCloseButtonSize, options.fail_button, fail_label);
+    engine::HostObject& fail = AddButton(root, options.name + "Fail", kCloseButtonSize, options.fail_button);
     fail.SetAnchor({0, 1});
     fail.SetPivot({0, 1});
     fail.SetAnchoredPosition({kCloseButtonMargin.x, -kCloseButtonMargin.y});
@@ -74,7 +73,8 @@ void AdOverlay::Build(const Options& options) {
     });
   }
 
-  engine::HostObject& close = AddButton(root, options.name + "Close", kCloseButtonSize, options.button_early, button_label_);
+  engine::HostObject& close = AddButton(root, options.name + "Close", kCloseButtonSize, options.button_early);
+  button_label_ = close.child(0).GetComponent<engine::Text>();
   close.SetAnchor({1, 1});
   close.SetPivot({1, 1});
   close.SetAnchoredPosition({-kCloseButtonMargin.x, -kCloseButtonMargin.y});
@@ -112,6 +112,7 @@ std::optional<float> AdOverlay::CountdownStep() {
 void AdOverlay::Close() {
   if (closed_) return;
   closed_ = true;
+  countdown_routine_.Stop();
   engine::HostObject::Destroy(&host());
 }
 

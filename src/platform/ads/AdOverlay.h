@@ -1,13 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 
 namespace engine {
-class Button;
 class Text;
 }  // namespace engine
 
@@ -45,7 +45,6 @@ class AdOverlay final : public engine::Component {
   std::function<void()> onLearnMore;
   std::function<void()> onFail;
 
-  bool countdownDone() const { return done_; }
   // Removes the overlay at the frame's switch point; callbacks stop at once.
   void Close();
 

@@ -24,12 +24,6 @@ class BannerView final : public engine::Object {
   void Show();
   void Hide();
 
-  const std::string& adUnitId() const { return ad_unit_id_; }
-  bool shown() const { return shown_; }
-  bool hasAd() const { return has_ad_; }
-  // The strip on screen; null once the engine has removed it.
-  engine::HostObject* strip() const { return strip_.get(); }
-
   AdEvent<AdEventArgs> OnAdLoaded;
   AdEvent<AdFailedToLoadEventArgs> OnAdFailedToLoad;
   AdEvent<AdEventArgs> OnAdOpening;

@@ -25,7 +25,6 @@ class InterstitialAd final : public engine::Object {
   bool IsLoaded() const { return loaded_; }
   void Show();
 
-  const std::string& adUnitId() const { return ad_unit_id_; }
   bool showing() const;
 
   AdEvent<AdEventArgs> OnAdLoaded;

@@ -46,7 +46,6 @@ class MobileAdsNetwork final : public engine::FrameSystem {
   // The outcome of the next load of `kind` (of any kind when empty). Several
   // calls queue up: each load takes the first outcome that applies to it.
   void SetNextLoad(std::optional<AdKind> kind, LoadOutcome outcome);
-  void ClearNextLoads() { next_loads_.clear(); }
 
   const std::vector<LoadRecord>& loads() const { return loads_; }
   std::size_t LoadCount(AdKind kind) const;
