@@ -11,6 +11,7 @@
 #include "platform/dialog/NativeDialog.h"
 #include "platform/shake/ShakeSystem.h"
 #include "platform/tween/TweenSystem.h"
+#include "screens/MenuLayout.h"
 #include "support/MenuFixture.h"
 #include "util/MoneyFormat.h"
 
@@ -72,7 +73,8 @@ TEST_F(MenuControllerTest, WheelTurnsBySpeedTimesFrameTime) {
   engine::HostObject& wheel = Find("wheel");
   const float before = wheel.localEulerAngles().z;
   Advance(1.0);
-  EXPECT_NEAR(wheel.localEulerAngles().z - before, 12.0f, 0.01f) << "12 degrees a second, counter-clockwise";
+  EXPECT_NEAR(wheel.localEulerAngles().z - before, screens::menu_layout::kWheelSpeed, 0.01f)
+      << "speed degrees a second, counter-clockwise";
 }
 
 TEST_F(MenuControllerTest, GiftPaysOnlyForAVideoWatchedToTheEnd) {

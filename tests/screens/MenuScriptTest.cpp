@@ -67,10 +67,30 @@ std::string TextOf(const json& dump, const std::string& name) {
 
 int StoredMoney(const json& dump) { return dump["store"].value("Money", 1000); }
 
-// From a fresh store, without --screen: the menu with the first money, a
-// rewarded video watched to the end, and the first stake into the table.
-TEST(MenuScriptTest, FreshStoreOpensOnTheMenuAndAStakeEntersTheTable) {
+// From a fresh store, without --screen: the menu, a whole game at the first
+// stake (its results come with an interstitial, closed at once), back to the
+// menu, a rewarded video watched to the end, and the quit
+// question confirmed.
+TEST(MenuScriptTest, FromAFreshStoreThroughAGameBackToTheMenuAndOut) {
   const ScriptRun run = RunScript(R"(wait 0.5
+dump
+tap button_play
+wait 0.4
+tap stake0
+wait 0.2
+dump
+tap seat0_down0
+tap seat0_down1
+tap seat1
+tap seat2
+tap seat3
+wait 1.1
+dump
+wait 0.2
+tap AdInterstitialClose
+wait 0.2
+tap button_results_back
+wait 0.5
 dump
 ads video ready
 tap button_gift
@@ -78,33 +98,6 @@ wait 0.5
 ads show finished
 wait 0.5
 dump
-tap button_play
-wait 0.4
-tap stake0
-wait 0.2
-dump
-)");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.errors.find("error:"), std::string::npos) << run.errors;
-  ASSERT_EQ(run.dumps.size(), 3u);
-
-  const json& opened = run.dumps[0];
-  EXPECT_EQ(opened["screen"], "Menu");
-  EXPECT_EQ(TextOf(opened, "money_text"), "1,000៛");
-  EXPECT_FALSE(opened["store"].contains("Money")) << "a fresh store";
-
-  const json& rewarded = run.dumps[1];
-  EXPECT_EQ(StoredMoney(rewarded), 2000);
-  EXPECT_EQ(TextOf(rewarded, "money_text"), "2,000៛");
-
-  EXPECT_EQ(run.dumps[2]["screen"], "GamePlay");
-  EXPECT_EQ(run.dumps[2]["store"]["MoneyPlay"], 0);
-}
-
-// The back key on the menu asks to quit; confirming ends the program at once,
-// with exit status 0.
-TEST(MenuScriptTest, BackKeyAndConfirmEndTheProgram) {
-  const ScriptRun run = RunScript(R"(wait 0.2
 key back down
 wait 0.1
 dump
@@ -113,8 +106,28 @@ dump
 )");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.errors.find("error:"), std::string::npos) << run.errors;
-  ASSERT_EQ(run.dumps.size(), 1u) << "nothing runs after the quit is confirmed";
-  const json& asking = run.dumps[0]["dialog"];
+  ASSERT_EQ(run.dumps.size(), 6u) << "nothing runs after the quit is confirmed";
+
+  const json& opened = run.dumps[0];
+  EXPECT_EQ(opened["screen"], "Menu");
+  EXPECT_EQ(TextOf(opened, "money_text"), "1,000៛");
+  EXPECT_FALSE(opened["store"].contains("Money")) << "a fresh store";
+
+  EXPECT_EQ(run.dumps[1]["screen"], "GamePlay");
+  EXPECT_EQ(run.dumps[1]["store"]["MoneyPlay"], 0);
+  const json* results = FindElement(run.dumps[2]["elements"], "results_panel");
+  ASSERT_NE(results, nullptr);
+  EXPECT_TRUE(results->at("active").get<bool>()) << "the game ended";
+
+  const json& back = run.dumps[3];
+  EXPECT_EQ(back["screen"], "Menu");
+  EXPECT_EQ(TextOf(back, "money_text"), util::MoneyDisplay(StoredMoney(back)));
+
+  const json& rewarded = run.dumps[4];
+  EXPECT_EQ(StoredMoney(rewarded), StoredMoney(back) + 1000);
+  EXPECT_EQ(TextOf(rewarded, "money_text"), util::MoneyDisplay(StoredMoney(rewarded)));
+
+  const json& asking = run.dumps[5]["dialog"];
   ASSERT_TRUE(asking.is_object());
   EXPECT_EQ(asking["buttons"], 2);
   EXPECT_EQ(asking["title"], "\u200Bព័ត៏មាន !");
