@@ -29,11 +29,6 @@ void CardItem::SetSprite(const engine::Sprite& sprite) {
   if (engine::Image* img = image()) img->set_sprite(sprite);
 }
 
-const engine::Sprite* CardItem::shownSprite() const {
-  engine::Image* img = image();
-  return img ? &img->sprite() : nullptr;
-}
-
 engine::Image* CardItem::image() const { return host().GetComponent<engine::Image>(); }
 
 }  // namespace game

@@ -31,9 +31,6 @@ class CardItem final : public engine::Component {
   void SetSprite(const engine::Sprite& sprite);
   void SetCardData(const Card* card) { cardData = card; }
 
-  // The picture the slot shows now.
-  const engine::Sprite* shownSprite() const;
-
  private:
   engine::Image* image() const;
 };

@@ -48,10 +48,10 @@ void OnTap(HostObject& button, Owner& owner, Handler handler) {
   button.AddComponent<engine::Button>().onClick.Add(&owner, std::move(handler));
 }
 
-HostObject& MakeIconButton(HostObject& parent, const L::IconButton& spec) {
-  HostObject& button = MakeImage(parent, spec.name, spec.sprite, spec.anchor, spec.at, spec.size);
-  engine::Text& label = MakeText(button, std::string(spec.name) + L::kLabelSuffix, spec.label, {0.5f, 0},
-                                 {0, -L::kLabelHeight / 2 - 4}, {spec.size.x + 80, L::kLabelHeight}, L::kLabelFont,
+HostObject& MakeIconButton(HostObject& parent, const L::IconButton& icon) {
+  HostObject& button = MakeImage(parent, icon.name, icon.sprite, icon.anchor, icon.at, icon.size);
+  engine::Text& label = MakeText(button, std::string(icon.name) + L::kLabelSuffix, icon.label, {0.5f, 0},
+                                 {0, -L::kLabelHeight / 2 - 4}, {icon.size.x + 80, L::kLabelHeight}, L::kLabelFont,
                                  L::kLabelColor);
   label.set_bold(true);
   return button;

@@ -1,62 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-namespace {
+#include "support/BinaryRun.h"
 
-namespace fs = std::filesystem;
+namespace {
 
 // The real binary on the ad test screen, driven by a script as a maintainer
 // would drive it by hand: every ad kind is loaded, shown and finished.
 class AdsTestScriptTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const char* bin = std::getenv("FIVECARD_BIN");
-    if (!bin) GTEST_SKIP() << "FIVECARD_BIN is not set (ctest sets it)";
-    binary_ = bin;
-    dir_ = fs::temp_directory_path() / ("fivecard-ads-script-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    if (!dir_.empty()) fs::remove_all(dir_);
-  }
-
-  // Runs the script; returns the exit status, and stdout's and stderr's lines.
-  int Run(const std::string& script, std::vector<std::string>& out, std::vector<std::string>& err) {
-    const fs::path script_file = dir_ / "script.txt";
-    std::ofstream(script_file) << script;
-    const fs::path err_file = dir_ / "stderr.txt";
-    const std::string command = "'" + binary_ + "' --screen AdsTest --headless --seed 1 --data-dir '" +
-                                (dir_ / "data").string() + "' --script '" + script_file.string() + "' 2>'" +
-                                err_file.string() + "'";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    std::string text;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-    const int status = ::pclose(pipe);
-    out = SplitLines(text);
-    std::ifstream in(err_file);
-    std::stringstream err_text;
-    err_text << in.rdbuf();
-    err = SplitLines(err_text.str());
-    return status;
-  }
-
-  static std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-  }
-
   // Whether `expected` appears in `lines` in this order (other lines between).
   static ::testing::AssertionResult InOrder(const std::vector<std::string>& lines,
                                             const std::vector<std::string>& expected) {
@@ -68,9 +23,6 @@ class AdsTestScriptTest : public ::testing::Test {
     }
     return ::testing::AssertionSuccess();
   }
-
-  std::string binary_;
-  fs::path dir_;
 };
 
 TEST_F(AdsTestScriptTest, EveryAdKindLoadsShowsAndFinishes) {
@@ -124,11 +76,11 @@ wait 0.3
 dump
 quit
 )";
-  std::vector<std::string> out;
-  std::vector<std::string> err;
-  const int status = Run(script, out, err);
-  ASSERT_EQ(status, 0) << ::testing::PrintToString(std::vector<std::string>(
-      err.begin(), err.end()));
+  testing_support::TempFolder folder;
+  const testing_support::BinaryRun run = testing_support::RunFivecard(folder, "--screen AdsTest --seed 1", script);
+  const std::vector<std::string>& out = run.out;
+  const std::vector<std::string>& err = run.err;
+  ASSERT_EQ(run.status, 0) << ::testing::PrintToString(err);
   ASSERT_EQ(out.size(), 2u) << "two dumps";
 
   EXPECT_TRUE(InOrder(err, {

@@ -2,6 +2,7 @@
 
 #include "app/GameData.h"
 #include "app/GameSystem.h"
+#include "app/Item.h"
 #include "platform/dialog/NativeDialog.h"
 #include "support/MenuFixture.h"
 
@@ -116,6 +117,20 @@ TEST_F(StakeSelectionTest, PanelTakesTheTapsMeantForTheMenuBehindIt) {
   EXPECT_EQ(engine().eventSystem().HitTest(engine(), gift)->name(), "panel_level_select");
   Advance(1.0);
   EXPECT_EQ(GameSystem::Instane().gameState, GameState::MODESELECT) << "nothing behind the panel reacted";
+}
+
+// A button set up with a level the table does not have: a log line, and
+// nothing else changes.
+TEST_F(StakeSelectionTest, StakeButtonWithAnUnknownLevelDoesNothing) {
+  OpenStakes();
+  Find("stake0").GetComponent<app::Item>()->ID = 9;
+  Tap("stake0");
+  Frame();
+  EXPECT_TRUE(log().Contains("Stake button with level 9 outside 0..8 ignored"));
+  EXPECT_EQ(engine().screenName(), "Menu");
+  EXPECT_FALSE(dialog().isShowing());
+  EXPECT_EQ(GameSystem::Instane().money_target, 0);
+  EXPECT_FALSE(store().HasKey("MoneyPlay"));
 }
 
 }  // namespace

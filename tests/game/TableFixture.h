@@ -65,9 +65,9 @@ class TableTest : public HeadlessTest {
   }
 
   // "7P 7B 7T 4H 4P": values with suits P(EN), B(ELL), T(ILES), H(EART).
-  game::Cards Hand(const std::string& spec) {
+  game::Cards Hand(const std::string& cards) {
     game::Cards out;
-    std::istringstream in(spec);
+    std::istringstream in(cards);
     for (std::string card; in >> card;) {
       const char s = card.back();
       const game::CARDTYPE suit = s == 'P' ? game::CARDTYPE::PEN

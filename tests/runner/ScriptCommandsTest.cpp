@@ -8,9 +8,37 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "runner/ScriptCommands.h"
+#include "support/BinaryRun.h"
 #include "support/HeadlessTest.h"
 
 namespace {
+
+TEST(RunnerBinaryTest, AScriptThatWaitsDumpsAndQuitsPrintsOneJsonObjectPerDump) {
+  testing_support::TempFolder folder;
+  const testing_support::BinaryRun run =
+      testing_support::RunFivecard(folder, "--seed 3", "wait 0.5\ndump\nwait 1\ndump\nquit\nwait 100\ndump\n");
+  EXPECT_EQ(run.status, 0);
+  ASSERT_EQ(run.out.size(), 2u) << "one line per dump, and nothing after quit";
+  std::vector<nlohmann::json> dumps;
+  for (const std::string& line : run.out) dumps.push_back(nlohmann::json::parse(line));
+  EXPECT_NEAR(dumps[0]["time"].get<double>(), 0.5, 1e-3);
+  EXPECT_NEAR(dumps[1]["time"].get<double>(), 1.5, 1e-3);
+  for (const auto& d : dumps) {
+    EXPECT_EQ(d["screen"], "Menu");
+    EXPECT_TRUE(d["elements"].is_array());
+    EXPECT_TRUE(d["store"].is_object());
+  }
+}
+
+TEST(RunnerBinaryTest, BadOptionsEndTheRunWithAnError) {
+  for (const char* options : {"--seed notanumber", "--screen NoSuchScreen", "--no-such-flag"}) {
+    testing_support::TempFolder folder;
+    const testing_support::BinaryRun run = testing_support::RunFivecard(folder, options, "quit\n");
+    EXPECT_NE(run.status, 0) << options;
+    EXPECT_FALSE(run.err.empty()) << options;
+  }
+}
+
 
 class ScriptCommandsTest : public testing_support::HeadlessTest {
  protected:

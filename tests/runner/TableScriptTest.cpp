@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "runner/StoreSetup.h"
-#include "support/TempFolder.h"
+#include "support/BinaryRun.h"
 
 namespace {
 
@@ -17,26 +14,10 @@ using nlohmann::json;
 
 // Runs the real binary headless with `script`; returns its dumps.
 std::vector<json> RunGame(const testing_support::TempFolder& data, const std::string& options,
-                           const std::string& script) {
-  const char* bin = std::getenv("FIVECARD_BIN");
-  if (!bin) throw std::runtime_error("FIVECARD_BIN is not set");
-  const std::string script_file = data / "script.txt";
-  std::ofstream(script_file) << script;
-  const std::string command = std::string(bin) + " --headless --data-dir " + data.path() + " " + options + " --script " + script_file + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) throw std::runtime_error("cannot run " + command);
-  std::vector<json> dumps;
-  std::string line;
-  for (int c; (c = std::fgetc(pipe)) != EOF;) {
-    if (c != '\n') {
-      line += static_cast<char>(c);
-      continue;
-    }
-    if (!line.empty() && line.front() == '{') dumps.push_back(json::parse(line));
-    line.clear();
-  }
-  EXPECT_EQ(pclose(pipe), 0) << command;
-  return dumps;
+                          const std::string& script) {
+  const testing_support::BinaryRun run = testing_support::RunFivecard(data, options, script);
+  EXPECT_EQ(run.status, 0) << options;
+  return run.dumps();
 }
 
 TEST(TableScriptTest, ASeedDealsTheSameGameEveryRun) {
@@ -58,7 +39,7 @@ TEST(TableScriptTest, ASeedDealsTheSameGameEveryRun) {
 TEST(TableScriptTest, TenGamesInARowPayExactlyWhatTheResultsSay) {
   testing_support::TempFolder data;
   constexpr int kStart = 50'000;
-  runner::OpenGameStore(data.path()).store->SetInt("Money", kStart);
+  runner::OpenGameStore(data / "data").store->SetInt("Money", kStart);
 
   // Each game: two cards up (whatever the arrangement), the three opponents
   // opened, the results read, the interstitial closed when one came up (the

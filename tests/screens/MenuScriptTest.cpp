@@ -1,54 +1,20 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/TempFolder.h"
+#include "support/BinaryRun.h"
 #include "util/MoneyFormat.h"
 
 namespace {
 
 using nlohmann::json;
 
-struct ScriptRun {
-  int status = -1;
-  std::vector<json> dumps;
-  std::string errors;
-};
-
 // Runs the real program headless on `script` with a fresh data folder.
-ScriptRun RunScript(const std::string& script) {
-  const char* bin = std::getenv("FIVECARD_BIN");
-  if (!bin) throw std::runtime_error("FIVECARD_BIN is not set (ctest sets it)");
+testing_support::BinaryRun RunScript(const std::string& script) {
   testing_support::TempFolder folder;
-  std::ofstream(folder / "script.txt") << script;
-  const std::string command = std::string("'") + bin + "' --headless --seed 7 --data-dir '" + folder.path() +
-                              "/data' --script '" + folder / "script.txt" + "' 2>'" + folder / "errors.txt" + "'";
-  ScriptRun run;
-  FILE* out = popen(command.c_str(), "r");
-  if (!out) throw std::runtime_error("cannot start " + command);
-  std::string line;
-  for (int c; (c = std::fgetc(out)) != EOF;) {
-    if (c != '\n') {
-      line += static_cast<char>(c);
-      continue;
-    }
-    run.dumps.push_back(json::parse(line));
-    line.clear();
-  }
-  const int status = pclose(out);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream errors(folder / "errors.txt");
-  std::stringstream text;
-  text << errors.rdbuf();
-  run.errors = text.str();
-  return run;
+  return testing_support::RunFivecard(folder, "--seed 7", script);
 }
 
 const json* FindElement(const json& elements, const std::string& name) {
@@ -72,7 +38,7 @@ int StoredMoney(const json& dump) { return dump["store"].value("Money", 1000); }
 // menu, a rewarded video watched to the end, and the quit
 // question confirmed.
 TEST(MenuScriptTest, FromAFreshStoreThroughAGameBackToTheMenuAndOut) {
-  const ScriptRun run = RunScript(R"(wait 0.5
+  const testing_support::BinaryRun run = RunScript(R"(wait 0.5
 dump
 tap button_play
 wait 0.4
@@ -105,29 +71,30 @@ dialog confirm
 dump
 )");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.errors.find("error:"), std::string::npos) << run.errors;
-  ASSERT_EQ(run.dumps.size(), 6u) << "nothing runs after the quit is confirmed";
+  for (const std::string& line : run.err) EXPECT_EQ(line.find("error:"), std::string::npos) << line;
+  const std::vector<json> dumps = run.dumps();
+  ASSERT_EQ(dumps.size(), 6u) << "nothing runs after the quit is confirmed";
 
-  const json& opened = run.dumps[0];
+  const json& opened = dumps[0];
   EXPECT_EQ(opened["screen"], "Menu");
   EXPECT_EQ(TextOf(opened, "money_text"), "1,000៛");
   EXPECT_FALSE(opened["store"].contains("Money")) << "a fresh store";
 
-  EXPECT_EQ(run.dumps[1]["screen"], "GamePlay");
-  EXPECT_EQ(run.dumps[1]["store"]["MoneyPlay"], 0);
-  const json* results = FindElement(run.dumps[2]["elements"], "results_panel");
+  EXPECT_EQ(dumps[1]["screen"], "GamePlay");
+  EXPECT_EQ(dumps[1]["store"]["MoneyPlay"], 0);
+  const json* results = FindElement(dumps[2]["elements"], "results_panel");
   ASSERT_NE(results, nullptr);
   EXPECT_TRUE(results->at("active").get<bool>()) << "the game ended";
 
-  const json& back = run.dumps[3];
+  const json& back = dumps[3];
   EXPECT_EQ(back["screen"], "Menu");
   EXPECT_EQ(TextOf(back, "money_text"), util::MoneyDisplay(StoredMoney(back)));
 
-  const json& rewarded = run.dumps[4];
+  const json& rewarded = dumps[4];
   EXPECT_EQ(StoredMoney(rewarded), StoredMoney(back) + 1000);
   EXPECT_EQ(TextOf(rewarded, "money_text"), util::MoneyDisplay(StoredMoney(rewarded)));
 
-  const json& asking = run.dumps[5]["dialog"];
+  const json& asking = dumps[5]["dialog"];
   ASSERT_TRUE(asking.is_object());
   EXPECT_EQ(asking["buttons"], 2);
   EXPECT_EQ(asking["title"], "\u200Bព័ត៏មាន !");

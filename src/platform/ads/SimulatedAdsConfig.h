@@ -33,7 +33,8 @@ inline constexpr const char* kDefaultFailure = "No fill";
 // Layout.
 inline constexpr float kBannerHeight = 72;  // a smart banner on a 720-high landscape screen
 inline constexpr engine::Color kBannerColor{0.98f, 0.96f, 0.80f, 1};
-inline constexpr engine::Color kOverlayColor{0.05f, 0.05f, 0.08f, 0.94f};
+// Full-screen ads cover the game completely, as they do on a phone.
+inline constexpr engine::Color kOverlayColor{0.05f, 0.05f, 0.08f, 1};
 inline constexpr engine::Color kAdTextColor{0.10f, 0.10f, 0.10f, 1};
 inline constexpr engine::Color kOverlayTextColor{1, 1, 1, 1};
 inline constexpr engine::Color kButtonColor{0.25f, 0.45f, 0.85f, 1};

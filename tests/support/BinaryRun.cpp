@@ -1,0 +1,55 @@
+#include "support/BinaryRun.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace testing_support {
+namespace {
+
+std::vector<std::string> Lines(std::istream& in) {
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+}  // namespace
+
+std::vector<nlohmann::json> BinaryRun::dumps() const {
+  std::vector<nlohmann::json> result;
+  for (const std::string& line : out)
+    if (!line.empty() && line.front() == '{') result.push_back(nlohmann::json::parse(line));
+  return result;
+}
+
+BinaryRun RunFivecard(const TempFolder& folder, const std::string& options, const std::string& script) {
+  const char* bin = std::getenv("FIVECARD_BIN");
+  if (!bin) throw std::runtime_error("FIVECARD_BIN is not set (ctest sets it)");
+  const std::string script_file = folder / "script.txt";
+  const std::string err_file = folder / "stderr.txt";
+  std::ofstream(script_file) << script;
+  const std::string command = Quoted(bin) + " --headless --data-dir " + Quoted(folder / "data") + " " + options +
+                              " --script " + Quoted(script_file) + " 2>" + Quoted(err_file);
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) throw std::runtime_error("cannot run " + command);
+  std::string text;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+  const int status = ::pclose(pipe);
+
+  BinaryRun run;
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::istringstream out_text(text);
+  run.out = Lines(out_text);
+  std::ifstream err_text(err_file);
+  run.err = Lines(err_text);
+  return run;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/TempFolder.h"
+
+namespace testing_support {
+
+// What one run of the real program printed.
+struct BinaryRun {
+  int status = -1;               // exit status; -1 when it did not exit by itself
+  std::vector<std::string> out;  // standard output, a line each
+  std::vector<std::string> err;  // standard error, a line each
+
+  // The lines of standard output that are JSON objects (the dumps).
+  std::vector<nlohmann::json> dumps() const;
+};
+
+// Runs the real program (its path is in FIVECARD_BIN, which ctest sets)
+// headless on `script`, with `options` and its saved data in `folder`/data.
+BinaryRun RunFivecard(const TempFolder& folder, const std::string& options, const std::string& script);
+
+}  // namespace testing_support
