@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "app/GameData.h"
+#include "platform/engine/SqliteStore.h"
+#include "screens/Screens.h"
+#include "support/HeadlessTest.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A child process with its own environment, ended when this goes away.
+class Child {
+ public:
+  Child(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& log,
+        int report_fd = -1) {
+    pid_ = fork();
+    if (pid_ == 0) {
+      for (const auto& e : env) putenv(const_cast<char*>(e.c_str()));
+      const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(out, 1);
+      dup2(out, 2);
+      std::vector<char*> args;
+      for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+      args.push_back(nullptr);
+      (void)report_fd;
+      execvp(args[0], args.data());
+      _exit(127);
+    }
+  }
+  ~Child() {
+    if (pid_ > 0 && !exited_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  // Asks it to stop (SDL turns SIGTERM into a window close) and returns its
+  // exit status, or -1 when it had to be killed.
+  int Stop(std::chrono::milliseconds patience = 5000ms) {
+    kill(pid_, SIGTERM);
+    for (auto waited = 0ms; waited < patience; waited += 50ms) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        exited_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      std::this_thread::sleep_for(50ms);
+    }
+    return -1;
+  }
+  pid_t pid() const { return pid_; }
+
+ private:
+  pid_t pid_ = -1;
+  bool exited_ = false;
+};
+
+bool OnPath(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool WaitFor(const std::function<bool()>& ready, std::chrono::milliseconds patience) {
+  for (auto waited = 0ms; waited < patience; waited += 50ms) {
+    if (ready()) return true;
+    std::this_thread::sleep_for(50ms);
+  }
+  return ready();
+}
+
+// The real program in a window on a virtual display, played with real mouse
+// clicks from xdotool. A headless twin of the game, with the same seed, goes
+// through the same steps to tell where each element is and what the money
+// should come to; the window's own saved data must say the same.
+class WindowGameTest : public testing_support::HeadlessTest {
+ protected:
+  WindowGameTest() : HeadlessTest(7) {}
+
+  void SetUp() override {
+    if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool (scripts/deps.sh test)";
+    const char* bin = std::getenv("FIVECARD_BIN");
+    ASSERT_NE(bin, nullptr) << "ctest sets FIVECARD_BIN";
+    bin_ = bin;
+    StartDisplay();
+    screens::RegisterScreens(engine());
+    engine().LoadScreen("Menu");
+    Advance(0.5);
+  }
+
+  void StartDisplay() {
+    // A display number nobody uses: X keeps a lock file per display.
+    for (int n = 140; n < 400; ++n) {
+      if (access(("/tmp/.X" + std::to_string(n) + "-lock").c_str(), F_OK) == 0) continue;
+      display_ = ":" + std::to_string(n);
+      xvfb_ = std::make_unique<Child>(
+          std::vector<std::string>{"Xvfb", display_, "-screen", "0", "1280x720x24", "-nolisten", "tcp"},
+          std::vector<std::string>{}, folder_ / "xvfb.log");
+      if (WaitFor([&] { return access(("/tmp/.X11-unix/X" + std::to_string(n)).c_str(), F_OK) == 0; }, 5000ms)) return;
+      xvfb_.reset();
+    }
+    FAIL() << "no virtual display could be started";
+  }
+
+  void StartGame() {
+    display_env_ = "DISPLAY=" + display_;
+    game_ = std::make_unique<Child>(
+        std::vector<std::string>{bin_, "--seed", "7", "--data-dir", folder_ / "data"},
+        std::vector<std::string>{display_env_, "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy"},
+        folder_ / "game.log");
+    ASSERT_TRUE(WaitFor([&] { return Slurp(folder_ / "game.log").find("first frame presented") != std::string::npos; },
+                        15000ms))
+        << Slurp(folder_ / "game.log");
+    window_ = Run("xdotool search --sync --name 'Five Card Table' | head -n 1");
+    ASSERT_FALSE(window_.empty());
+    std::this_thread::sleep_for(500ms);  // the menu's first second, as the twin had
+  }
+
+  std::string Run(const std::string& command) {
+    const std::string full = "DISPLAY=" + display_ + " " + command;
+    std::string out;
+    if (FILE* p = popen(full.c_str(), "r")) {
+      char buffer[256];
+      while (fgets(buffer, sizeof buffer, p)) out += buffer;
+      pclose(p);
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+    return out;
+  }
+
+  // Taps the element in the twin and clicks the same point in the window,
+  // then lets both run for `seconds`.
+  void Step(const std::string& name, double seconds) {
+    SCOPED_TRACE(name);
+    engine::HostObject& element = Find(name);
+    ASSERT_TRUE(element.activeInHierarchy()) << name << " is not on the screen";
+    const engine::Vec2 at = engine::ScreenCenter(element);
+    Tap(name);
+    Advance(seconds);
+    // The window is 1280x720 at the display's corner, so its pixels are the
+    // logical ones, y turned downwards.
+    const int x = int(at.x), y = int(engine().screenSize().y - at.y);
+    Run("xdotool mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(int(seconds * 1000) + 300));
+  }
+
+  bool Shown(const std::string& name) {
+    engine::HostObject* o = engine().FindObject(name);
+    return o && o->activeInHierarchy();
+  }
+
+  testing_support::TempFolder folder_;
+  std::string bin_, display_, display_env_, window_;
+  std::unique_ptr<Child> xvfb_, game_;
+};
+
+TEST_F(WindowGameTest, AWholeGameWithTheMouseFromTheMenuAndBack) {
+  StartGame();
+  Step("button_play", 0.6);
+  ASSERT_TRUE(Shown("panel_level_select"));
+  Step("stake0", 1.2);
+  ASSERT_EQ(engine().screenName(), "GamePlay");
+
+  // Two cards up; a pair that the rules refuse goes back down by itself, and
+  // the next pair is tried, in the twin and the window alike.
+  const std::pair<int, int> pairs[] = {{0, 1}, {0, 2}, {1, 2}, {2, 3}, {3, 4}, {0, 3}, {1, 4}, {0, 4}, {1, 3}, {2, 4}};
+  bool arranged = false;
+  for (auto [a, b] : pairs) {
+    Step("seat0_down" + std::to_string(a), 0.3);
+    Step("seat0_down" + std::to_string(b), 0.3);
+    if (!Shown("alert_panel")) {
+      arranged = true;
+      break;
+    }
+    Step("alert_panel", 1.5);
+  }
+  ASSERT_TRUE(arranged) << "no pair of the deal is valid";
+
+  Step("seat1", 0.5);
+  Step("seat2", 0.5);
+  Step("seat3", 1.6);
+  ASSERT_TRUE(Shown("results_panel"));
+  if (Shown("AdInterstitialClose")) Step("AdInterstitialClose", 0.5);
+  Step("button_results_back", 1.2);
+  ASSERT_EQ(engine().screenName(), "Menu");
+  const int expected = store().GetInt(app::GameData::kMoneyKey, -1);
+  ASSERT_NE(expected, 1000) << "this deal must move money, or the check below would pass without a game";
+
+  EXPECT_EQ(game_->Stop(), 0) << Slurp(folder_ / "game.log");
+  engine::SqliteStore saved(folder_ / "data/store.db");
+  EXPECT_EQ(saved.GetInt(app::GameData::kMoneyKey, -1), expected) << "the window's game came out as the twin's";
+  EXPECT_EQ(saved.GetInt(app::GameData::kMoneyPlayKey, -1), 0) << "the first stake";
+  EXPECT_EQ(Slurp(folder_ / "game.log").find("error"), std::string::npos) << Slurp(folder_ / "game.log");
+}
+
+}  // namespace
