@@ -80,6 +80,14 @@ std::string Slurp(const std::string& path) {
   return s.str();
 }
 
+// CPU time of a process's main thread, in nanoseconds.
+long long MainThreadCpu(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/schedstat");
+  long long ns = -1;
+  in >> ns;
+  return ns;
+}
+
 bool WaitFor(const std::function<bool()>& ready, std::chrono::milliseconds patience) {
   for (auto waited = 0ms; waited < patience; waited += 50ms) {
     if (ready()) return true;
@@ -125,7 +133,10 @@ class WindowGameTest : public testing_support::HeadlessTest {
     display_env_ = "DISPLAY=" + display_;
     game_ = std::make_unique<Child>(
         std::vector<std::string>{bin_, "--seed", "7", "--data-dir", folder_ / "data"},
-        std::vector<std::string>{display_env_, "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy"},
+        // D-Bus, which SDL reaches through X, keeps a buffer to the end: the
+        // game's own leaks are checked in its headless and in-process runs.
+        std::vector<std::string>{display_env_, "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy",
+                                 "ASAN_OPTIONS=detect_leaks=0"},
         folder_ / "game.log");
     ASSERT_TRUE(WaitFor([&] { return Slurp(folder_ / "game.log").find("first frame presented") != std::string::npos; },
                         15000ms))
@@ -148,8 +159,9 @@ class WindowGameTest : public testing_support::HeadlessTest {
   }
 
   // Taps the element in the twin and clicks the same point in the window,
-  // then lets both run for `seconds`.
-  void Step(const std::string& name, double seconds) {
+  // then lets both run for `seconds` (the window `slack` seconds more, for
+  // pictures it draws the first time they are shown).
+  void Step(const std::string& name, double seconds, double slack = 0.3) {
     SCOPED_TRACE(name);
     engine::HostObject& element = Find(name);
     ASSERT_TRUE(element.activeInHierarchy()) << name << " is not on the screen";
@@ -160,7 +172,22 @@ class WindowGameTest : public testing_support::HeadlessTest {
     // logical ones, y turned downwards.
     const int x = int(at.x), y = int(engine().screenSize().y - at.y);
     Run("xdotool mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y) + " click 1");
-    std::this_thread::sleep_for(std::chrono::milliseconds(int(seconds * 1000) + 300));
+    std::this_thread::sleep_for(std::chrono::milliseconds(int((seconds + slack) * 1000)));
+    if (engine().screenName() == "GamePlay") WaitUntilStill();
+  }
+
+  // The table sleeps when nothing moves, so a main thread that has used no
+  // CPU for a while has caught up with every click (a loaded machine or a
+  // sanitizer build can lag far behind the clock).
+  void WaitUntilStill() {
+    long long last = MainThreadCpu(game_->pid());
+    int still = 0;
+    for (int i = 0; i < 100 && still < 4; ++i) {
+      std::this_thread::sleep_for(100ms);
+      const long long now = MainThreadCpu(game_->pid());
+      still = now == last ? still + 1 : 0;
+      last = now;
+    }
   }
 
   bool Shown(const std::string& name) {
@@ -175,9 +202,10 @@ class WindowGameTest : public testing_support::HeadlessTest {
 
 TEST_F(WindowGameTest, AWholeGameWithTheMouseFromTheMenuAndBack) {
   StartGame();
-  Step("button_play", 0.6);
+  // The menu never rests (its wheel turns), so its steps wait by the clock.
+  Step("button_play", 0.6, 2.0);
   ASSERT_TRUE(Shown("panel_level_select"));
-  Step("stake0", 1.2);
+  Step("stake0", 1.2, 2.0);
   ASSERT_EQ(engine().screenName(), "GamePlay");
 
   // Two cards up; a pair that the rules refuse goes back down by itself, and
@@ -205,9 +233,10 @@ TEST_F(WindowGameTest, AWholeGameWithTheMouseFromTheMenuAndBack) {
   const int expected = store().GetInt(app::GameData::kMoneyKey, -1);
   ASSERT_NE(expected, 1000) << "this deal must move money, or the check below would pass without a game";
 
-  EXPECT_EQ(game_->Stop(), 0) << Slurp(folder_ / "game.log");
+  const std::string log = Slurp(folder_ / "game.log");
+  EXPECT_EQ(game_->Stop(), 0) << log;
   engine::SqliteStore saved(folder_ / "data/store.db");
-  EXPECT_EQ(saved.GetInt(app::GameData::kMoneyKey, -1), expected) << "the window's game came out as the twin's";
+  EXPECT_EQ(saved.GetInt(app::GameData::kMoneyKey, -1), expected) << "the window's game came out as the twin's\n" << log;
   EXPECT_EQ(saved.GetInt(app::GameData::kMoneyPlayKey, -1), 0) << "the first stake";
   EXPECT_EQ(Slurp(folder_ / "game.log").find("error"), std::string::npos) << Slurp(folder_ / "game.log");
 }
