@@ -1,6 +1,7 @@
 #include <string>
 
 #include "RenderFixture.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace {
 
@@ -107,6 +108,30 @@ TEST_F(SceneRenderTest, KhmerTextIsWrappedShrunkAndKeptInsideItsElement) {
       EXPECT_EQ(t.lines.size(), 1u);
     }
   }
+}
+
+TEST_F(SceneRenderTest, AScrollViewShowsItsContentOnlyInsideItself) {
+  auto& view = Panel("view", {100, 100}, {300, 100}, {0, 0, 0, 0});
+  view.AddComponent<engine::ScrollRect>();
+  auto& row = view.CreateChild("row");
+  row.SetAnchor({0, 0});
+  row.SetPivot({0, 0});
+  row.SetSize({900, 100});
+  row.AddComponent<engine::Image>(engine::Sprite{"overlay"}, kRed);
+  for (int i = 0; i < 3; ++i) {
+    auto& label = row.CreateChild("label" + std::to_string(i));
+    label.SetAnchor({0, 0});
+    label.SetPivot({0, 0});
+    label.SetAnchoredPosition({300.0f * float(i), 0});
+    label.SetSize({300, 100});
+    label.AddComponent<engine::Text>("ឈ្នះ " + std::to_string(i));
+  }
+  Frame();
+  Render("scene_scroll");
+  EXPECT_TRUE(Near(Pixel(390, 150), 255, 0, 0));
+  EXPECT_TRUE(Near(Pixel(410, 150), 0, 0, 0)) << "the row goes on beyond the view, unseen";
+  ASSERT_EQ(offscreen_.scene().drawnTexts().size(), 1u) << "the labels scrolled out are not drawn";
+  EXPECT_EQ(offscreen_.scene().drawnTexts()[0].element, "label0");
 }
 
 TEST_F(SceneRenderTest, TextIsRenderedAgainOnlyWhenItChanges) {

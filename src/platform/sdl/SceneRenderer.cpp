@@ -7,6 +7,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace sdl {
@@ -28,6 +29,8 @@ void SceneRenderer::Draw(engine::Engine& engine, float scale) {
   scale_ = scale;
   screen_height_ = engine.screenSize().y;
   drawn_texts_.clear();
+  clip_ = {0, 0, engine.screenSize().x, screen_height_};
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   DrawObject(engine.screenRoot());
@@ -41,7 +44,26 @@ void SceneRenderer::DrawObject(const engine::HostObject& object) {
     if (auto* image = dynamic_cast<const engine::Image*>(component.get())) DrawImage(object, *image);
     else if (auto* text = dynamic_cast<const engine::Text*>(component.get())) DrawText(object, *text);
   }
+  if (!object.GetComponent<engine::ScrollRect>()) {
+    for (const auto& child : object.children()) DrawObject(*child);
+    return;
+  }
+  const Clip outer = clip_;
+  const engine::Affine2 t = object.worldTransform();
+  const engine::Vec2 min = object.rectMin(), size = object.size();
+  const engine::Vec2 a = t.Apply(min), b = t.Apply({min.x + size.x, min.y + size.y});
+  clip_ = {std::max(outer.x0, std::min(a.x, b.x)), std::max(outer.y0, std::min(a.y, b.y)),
+           std::min(outer.x1, std::max(a.x, b.x)), std::min(outer.y1, std::max(a.y, b.y))};
+  ApplyClip();
   for (const auto& child : object.children()) DrawObject(*child);
+  clip_ = outer;
+  ApplyClip();
+}
+
+void SceneRenderer::ApplyClip() {
+  const SDL_Rect rect{int(std::floor(clip_.x0)), int(std::floor(screen_height_ - clip_.y1)),
+                      std::max(0, int(std::ceil(clip_.x1 - clip_.x0))), std::max(0, int(std::ceil(clip_.y1 - clip_.y0)))};
+  SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 void SceneRenderer::DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const engine::Affine2& t, float x, float y,
@@ -134,7 +156,8 @@ void SceneRenderer::DrawText(const engine::HostObject& object, const engine::Tex
     drawn.x1 = std::max(drawn.x1, p.x);
     drawn.y1 = std::max(drawn.y1, p.y);
   }
-  drawn_texts_.push_back(std::move(drawn));
+  const bool visible = drawn.x1 > clip_.x0 && drawn.x0 < clip_.x1 && drawn.y1 > clip_.y0 && drawn.y0 < clip_.y1;
+  if (visible) drawn_texts_.push_back(std::move(drawn));
 }
 
 }  // namespace sdl

@@ -34,6 +34,8 @@ struct DrawnText {
 
 // Draws the engine's elements in tree order (the screen, then the persistent
 // objects on top) onto a renderer whose logical size is the engine's screen.
+// The content of a scroll view is cut to the view's rectangle; text scrolled
+// wholly out of it is not drawn.
 class SceneRenderer {
  public:
   SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
@@ -52,7 +54,15 @@ class SceneRenderer {
   // object's own coordinates.
   void DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const engine::Affine2& transform, float x, float y, float w, float h);
 
+  // The screen's part that may be drawn on now, logical pixels with y up:
+  // a scroll view shows its content only inside its own rectangle.
+  struct Clip {
+    float x0, y0, x1, y1;
+  };
+  void ApplyClip();
+
   SDL_Renderer* renderer_;
+  Clip clip_{};
   SpriteLibrary sprites_;
   TextCache texts_;
   float scale_ = 1;

@@ -1,0 +1,60 @@
+#include <string>
+
+#include "RenderFixture.h"
+#include "ads/VideoAdsManager.h"
+#include "screens/Screens.h"
+
+namespace {
+
+// The menu and its panels and dialogs as a player sees them: every text on
+// the screen drawn whole.
+class MenuRenderTest : public testing_support::RenderTest {
+ protected:
+  void SetUp() override {
+    screens::RegisterScreens(engine());
+    engine().LoadScreen("Menu");
+    Advance(1.0);
+  }
+  void TearDown() override {
+    VideoAdsManager::OnFinished.Clear();
+    VideoAdsManager::OnSkipped.Clear();
+    VideoAdsManager::OnFailed.Clear();
+    VideoAdsManager::onVideoAvailable.Clear();
+    RenderTest::TearDown();
+  }
+  void TapAndWait(const std::string& name) {
+    Tap(name);
+    Advance(0.5);
+  }
+  void Shot(const std::string& state) {
+    Render("menu_" + state);
+    ExpectTextsReadable(state);
+  }
+};
+
+TEST_F(MenuRenderTest, MenuPanelsAndDialogsAreDrawnWhole) {
+  Shot("opened");
+
+  TapAndWait("button_play");
+  ASSERT_TRUE(Find("panel_level_select").activeInHierarchy());
+  Shot("stakes");
+
+  TapAndWait("stake8");  // 10,000,000 a water needs eight times that
+  ASSERT_TRUE(Find("Dialog").activeInHierarchy()) << "the refusal";
+  Shot("refusal");
+  TapAndWait("DialogClose");
+  TapAndWait("stake_close");
+
+  TapAndWait("button_settings");
+  ASSERT_TRUE(Find("panel_setting").activeInHierarchy());
+  Shot("settings");
+  TapAndWait("setting_close");
+
+  HoldBackKey();
+  Advance(0.1);
+  HoldBackKey(false);
+  ASSERT_TRUE(Find("Dialog").activeInHierarchy()) << "the quit question";
+  Shot("quit");
+}
+
+}  // namespace
