@@ -20,7 +20,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) {
     throw std::runtime_error(std::string("cannot start the software renderer: ") + SDL_GetError());
   }
   fonts_ = std::make_unique<FontLibrary>();
-  scene_ = std::make_unique<SceneRenderer>(renderer_, *fonts_);
+  scene_ = std::make_unique<SceneRenderer>(renderer_, *fonts_, surface_);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/sdl/TurnedBlit.h"
 
 namespace sdl {
 namespace {
@@ -22,8 +23,8 @@ void Tint(SDL_Texture* texture, engine::Color c) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer), sprites_(renderer, fonts), texts_(renderer, fonts) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts, SDL_Surface* target)
+    : renderer_(renderer), target_(target), sprites_(renderer, fonts), texts_(renderer, fonts) {}
 
 void SceneRenderer::Draw(engine::Engine& engine, float scale) {
   scale_ = scale;
@@ -67,7 +68,7 @@ void SceneRenderer::ApplyClip() {
 }
 
 void SceneRenderer::DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const engine::Affine2& t, float x, float y,
-                             float w, float h) {
+                             float w, float h, const SDL_Surface* pixels) {
   if (w <= 0 || h <= 0) return;
   const engine::Vec2 centre = t.Apply({x + w / 2, y + h / 2});
   const float sx = std::hypot(t.ax.x, t.ax.y), sy = std::hypot(t.ay.x, t.ay.y);
@@ -83,11 +84,28 @@ void SceneRenderer::DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const en
   // Turned (or mirrored): two textured triangles through the full map. The
   // software renderer draws them straight into the picture, where a turned
   // copy would first build a rotated image of the whole texture.
-  int tw = 0, th = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
   Uint8 r = 255, g = 255, b = 255, a = 255;
   SDL_GetTextureColorMod(texture, &r, &g, &b);
   SDL_GetTextureAlphaMod(texture, &a);
+  if (target_ && pixels) {
+    // Into our own surface: what SDL has queued goes first.
+    SDL_RenderFlush(renderer_);
+    const engine::Affine2 to_screen{{t.origin.x, screen_height_ - t.origin.y}, {t.ax.x, -t.ax.y}, {t.ay.x, -t.ay.y}};
+    engine::Affine2 to_local;
+    if (!to_screen.Invert(to_local)) return;
+    const float su = float(src.w) / w, sv = float(src.h) / h;
+    const engine::Affine2 local_to_source{{src.x - x * su, src.y + (y + h) * sv}, {su, 0}, {0, -sv}};
+    const engine::Vec2 corners[4] = {to_screen.Apply({x, y}), to_screen.Apply({x + w, y}), to_screen.Apply({x, y + h}),
+                                     to_screen.Apply({x + w, y + h})};
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (SDL_RectEmpty(&clip)) clip = {0, 0, target_->w, target_->h};
+    const unsigned char tint[4] = {r, g, b, a};
+    DrawTurned(*target_, clip, *pixels, src, local_to_source.Then(to_local), corners, tint);
+    return;
+  }
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
   const float u0 = float(src.x) / tw, u1 = float(src.x + src.w) / tw;
   const float v0 = float(src.y) / th, v1 = float(src.y + src.h) / th;
   auto corner = [&](float lx, float ly, float u, float v) {
@@ -114,7 +132,9 @@ void SceneRenderer::DrawImage(const engine::HostObject& object, const engine::Im
   const engine::Affine2 t = object.worldTransform();
   const engine::Vec2 min = object.rectMin(), size = object.size();
   if (sprite.border <= 0) {
-    DrawQuad(sprite.texture, SDL_Rect{0, 0, sprite.width, sprite.height}, t, min.x, min.y, size.x, size.y);
+    const bool upright = std::fabs(t.ax.y) < 1e-4f && std::fabs(t.ay.x) < 1e-4f;
+    const SDL_Surface* pixels = target_ && !upright && !image.sprite().empty() ? sprites_.Pixels(image.sprite().name) : nullptr;
+    DrawQuad(sprite.texture, SDL_Rect{0, 0, sprite.width, sprite.height}, t, min.x, min.y, size.x, size.y, pixels);
     return;
   }
   // Nine-slice: the corners keep their size, the edges stretch one way, the

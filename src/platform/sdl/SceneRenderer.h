@@ -10,6 +10,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_Surface;
 
 namespace engine {
 class Engine;
@@ -38,7 +39,9 @@ struct DrawnText {
 // wholly out of it is not drawn.
 class SceneRenderer {
  public:
-  SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
+  // `target`: the surface the renderer draws into, when it is ours (the
+  // software renderer); turned pictures are then drawn into it directly.
+  SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts, SDL_Surface* target = nullptr);
 
   // `scale`: output pixels per logical pixel.
   void Draw(engine::Engine& engine, float scale);
@@ -52,7 +55,8 @@ class SceneRenderer {
   void DrawText(const engine::HostObject& object, const engine::Text& text);
   // Draws the part `src` of a texture over the box (x, y, w, h) of the
   // object's own coordinates.
-  void DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const engine::Affine2& transform, float x, float y, float w, float h);
+  void DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const engine::Affine2& transform, float x, float y, float w,
+                float h, const SDL_Surface* pixels = nullptr);
 
   // The screen's part that may be drawn on now, logical pixels with y up:
   // a scroll view shows its content only inside its own rectangle.
@@ -62,6 +66,7 @@ class SceneRenderer {
   void ApplyClip();
 
   SDL_Renderer* renderer_;
+  SDL_Surface* target_;
   Clip clip_{};
   SpriteLibrary sprites_;
   TextCache texts_;

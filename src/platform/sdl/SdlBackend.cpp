@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/engine/Engine.h"
 #include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlAudio.h"
@@ -33,16 +36,18 @@ SdlBackend::SdlBackend() : input_({float(config::kLogicalWidth), float(config::k
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
-    SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  // Without a graphics card (or when asked for the software renderer) the
+  // picture is drawn by our own software path into a surface of ours and
+  // copied to the window: no GL stack, and turned pictures drawn directly.
+  const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (!wanted || std::string(wanted) != "software") renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (renderer_) {
+    SDL_RenderSetLogicalSize(renderer_, config::kLogicalWidth, config::kLogicalHeight);
+    fonts_ = std::make_unique<FontLibrary>();
+    scene_ = std::make_unique<SceneRenderer>(renderer_, *fonts_);
+  } else {
+    software_ = std::make_unique<OffscreenRenderer>(config::kLogicalWidth, config::kLogicalHeight);
   }
-  SDL_RenderSetLogicalSize(renderer_, config::kLogicalWidth, config::kLogicalHeight);
-  fonts_ = std::make_unique<FontLibrary>();
-  scene_ = std::make_unique<SceneRenderer>(renderer_, *fonts_);
   audio_ = std::make_unique<SdlAudio>();
 }
 
@@ -50,7 +55,8 @@ SdlBackend::~SdlBackend() {
   audio_.reset();
   scene_.reset();
   fonts_.reset();
-  SDL_DestroyRenderer(renderer_);
+  software_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -63,8 +69,64 @@ bool SdlBackend::Handle(const SDL_Event& event) {
       must_redraw_ = true;
     return true;
   }
-  input_.Handle(event);
+  if (!software_) {
+    input_.Handle(event);  // the renderer has put it in logical pixels
+    return true;
+  }
+  // Window pixels to logical ones, through the letterbox.
+  SDL_Event e = event;
+  const SDL_Rect box = Letterbox();
+  const float scale = float(config::kLogicalWidth) / float(std::max(1, box.w));
+  auto logical = [&](float x, float y) {
+    return engine::Vec2{(x - float(box.x)) * scale, (y - float(box.y)) * scale};
+  };
+  if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+    const engine::Vec2 p = logical(float(e.button.x), float(e.button.y));
+    e.button.x = int(std::floor(p.x));
+    e.button.y = int(std::floor(p.y));
+  } else if (e.type == SDL_MOUSEMOTION) {
+    const engine::Vec2 p = logical(float(e.motion.x), float(e.motion.y));
+    e.motion.x = int(std::floor(p.x));
+    e.motion.y = int(std::floor(p.y));
+  } else if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP || e.type == SDL_FINGERMOTION) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const engine::Vec2 p = logical(e.tfinger.x * float(w), e.tfinger.y * float(h));
+    e.tfinger.x = p.x / config::kLogicalWidth;
+    e.tfinger.y = p.y / config::kLogicalHeight;
+  }
+  input_.Handle(e);
   return true;
+}
+
+SDL_Rect SdlBackend::Letterbox() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const float scale = std::min(float(w) / config::kLogicalWidth, float(h) / config::kLogicalHeight);
+  const int bw = int(std::lround(config::kLogicalWidth * scale)), bh = int(std::lround(config::kLogicalHeight * scale));
+  return {(w - bw) / 2, (h - bh) / 2, bw, bh};
+}
+
+SceneRenderer& SdlBackend::scene() { return software_ ? software_->scene() : *scene_; }
+
+int SdlBackend::framesPerSecond() const {
+  return software_ ? config::kSoftwareFramesPerSecond : config::kFramesPerSecond;
+}
+
+void SdlBackend::ShowSoftwareFrame() {
+  SDL_Surface* window = SDL_GetWindowSurface(window_);
+  if (!window) return;
+  SDL_Surface* picture = software_->surface();
+  SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+  SDL_Rect box = Letterbox();
+  if (box.w == picture->w && box.h == picture->h) {
+    if (box.x > 0 || box.y > 0) SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+    SDL_BlitSurface(picture, nullptr, window, &box);
+  } else {
+    SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+    SDL_BlitScaled(picture, nullptr, window, &box);
+  }
+  SDL_UpdateWindowSurface(window_);
 }
 
 void SdlBackend::PollInput(engine::Input& input) {
@@ -86,6 +148,16 @@ void SdlBackend::Render(engine::Engine& engine) {
   if (!must_redraw_ && screenshot_.empty() && engine.changeCount() == drawn_change_) return;
   must_redraw_ = false;
   drawn_change_ = engine.changeCount();
+  if (software_) {
+    software_->Draw(engine);
+    if (!screenshot_.empty()) {
+      software_->SavePng(screenshot_, &screenshot_error_);
+      screenshot_.clear();
+    }
+    ShowSoftwareFrame();
+    Presented(engine);
+    return;
+  }
   scene_->Draw(engine, PixelScale());
   if (!screenshot_.empty()) {
     // Read before presenting: after it the back buffer's content is undefined.
@@ -102,6 +174,10 @@ void SdlBackend::Render(engine::Engine& engine) {
     screenshot_.clear();
   }
   SDL_RenderPresent(renderer_);
+  Presented(engine);
+}
+
+void SdlBackend::Presented(engine::Engine& engine) {
   // The start-up measurement (bench/window.sh) waits for this line.
   if (++presented_ == 1) {
     engine.log().Write("first frame presented");

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <SDL_rect.h>
+
 #include "platform/engine/Backend.h"
 #include "platform/sdl/SdlInput.h"
 
@@ -15,6 +17,7 @@ namespace sdl {
 
 class FontLibrary;
 class SceneRenderer;
+class OffscreenRenderer;
 class SdlAudio;
 
 // The backend players see: a resizable window with the engine's screen
@@ -45,15 +48,23 @@ class SdlBackend final : public engine::Backend {
   bool screenshotPending() const { return !screenshot_.empty(); }
   const std::string& screenshotError() const { return screenshot_error_; }
   std::uint64_t presentedFrames() const { return presented_; }
-  SceneRenderer& scene() { return *scene_; }
+  SceneRenderer& scene();
+  // The pace of frames while something moves: the display's with a graphics
+  // card, lower with the software path, where every frame costs the CPU.
+  int framesPerSecond() const;
 
  private:
   float PixelScale() const;
+  // Where the logical picture sits in the window, in window pixels.
+  SDL_Rect Letterbox() const;
+  void ShowSoftwareFrame();
+  void Presented(engine::Engine& engine);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<OffscreenRenderer> software_;  // the software path instead of the two above
   std::unique_ptr<SdlAudio> audio_;
   SdlInput input_;
   bool hold_input_ = false;

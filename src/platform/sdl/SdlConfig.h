@@ -17,6 +17,9 @@ inline constexpr float kMaxFrameSeconds = 0.1f;
 // Frames are paced to this rate when the display does not pace them (a
 // software renderer, a virtual display).
 inline constexpr int kFramesPerSecond = 60;
+// Without a graphics card each frame is drawn by the CPU; the menu's slow
+// wheel and pulse still look smooth at this rate.
+inline constexpr int kSoftwareFramesPerSecond = 30;
 
 // A screenshot run waits this long (game seconds) for the screen to settle.
 inline constexpr double kScreenshotAfter = 1.0;

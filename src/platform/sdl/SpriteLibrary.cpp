@@ -23,25 +23,39 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, FontLibrary& fonts) : rende
 
 SpriteLibrary::~SpriteLibrary() {
   for (auto& [name, sprite] : textures_) SDL_DestroyTexture(sprite.texture);
+  for (auto& [name, surface] : pixels_) SDL_FreeSurface(surface);
+}
+
+SDL_Surface* SpriteLibrary::ToPixels(const art::SpriteArt& art) {
+  SDL_Surface* surface = art.canvas.ToSurface();
+  if (!surface || art.density >= 1) return surface;
+  SDL_Surface* full = SDL_CreateRGBSurfaceWithFormat(0, int(surface->w / art.density), int(surface->h / art.density),
+                                                     32, SDL_PIXELFORMAT_ARGB8888);
+  if (full && SDL_SoftStretchLinear(surface, nullptr, full, nullptr) == 0) {
+    SDL_FreeSurface(surface);
+    return full;
+  }
+  if (full) SDL_FreeSurface(full);
+  return surface;
+}
+
+const SDL_Surface* SpriteLibrary::Pixels(const std::string& name) {
+  if (auto it = pixels_.find(name); it != pixels_.end()) return it->second;
+  std::optional<art::SpriteArt> drawn = Draw(name, fonts_);
+  SDL_Surface* surface = drawn ? ToPixels(*drawn) : nullptr;
+  pixels_.emplace(name, surface);
+  return surface;
 }
 
 SpriteTexture SpriteLibrary::Upload(const art::SpriteArt& art) {
   SpriteTexture sprite;
-  SDL_Surface* surface = art.canvas.ToSurface();
+  SDL_Surface* surface = ToPixels(art);
   if (!surface) return sprite;
   sprite.border = art.border;
   sprite.density = art.density;
-  if (art.density < 1) {
-    SDL_Surface* full = SDL_CreateRGBSurfaceWithFormat(0, int(surface->w / art.density), int(surface->h / art.density),
-                                                       32, SDL_PIXELFORMAT_ARGB8888);
-    if (full && SDL_SoftStretchLinear(surface, nullptr, full, nullptr) == 0) {
-      SDL_FreeSurface(surface);
-      surface = full;
-      sprite.border = art.border / art.density;
-      sprite.density = 1;
-    } else if (full) {
-      SDL_FreeSurface(full);
-    }
+  if (art.density < 1 && surface->w != art.canvas.width()) {
+    sprite.border = art.border / art.density;
+    sprite.density = 1;
   }
   sprite.opaque = true;
   for (int y = 0; y < surface->h && sprite.opaque; ++y) {

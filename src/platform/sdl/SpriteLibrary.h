@@ -6,6 +6,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace sdl {
 
@@ -41,14 +42,19 @@ class SpriteLibrary {
   // What an image with no sprite shows.
   const SpriteTexture& PlainPanel();
   bool Knows(const std::string& name);
+  // The picture's pixels (ARGB8888), for drawing it turned by our own code
+  // into a surface of ours; kept only for the pictures asked for.
+  const SDL_Surface* Pixels(const std::string& name);
 
  private:
+  SDL_Surface* ToPixels(const art::SpriteArt& art);
   SpriteTexture Upload(const art::SpriteArt& art);
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
   std::map<std::string, SpriteTexture> textures_;
   std::set<std::string> unknown_;
+  std::map<std::string, SDL_Surface*> pixels_;
 };
 
 }  // namespace sdl

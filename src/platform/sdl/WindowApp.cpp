@@ -33,7 +33,7 @@ WindowApp::~WindowApp() = default;
 engine::Backend& WindowApp::backend() { return *backend_; }
 
 int WindowApp::Run(engine::Engine& engine, const WindowRunOptions& options) {
-  constexpr double kFrame = 1.0 / config::kFramesPerSecond;
+  const double kFrame = 1.0 / backend_->framesPerSecond();
   double last = Now();
   bool shot_requested = false;
   bool slept = false;

@@ -1,0 +1,92 @@
+#include "platform/sdl/TurnedBlit.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+namespace sdl {
+namespace {
+
+// Blends two ARGB pixels, `t` of 256 parts towards `q`, all four channels at
+// once: red and blue in one word, alpha and green in another.
+inline std::uint32_t Lerp(std::uint32_t p, std::uint32_t q, std::uint32_t t) {
+  const std::uint32_t s = 256 - t;
+  const std::uint32_t rb = (((p & 0x00ff00ffu) * s + (q & 0x00ff00ffu) * t) >> 8) & 0x00ff00ffu;
+  const std::uint32_t ag = (((p >> 8) & 0x00ff00ffu) * s + ((q >> 8) & 0x00ff00ffu) * t) & 0xff00ff00u;
+  return rb | ag;
+}
+
+inline std::uint32_t Modulate(std::uint32_t c, const unsigned char tint[4]) {
+  const std::uint32_t a = (((c >> 24) & 0xff) * (tint[3] + 1u)) >> 8, r = (((c >> 16) & 0xff) * (tint[0] + 1u)) >> 8;
+  const std::uint32_t g = (((c >> 8) & 0xff) * (tint[1] + 1u)) >> 8, b = ((c & 0xff) * (tint[2] + 1u)) >> 8;
+  return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+}  // namespace
+
+void DrawTurned(SDL_Surface& target, const SDL_Rect& clip, const SDL_Surface& picture, const SDL_Rect& src,
+                const engine::Affine2& to_source, const engine::Vec2 corners[4], const unsigned char tint[4]) {
+  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (int i = 1; i < 4; ++i) {
+    x0 = std::min(x0, corners[i].x);
+    x1 = std::max(x1, corners[i].x);
+    y0 = std::min(y0, corners[i].y);
+    y1 = std::max(y1, corners[i].y);
+  }
+  const int px0 = std::max({clip.x, 0, int(std::floor(x0))});
+  const int py0 = std::max({clip.y, 0, int(std::floor(y0))});
+  const int px1 = std::min({clip.x + clip.w, target.w, int(std::ceil(x1))});
+  const int py1 = std::min({clip.y + clip.h, target.h, int(std::ceil(y1))});
+  if (px0 >= px1 || py0 >= py1) return;
+
+  // 16.16 fixed point along each row; sources are small, so no overflow.
+  constexpr float kOne = 65536.0f;
+  const std::int32_t dux = std::int32_t(to_source.ax.x * kOne), dvx = std::int32_t(to_source.ax.y * kOne);
+  const std::int32_t umin = src.x * 65536, vmin = src.y * 65536;
+  const std::int32_t umax = (src.x + src.w - 1) * 65536, vmax = (src.y + src.h - 1) * 65536;
+  const auto* pixels = static_cast<const std::uint8_t*>(picture.pixels);
+  const int pitch = picture.pitch;
+  const bool plain = tint[0] == 255 && tint[1] == 255 && tint[2] == 255 && tint[3] == 255;
+  auto texel = [&](std::int32_t x, std::int32_t y) {
+    return reinterpret_cast<const std::uint32_t*>(pixels + y * pitch)[x];
+  };
+  // Per row, only the span whose source point lies on the picture is walked.
+  const float ulo = float(umin - 32768), uhi = float(umax + 32768), vlo = float(vmin - 32768), vhi = float(vmax + 32768);
+  auto span = [](float start, float step, float lo, float hi, float& first, float& last) {
+    if (step == 0) {
+      if (start < lo || start > hi) last = -1;
+      return;
+    }
+    float a = (lo - start) / step, b = (hi - start) / step;
+    if (a > b) std::swap(a, b);
+    first = std::max(first, a);
+    last = std::min(last, b);
+  };
+  for (int py = py0; py < py1; ++py) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) + py * target.pitch);
+    // Texel centres sit at half pixels: sample at (u - 0.5, v - 0.5).
+    const engine::Vec2 start = to_source.Apply({px0 + 0.5f, py + 0.5f});
+    const float u0 = (start.x - 0.5f) * kOne, v0 = (start.y - 0.5f) * kOne;
+    float first = 0, last = float(px1 - px0 - 1);
+    span(u0, float(dux), ulo, uhi, first, last);
+    span(v0, float(dvx), vlo, vhi, first, last);
+    const int k0 = std::max(0, int(std::ceil(first))), k1 = std::min(px1 - px0 - 1, int(std::floor(last)));
+    std::int32_t u = std::int32_t(u0) + dux * k0, v = std::int32_t(v0) + dvx * k0;
+    for (int px = px0 + k0; px <= px0 + k1; ++px, u += dux, v += dvx) {
+      const std::int32_t cu = std::clamp(u, umin, umax), cv = std::clamp(v, vmin, vmax);
+      const std::int32_t ix = cu >> 16, iy = cv >> 16;
+      const std::uint32_t fx = std::uint32_t(cu & 0xffff) >> 8, fy = std::uint32_t(cv & 0xffff) >> 8;
+      const std::int32_t nx = std::min(ix + 1, src.x + src.w - 1), ny = std::min(iy + 1, src.y + src.h - 1);
+      std::uint32_t colour = Lerp(Lerp(texel(ix, iy), texel(nx, iy), fx), Lerp(texel(ix, ny), texel(nx, ny), fx), fy);
+      if (!plain) colour = Modulate(colour, tint);
+      const std::uint32_t alpha = colour >> 24;
+      if (alpha == 0) continue;
+      row[px] = alpha == 255 ? colour : 0xff000000u | (Lerp(row[px], colour, alpha) & 0x00ffffffu);
+    }
+  }
+}
+
+}  // namespace sdl
