@@ -40,12 +40,15 @@ void BM_DrawMenu(benchmark::State& state) {
   for (int i = 0; i < 30; ++i) engine.Step(engine::HeadlessBackend::kFrame);
   sdl::OffscreenRenderer offscreen;
   offscreen.Draw(engine);
+  const bool changes_only = state.range(0) != 0;
   for (auto _ : state) {
     engine.Step(engine::HeadlessBackend::kFrame);
-    offscreen.Draw(engine);
+    if (changes_only) offscreen.DrawChanges(engine);
+    else offscreen.Draw(engine);
   }
 }
-BENCHMARK(BM_DrawMenu)->Unit(benchmark::kMillisecond);
+// 0: the whole picture; 1: only what changed, as the software path draws it.
+BENCHMARK(BM_DrawMenu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Breaking a Khmer sentence into lines, the work of a text that changed.
 void BM_KhmerLineBreaks(benchmark::State& state) {

@@ -1,3 +1,6 @@
+#include <SDL.h>
+
+#include <cstring>
 #include <string>
 
 #include "RenderFixture.h"
@@ -132,6 +135,38 @@ TEST_F(SceneRenderTest, AScrollViewShowsItsContentOnlyInsideItself) {
   EXPECT_TRUE(Near(Pixel(410, 150), 0, 0, 0)) << "the row goes on beyond the view, unseen";
   ASSERT_EQ(offscreen_.scene().drawnTexts().size(), 1u) << "the labels scrolled out are not drawn";
   EXPECT_EQ(offscreen_.scene().drawnTexts()[0].element, "label0");
+}
+
+// The software path redraws only what changed; the picture must come out as
+// a whole redraw would make it, frame after frame.
+TEST_F(SceneRenderTest, DrawingOnlyTheChangesGivesTheWholePicture) {
+  Panel("felt", {0, 0}, {1280, 720}, {1, 1, 1, 1}, "table_felt");
+  auto& wheel = Panel("wheel", {400, 200}, {300, 300}, {1, 1, 1, 1}, "wheel");
+  wheel.SetPivot({0.5f, 0.5f});
+  auto& card = Panel("card", {900, 100}, {100, 140}, {1, 1, 1, 1}, "card_12_HEART");
+  auto& label = engine().CreateObject("label");
+  label.SetSize({300, 60});
+  auto& text = label.AddComponent<engine::Text>("1,000៛");
+  Frame();
+  Render();
+  sdl::OffscreenRenderer whole;
+  for (int i = 1; i <= 4; ++i) {
+    wheel.SetLocalEulerAngles({0, 0, 7.0f * float(i)});
+    card.SetAnchoredPosition({900.0f - 40.0f * float(i), 100});
+    if (i == 3) text.set_text("2,000៛");
+    const auto changed = offscreen_.DrawChanges(engine());
+    ASSERT_FALSE(changed.empty());
+    for (const SDL_Rect& r : changed) EXPECT_LT(r.w * r.h, 1280 * 720) << "frame " << i << " redrew everything";
+    whole.Draw(engine());
+    const SDL_Surface* a = offscreen_.surface();
+    const SDL_Surface* b = whole.surface();
+    int differing = 0;
+    for (int y = 0; y < a->h; ++y)
+      differing += std::memcmp(static_cast<const Uint8*>(a->pixels) + y * a->pitch,
+                               static_cast<const Uint8*>(b->pixels) + y * b->pitch, std::size_t(a->w) * 4) != 0;
+    EXPECT_EQ(differing, 0) << "rows differing from a whole redraw in frame " << i;
+  }
+  EXPECT_TRUE(offscreen_.DrawChanges(engine()).empty()) << "nothing moved, nothing drawn";
 }
 
 TEST_F(SceneRenderTest, TextIsRenderedAgainOnlyWhenItChanges) {

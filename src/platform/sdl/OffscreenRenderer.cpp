@@ -11,8 +11,9 @@
 
 namespace sdl {
 
-OffscreenRenderer::OffscreenRenderer(int width, int height) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+OffscreenRenderer::OffscreenRenderer(int width, int height, unsigned format) {
+  if (format != SDL_PIXELFORMAT_RGB888) format = SDL_PIXELFORMAT_ARGB8888;
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
   if (!surface_) throw std::runtime_error(std::string("cannot make an offscreen picture: ") + SDL_GetError());
   renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!renderer_) {
@@ -35,6 +36,14 @@ void OffscreenRenderer::Draw(engine::Engine& engine) {
   SDL_RenderSetLogicalSize(renderer_, int(screen.x), int(screen.y));
   scene_->Draw(engine, float(surface_->w) / engine.screenSize().x);
   SDL_RenderPresent(renderer_);
+}
+
+std::vector<SDL_Rect> OffscreenRenderer::DrawChanges(engine::Engine& engine) {
+  const engine::Vec2 screen = engine.screenSize();
+  SDL_RenderSetLogicalSize(renderer_, int(screen.x), int(screen.y));
+  std::vector<SDL_Rect> changed = scene_->DrawChanges(engine, float(surface_->w) / screen.x);
+  if (!changed.empty()) SDL_RenderPresent(renderer_);
+  return changed;
 }
 
 bool OffscreenRenderer::SavePng(const std::string& path, std::string* error) const {

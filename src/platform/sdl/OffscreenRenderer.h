@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <SDL_rect.h>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -20,12 +23,17 @@ class SceneRenderer;
 // it; no video driver is needed.
 class OffscreenRenderer {
  public:
-  explicit OffscreenRenderer(int width = 1280, int height = 720);
+  // `format`: the surface's pixel format, ARGB8888 or one with the same
+  // layout (a window's XRGB8888, so that showing it is a plain copy).
+  explicit OffscreenRenderer(int width = 1280, int height = 720, unsigned format = 0);
   ~OffscreenRenderer();
   OffscreenRenderer(const OffscreenRenderer&) = delete;
   OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
 
   void Draw(engine::Engine& engine);
+  // Draws only what changed since the last picture; returns where (pixels,
+  // y down), nothing when nothing changed.
+  std::vector<SDL_Rect> DrawChanges(engine::Engine& engine);
   bool SavePng(const std::string& path, std::string* error) const;
   SceneRenderer& scene() { return *scene_; }
   SDL_Surface* surface() const { return surface_; }

@@ -26,17 +26,138 @@ void Tint(SDL_Texture* texture, engine::Color c) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts, SDL_Surface* target)
     : renderer_(renderer), target_(target), sprites_(renderer, fonts), texts_(renderer, fonts) {}
 
-void SceneRenderer::Draw(engine::Engine& engine, float scale) {
+namespace {
+
+// FNV-1a over the bytes of the values that decide an element's pixels.
+class Digest {
+ public:
+  template <class T>
+  Digest& Add(const T& value) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    for (std::size_t i = 0; i < sizeof(T); ++i) hash_ = (hash_ ^ bytes[i]) * 1099511628211ull;
+    return *this;
+  }
+  // Positions to a sixty-fourth of a pixel: float noise is not a change.
+  Digest& Add(float value) { return Add(std::int64_t(std::lround(double(value) * 64))); }
+  std::uint64_t value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 1469598103934665603ull;
+};
+
+std::uint64_t DigestOf(const engine::Affine2& t, engine::Vec2 min, engine::Vec2 size, const void* picture,
+                       std::uint64_t version, engine::Color colour, std::size_t order) {
+  Digest d;
+  for (float f : {t.origin.x, t.origin.y, t.ax.x, t.ax.y, t.ay.x, t.ay.y, min.x, min.y, size.x, size.y, colour.r,
+                  colour.g, colour.b, colour.a})
+    d.Add(f);
+  return d.Add(picture).Add(version).Add(order).value();
+}
+
+}  // namespace
+
+void SceneRenderer::Collect(engine::Engine& engine, float scale) {
   scale_ = scale;
   screen_height_ = engine.screenSize().y;
   drawn_texts_.clear();
+  items_.clear();
+  collecting_ = true;
+  clip_ = {0, 0, engine.screenSize().x, screen_height_};
+  Walk(engine);
+  collecting_ = false;
+}
+
+void SceneRenderer::Walk(engine::Engine& engine) {
+  DrawObject(engine.screenRoot());
+  DrawObject(engine.persistentRoot());
+}
+
+void SceneRenderer::Draw(engine::Engine& engine, float scale) {
+  Collect(engine, scale);
   clip_ = {0, 0, engine.screenSize().x, screen_height_};
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  DrawObject(engine.screenRoot());
-  DrawObject(engine.persistentRoot());
+  Walk(engine);
   texts_.EndFrame();
+  previous_ = items_;
+}
+
+std::vector<SDL_Rect> SceneRenderer::DrawChanges(engine::Engine& engine, float scale) {
+  Collect(engine, scale);
+  const float width = engine.screenSize().x;
+  // What is in one list and not the other: its old place and its new.
+  std::vector<std::uint64_t> old_digests;
+  for (const Item& item : previous_) old_digests.push_back(item.digest);
+  std::sort(old_digests.begin(), old_digests.end());
+  std::vector<std::uint64_t> new_digests;
+  for (const Item& item : items_) new_digests.push_back(item.digest);
+  std::sort(new_digests.begin(), new_digests.end());
+  std::vector<SDL_Rect> dirty;
+  auto mark = [&](const Item& item) {
+    const SDL_Rect r{int(std::floor(item.x0)) - 2, int(std::floor(item.y0)) - 2, int(std::ceil(item.x1 - item.x0)) + 4,
+                     int(std::ceil(item.y1 - item.y0)) + 4};
+    dirty.push_back(r);
+  };
+  for (const Item& item : items_)
+    if (!std::binary_search(old_digests.begin(), old_digests.end(), item.digest)) mark(item);
+  for (const Item& item : previous_)
+    if (!std::binary_search(new_digests.begin(), new_digests.end(), item.digest)) mark(item);
+  previous_ = items_;
+  if (dirty.empty()) {
+    texts_.EndFrame();
+    return dirty;
+  }
+  // Overlapping parts become one; many or large parts become the screen.
+  const SDL_Rect screen{0, 0, int(width), int(screen_height_)};
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < dirty.size() && !merged; ++i)
+      for (std::size_t j = i + 1; j < dirty.size() && !merged; ++j)
+        if (SDL_HasIntersection(&dirty[i], &dirty[j])) {
+          SDL_UnionRect(&dirty[i], &dirty[j], &dirty[i]);
+          dirty.erase(dirty.begin() + std::ptrdiff_t(j));
+          merged = true;
+        }
+  }
+  long area = 0;
+  for (SDL_Rect& r : dirty) {
+    SDL_IntersectRect(&r, &screen, &r);
+    area += long(r.w) * r.h;
+  }
+  std::erase_if(dirty, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
+  if (dirty.size() > 6 || area * 10 > long(screen.w) * screen.h * 9) dirty = {screen};
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  for (const SDL_Rect& r : dirty) {
+    clip_ = {float(r.x), screen_height_ - float(r.y + r.h), float(r.x + r.w), screen_height_ - float(r.y)};
+    ApplyClip();
+    SDL_RenderFillRect(renderer_, &r);
+    Walk(engine);
+  }
+  texts_.EndFrame();
+  return dirty;
+}
+
+bool SceneRenderer::Visit(const engine::Affine2& t, engine::Vec2 min, engine::Vec2 size, std::uint64_t digest) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (engine::Vec2 c : {min, engine::Vec2{min.x + size.x, min.y}, engine::Vec2{min.x, min.y + size.y}, min + size}) {
+    const engine::Vec2 p = t.Apply(c);
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  // Only what lies inside the part of the screen being drawn (y up here).
+  x0 = std::max(x0, clip_.x0);
+  y0 = std::max(y0, clip_.y0);
+  x1 = std::min(x1, clip_.x1);
+  y1 = std::min(y1, clip_.y1);
+  if (x0 >= x1 || y0 >= y1) return false;
+  if (collecting_) {
+    items_.push_back({digest, x0, screen_height_ - y1, x1, screen_height_ - y0});
+    return false;
+  }
+  return true;
 }
 
 void SceneRenderer::DrawObject(const engine::HostObject& object) {
@@ -126,15 +247,20 @@ void SceneRenderer::DrawImage(const engine::HostObject& object, const engine::Im
   if (colour.a <= 0.002f) return;
   const SpriteTexture& sprite = image.sprite().empty() ? sprites_.PlainPanel() : sprites_.Get(image.sprite().name);
   if (!sprite.texture) return;
+  const engine::Affine2 t = object.worldTransform();
+  const engine::Vec2 min = object.rectMin(), size = object.size();
+  if (!Visit(t, min, size, DigestOf(t, min, size, sprite.texture, 0, colour, items_.size()))) return;
   Tint(sprite.texture, colour);
   // A solid picture at full opacity covers what is behind it: a plain copy.
   SDL_SetTextureBlendMode(sprite.texture, sprite.opaque && colour.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  const engine::Affine2 t = object.worldTransform();
-  const engine::Vec2 min = object.rectMin(), size = object.size();
   if (sprite.border <= 0) {
     const bool upright = std::fabs(t.ax.y) < 1e-4f && std::fabs(t.ay.x) < 1e-4f;
-    const SDL_Surface* pixels = target_ && !upright && !image.sprite().empty() ? sprites_.Pixels(image.sprite().name) : nullptr;
-    DrawQuad(sprite.texture, SDL_Rect{0, 0, sprite.width, sprite.height}, t, min.x, min.y, size.x, size.y, pixels);
+    const SDL_Surface* pixels = nullptr;
+    if (target_ && !upright && !image.sprite().empty())
+      pixels = sprites_.Pixels(image.sprite().name, int(std::lround(size.x * std::hypot(t.ax.x, t.ax.y))),
+                               int(std::lround(size.y * std::hypot(t.ay.x, t.ay.y))));
+    const SDL_Rect whole = pixels ? SDL_Rect{0, 0, pixels->w, pixels->h} : SDL_Rect{0, 0, sprite.width, sprite.height};
+    DrawQuad(sprite.texture, whole, t, min.x, min.y, size.x, size.y, pixels);
     return;
   }
   // Nine-slice: the corners keep their size, the edges stretch one way, the
@@ -159,15 +285,21 @@ void SceneRenderer::DrawText(const engine::HostObject& object, const engine::Tex
   const engine::Vec2 min = object.rectMin(), size = object.size();
   const TextTexture& rendered = texts_.Get(text, size, scale_);
   if (!rendered.texture) return;
-  Tint(rendered.texture, colour);
   const float w = rendered.width / rendered.scale, h = rendered.height / rendered.scale;
   float x = min.x + (size.x - w) / 2;
   if (text.align() == engine::TextAlign::Left) x = min.x;
   if (text.align() == engine::TextAlign::Right) x = min.x + size.x - w;
   const float y = min.y + (size.y - h) / 2;
   const engine::Affine2 t = object.worldTransform();
+  if (collecting_) RecordText(object, text, rendered, t, x, y, w, h);
+  if (!Visit(t, {x, y}, {w, h}, DigestOf(t, {x, y}, {w, h}, rendered.texture, rendered.id, colour, items_.size())))
+    return;
+  Tint(rendered.texture, colour);
   DrawQuad(rendered.texture, SDL_Rect{0, 0, rendered.width, rendered.height}, t, x, y, w, h);
+}
 
+void SceneRenderer::RecordText(const engine::HostObject& object, const engine::Text& text, const TextTexture& rendered,
+                               const engine::Affine2& t, float x, float y, float w, float h) {
   DrawnText drawn{object.name(), text.text(), rendered.lines, 1e9f, 1e9f, -1e9f, -1e9f, rendered.fits};
   for (engine::Vec2 corner : {engine::Vec2{x, y}, engine::Vec2{x + w, y}, engine::Vec2{x, y + h}, engine::Vec2{x + w, y + h}}) {
     const engine::Vec2 p = t.Apply(corner);

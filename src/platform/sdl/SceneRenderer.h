@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include <SDL_rect.h>
 
 #include "platform/engine/Math.h"
 #include "platform/sdl/SpriteLibrary.h"
@@ -9,7 +12,6 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_Rect;
 struct SDL_Surface;
 
 namespace engine {
@@ -45,6 +47,12 @@ class SceneRenderer {
 
   // `scale`: output pixels per logical pixel.
   void Draw(engine::Engine& engine, float scale);
+  // Draws only the parts of the screen where something changed since the
+  // last picture (what moved, where it was and where it is now) and returns
+  // them, in the renderer's pixels, y down: none when nothing changed, the
+  // whole screen when much did. For the software path, where every pixel
+  // drawn costs the CPU.
+  std::vector<SDL_Rect> DrawChanges(engine::Engine& engine, float scale);
   const std::vector<DrawnText>& drawnTexts() const { return drawn_texts_; }
   SpriteLibrary& sprites() { return sprites_; }
   TextCache& texts() { return texts_; }
@@ -53,6 +61,8 @@ class SceneRenderer {
   void DrawObject(const engine::HostObject& object);
   void DrawImage(const engine::HostObject& object, const engine::Image& image);
   void DrawText(const engine::HostObject& object, const engine::Text& text);
+  void RecordText(const engine::HostObject& object, const engine::Text& text, const TextTexture& rendered,
+                  const engine::Affine2& t, float x, float y, float w, float h);
   // Draws the part `src` of a texture over the box (x, y, w, h) of the
   // object's own coordinates.
   void DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const engine::Affine2& transform, float x, float y, float w,
@@ -64,6 +74,20 @@ class SceneRenderer {
     float x0, y0, x1, y1;
   };
   void ApplyClip();
+  // One drawn element: where it lands on the screen (y down) and a digest of
+  // everything that decides its pixels.
+  struct Item {
+    std::uint64_t digest;
+    float x0, y0, x1, y1;
+  };
+  void Collect(engine::Engine& engine, float scale);
+  void Walk(engine::Engine& engine);
+  // Records the element's quad while collecting; false when it is not to be
+  // drawn now (collecting, or outside the part being drawn).
+  bool Visit(const engine::Affine2& t, engine::Vec2 min, engine::Vec2 size, std::uint64_t digest);
+  bool collecting_ = false;
+  std::vector<Item> items_;
+  std::vector<Item> previous_;
 
   SDL_Renderer* renderer_;
   SDL_Surface* target_;

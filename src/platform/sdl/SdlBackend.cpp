@@ -46,7 +46,9 @@ SdlBackend::SdlBackend() : input_({float(config::kLogicalWidth), float(config::k
     fonts_ = std::make_unique<FontLibrary>();
     scene_ = std::make_unique<SceneRenderer>(renderer_, *fonts_);
   } else {
-    software_ = std::make_unique<OffscreenRenderer>(config::kLogicalWidth, config::kLogicalHeight);
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    software_ = std::make_unique<OffscreenRenderer>(config::kLogicalWidth, config::kLogicalHeight,
+                                                    shown ? shown->format->format : 0);
   }
   audio_ = std::make_unique<SdlAudio>();
 }
@@ -113,19 +115,27 @@ int SdlBackend::framesPerSecond() const {
   return software_ ? config::kSoftwareFramesPerSecond : config::kFramesPerSecond;
 }
 
-void SdlBackend::ShowSoftwareFrame() {
+void SdlBackend::ShowSoftwareFrame(const std::vector<SDL_Rect>& changed) {
   SDL_Surface* window = SDL_GetWindowSurface(window_);
   if (!window) return;
   SDL_Surface* picture = software_->surface();
   SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
   SDL_Rect box = Letterbox();
-  if (box.w == picture->w && box.h == picture->h) {
-    if (box.x > 0 || box.y > 0) SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
-    SDL_BlitSurface(picture, nullptr, window, &box);
-  } else {
-    SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
-    SDL_BlitScaled(picture, nullptr, window, &box);
+  const bool whole = changed.size() == 1 && changed[0].w == picture->w && changed[0].h == picture->h;
+  if (box.w == picture->w && box.h == picture->h && !whole) {
+    // Only the changed parts travel to the display.
+    std::vector<SDL_Rect> shown;
+    for (SDL_Rect part : changed) {
+      SDL_Rect at{part.x + box.x, part.y + box.y, part.w, part.h};
+      SDL_BlitSurface(picture, &part, window, &at);
+      shown.push_back({part.x + box.x, part.y + box.y, part.w, part.h});
+    }
+    SDL_UpdateWindowSurfaceRects(window_, shown.data(), int(shown.size()));
+    return;
   }
+  SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+  if (box.w == picture->w && box.h == picture->h) SDL_BlitSurface(picture, nullptr, window, &box);
+  else SDL_BlitScaled(picture, nullptr, window, &box);
   SDL_UpdateWindowSurface(window_);
 }
 
@@ -146,15 +156,23 @@ float SdlBackend::PixelScale() const {
 
 void SdlBackend::Render(engine::Engine& engine) {
   if (!must_redraw_ && screenshot_.empty() && engine.changeCount() == drawn_change_) return;
+  const bool forced = must_redraw_ || presented_ == 0;
   must_redraw_ = false;
   drawn_change_ = engine.changeCount();
   if (software_) {
-    software_->Draw(engine);
+    std::vector<SDL_Rect> changed;
+    if (forced || !screenshot_.empty()) {
+      software_->Draw(engine);
+      changed.push_back({0, 0, config::kLogicalWidth, config::kLogicalHeight});
+    } else {
+      changed = software_->DrawChanges(engine);
+    }
     if (!screenshot_.empty()) {
       software_->SavePng(screenshot_, &screenshot_error_);
       screenshot_.clear();
     }
-    ShowSoftwareFrame();
+    if (changed.empty()) return;
+    ShowSoftwareFrame(changed);
     Presented(engine);
     return;
   }

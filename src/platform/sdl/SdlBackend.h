@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL_rect.h>
 
@@ -57,7 +58,7 @@ class SdlBackend final : public engine::Backend {
   float PixelScale() const;
   // Where the logical picture sits in the window, in window pixels.
   SDL_Rect Letterbox() const;
-  void ShowSoftwareFrame();
+  void ShowSoftwareFrame(const std::vector<SDL_Rect>& changed);
   void Presented(engine::Engine& engine);
 
   SDL_Window* window_ = nullptr;

@@ -39,11 +39,28 @@ SDL_Surface* SpriteLibrary::ToPixels(const art::SpriteArt& art) {
   return surface;
 }
 
-const SDL_Surface* SpriteLibrary::Pixels(const std::string& name) {
-  if (auto it = pixels_.find(name); it != pixels_.end()) return it->second;
-  std::optional<art::SpriteArt> drawn = Draw(name, fonts_);
+const SDL_Surface* SpriteLibrary::Pixels(const std::string& name, int width, int height) {
+  const std::string key = name + "@" + std::to_string(width) + "x" + std::to_string(height);
+  if (auto it = pixels_.find(key); it != pixels_.end()) return it->second;
+  // A picture that turns and changes size at once would ask for a new size
+  // in every frame: keep only a few.
+  constexpr std::size_t kKept = 8;
+  if (pixels_.size() >= kKept) {
+    for (auto& [k, surface] : pixels_) SDL_FreeSurface(surface);
+    pixels_.clear();
+  }
+  std::optional<art::SpriteArt> drawn = width > 0 && height > 0 ? Draw(name, fonts_) : std::nullopt;
   SDL_Surface* surface = drawn ? ToPixels(*drawn) : nullptr;
-  pixels_.emplace(name, surface);
+  if (surface && (surface->w != width || surface->h != height)) {
+    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (sized && SDL_SoftStretchLinear(surface, nullptr, sized, nullptr) == 0) {
+      SDL_FreeSurface(surface);
+      surface = sized;
+    } else if (sized) {
+      SDL_FreeSurface(sized);
+    }
+  }
+  pixels_.emplace(key, surface);
   return surface;
 }
 

@@ -42,9 +42,10 @@ class SpriteLibrary {
   // What an image with no sprite shows.
   const SpriteTexture& PlainPanel();
   bool Knows(const std::string& name);
-  // The picture's pixels (ARGB8888), for drawing it turned by our own code
-  // into a surface of ours; kept only for the pictures asked for.
-  const SDL_Surface* Pixels(const std::string& name);
+  // The picture's pixels (ARGB8888) scaled once to `width` x `height`, for
+  // drawing it turned by our own code into a surface of ours; kept for the
+  // few pictures and sizes asked for.
+  const SDL_Surface* Pixels(const std::string& name, int width, int height);
 
  private:
   SDL_Surface* ToPixels(const art::SpriteArt& art);
@@ -54,7 +55,7 @@ class SpriteLibrary {
   FontLibrary& fonts_;
   std::map<std::string, SpriteTexture> textures_;
   std::set<std::string> unknown_;
-  std::map<std::string, SDL_Surface*> pixels_;
+  std::map<std::string, SDL_Surface*> pixels_;  // by name and size
 };
 
 }  // namespace sdl

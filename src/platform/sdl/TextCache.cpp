@@ -45,6 +45,7 @@ void TextCache::EndFrame() {
 TextTexture TextCache::Render(const engine::Text& text, engine::Vec2 box, float scale) {
   ++renders_;
   TextTexture out;
+  out.id = renders_;
   out.scale = scale;
   const bool bold = text.bold();
   TextMetrics metrics{

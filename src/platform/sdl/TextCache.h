@@ -25,6 +25,7 @@ struct TextTexture {
   int height = 0;
   float scale = 1;  // texture pixels per logical pixel
   bool fits = true;  // false: the text overflows its element even at the smallest size
+  std::uint64_t id = 0;  // new for every rendering, so that a change is seen
   std::vector<std::string> lines;
 };
 

@@ -50,6 +50,10 @@ void DrawTurned(SDL_Surface& target, const SDL_Rect& clip, const SDL_Surface& pi
   const auto* pixels = static_cast<const std::uint8_t*>(picture.pixels);
   const int pitch = picture.pitch;
   const bool plain = tint[0] == 255 && tint[1] == 255 && tint[2] == 255 && tint[3] == 255;
+  // A picture already at the size it is drawn only turns: the nearest texel
+  // is within half a pixel, and a third of the work of blending four.
+  const bool unit = std::fabs(std::hypot(to_source.ax.x, to_source.ax.y) - 1) < 0.02f &&
+                    std::fabs(std::hypot(to_source.ay.x, to_source.ay.y) - 1) < 0.02f;
   auto texel = [&](std::int32_t x, std::int32_t y) {
     return reinterpret_cast<const std::uint32_t*>(pixels + y * pitch)[x];
   };
@@ -78,9 +82,14 @@ void DrawTurned(SDL_Surface& target, const SDL_Rect& clip, const SDL_Surface& pi
     for (int px = px0 + k0; px <= px0 + k1; ++px, u += dux, v += dvx) {
       const std::int32_t cu = std::clamp(u, umin, umax), cv = std::clamp(v, vmin, vmax);
       const std::int32_t ix = cu >> 16, iy = cv >> 16;
-      const std::uint32_t fx = std::uint32_t(cu & 0xffff) >> 8, fy = std::uint32_t(cv & 0xffff) >> 8;
-      const std::int32_t nx = std::min(ix + 1, src.x + src.w - 1), ny = std::min(iy + 1, src.y + src.h - 1);
-      std::uint32_t colour = Lerp(Lerp(texel(ix, iy), texel(nx, iy), fx), Lerp(texel(ix, ny), texel(nx, ny), fx), fy);
+      std::uint32_t colour;
+      if (unit) {
+        colour = texel(std::min((cu + 32768) >> 16, src.x + src.w - 1), std::min((cv + 32768) >> 16, src.y + src.h - 1));
+      } else {
+        const std::uint32_t fx = std::uint32_t(cu & 0xffff) >> 8, fy = std::uint32_t(cv & 0xffff) >> 8;
+        const std::int32_t nx = std::min(ix + 1, src.x + src.w - 1), ny = std::min(iy + 1, src.y + src.h - 1);
+        colour = Lerp(Lerp(texel(ix, iy), texel(nx, iy), fx), Lerp(texel(ix, ny), texel(nx, ny), fx), fy);
+      }
       if (!plain) colour = Modulate(colour, tint);
       const std::uint32_t alpha = colour >> 24;
       if (alpha == 0) continue;
