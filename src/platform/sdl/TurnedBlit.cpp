@@ -50,8 +50,8 @@ void DrawTurned(SDL_Surface& target, const SDL_Rect& clip, const SDL_Surface& pi
   const auto* pixels = static_cast<const std::uint8_t*>(picture.pixels);
   const int pitch = picture.pitch;
   const bool plain = tint[0] == 255 && tint[1] == 255 && tint[2] == 255 && tint[3] == 255;
-  // A picture already at the size it is drawn only turns: the nearest texel
-  // is within half a pixel, and a third of the work of blending four.
+  // A picture already at the size it is drawn only turns: inside it the
+  // nearest texel is within half a pixel, a third of the work of four.
   const bool unit = std::fabs(std::hypot(to_source.ax.x, to_source.ax.y) - 1) < 0.02f &&
                     std::fabs(std::hypot(to_source.ay.x, to_source.ay.y) - 1) < 0.02f;
   auto texel = [&](std::int32_t x, std::int32_t y) {
@@ -82,10 +82,13 @@ void DrawTurned(SDL_Surface& target, const SDL_Rect& clip, const SDL_Surface& pi
     for (int px = px0 + k0; px <= px0 + k1; ++px, u += dux, v += dvx) {
       const std::int32_t cu = std::clamp(u, umin, umax), cv = std::clamp(v, vmin, vmax);
       const std::int32_t ix = cu >> 16, iy = cv >> 16;
-      std::uint32_t colour;
-      if (unit) {
+      std::uint32_t colour = 0;
+      if (unit)
         colour = texel(std::min((cu + 32768) >> 16, src.x + src.w - 1), std::min((cv + 32768) >> 16, src.y + src.h - 1));
-      } else {
+      // The outline, where the picture fades out, is blended even when the
+      // picture only turns, so that its edge stays smooth.
+      if (unit && (colour >> 24) == 0) continue;
+      if (!unit || (colour >> 24) != 255) {
         const std::uint32_t fx = std::uint32_t(cu & 0xffff) >> 8, fy = std::uint32_t(cv & 0xffff) >> 8;
         const std::int32_t nx = std::min(ix + 1, src.x + src.w - 1), ny = std::min(iy + 1, src.y + src.h - 1);
         colour = Lerp(Lerp(texel(ix, iy), texel(nx, iy), fx), Lerp(texel(ix, ny), texel(nx, ny), fx), fy);

@@ -111,6 +111,10 @@ class Canvas {
   std::vector<Rgba> pixels_;  // straight alpha
 };
 
+// The length of (x, y); std::hypot guards against overflow at several times
+// the cost, and picture coordinates are small.
+inline float Length(float x, float y) { return std::sqrt(x * x + y * y); }
+
 // --- shapes (signed distance in pixels) -----------------------------------
 float RoundBox(float x, float y, Box box, float radius);
 float Circle(float x, float y, float cx, float cy, float radius);
@@ -128,7 +132,7 @@ struct RadialGradient {
   float cx, cy, radius;
   Rgba inner, outer;
   Rgba operator()(float x, float y) const {
-    return Mix(inner, outer, std::clamp(std::hypot(x - cx, y - cy) / radius, 0.0f, 1.0f));
+    return Mix(inner, outer, std::clamp(Length(x - cx, y - cy) / radius, 0.0f, 1.0f));
   }
 };
 

@@ -117,7 +117,7 @@ SpriteArt TableFelt() {
   const Box line = felt.Inset(10);
   c.Stroke(line, [&](float x, float y) { return RoundBox(x, y, line, 32); }, 1.2f, kGold.WithAlpha(0.75f));
   // The playing oval, faintly printed on the felt.
-  c.Stroke(all, [](float x, float y) { return (std::hypot((x - 320) / 230, (y - 180) / 110) - 1) * 110; }, 1.5f,
+  c.Stroke(all, [](float x, float y) { return (Length((x - 320) / 230, (y - 180) / 110) - 1) * 110; }, 1.5f,
            kWhite.WithAlpha(0.10f));
   return art;
 }
@@ -128,9 +128,20 @@ SpriteArt MenuBackground() {
   c.Fill(c.bounds(), [](float, float) { return -1.0f; },
          [](float x, float y) {
            Rgba base = RadialGradient{320, 170, 420, Hex(0x4a2f96), Hex(0x120a30)}(x, y);
-           // Soft rays from the middle.
-           const float a = std::atan2(y - 170, x - 320);
-           const float ray = std::pow(std::max(0.0f, std::cos(a * 12)), 6.0f) * 0.06f;
+           // Soft rays from the middle: cos(12 a) of the direction's angle a,
+           // as the real part of the unit direction raised to the twelfth.
+           const float dx = x - 320, dy = y - 170, r = std::max(Length(dx, dy), 1e-3f);
+           float re = dx / r, im = dy / r;
+           for (int i = 0; i < 2; ++i) {  // squared twice: the fourth power
+             const float t = re * re - im * im;
+             im = 2 * re * im;
+             re = t;
+           }
+           const float re4 = re, im4 = im;
+           const float re8 = re4 * re4 - im4 * im4, im8 = 2 * re4 * im4;
+           const float lit = std::max(0.0f, re8 * re4 - im8 * im4);
+           const float c2 = lit * lit;
+           const float ray = c2 * c2 * c2 * 0.06f;
            return Rgba{base.r + ray, base.g + ray * 0.8f, base.b + ray * 0.4f, 1};
          });
   for (int i = 0; i < 40; ++i) {
@@ -151,7 +162,7 @@ SpriteArt Wheel() {
          [&](float x, float y) {
            const float a = std::atan2(y - m, x - m) + kPi;
            const int segment = int(a / (2 * kPi) * 16);
-           const float r = std::hypot(x - m, y - m) / 108;
+           const float r = Length(x - m, y - m) / 108;
            return Mix(segment % 2 ? Hex(0xd42b2b) : Hex(0x2b2b6e), Hex(0x000000), r * r * 0.35f);
          });
   for (int i = 0; i < 16; ++i) {
@@ -174,7 +185,7 @@ void RoundButtonBase(Canvas& c, std::uint32_t light, std::uint32_t base, std::ui
   c.Fill(c.bounds(), [&](float x, float y) { return Circle(x, y, m, m, r); }, Hex(rim));
   c.Fill(c.bounds(), [&](float x, float y) { return Circle(x, y, m, m, r - 5); },
          RadialGradient{m - r * 0.3f, m - r * 0.4f, r * 1.4f, Hex(light), Hex(base)});
-  c.Fill(c.bounds(), [&](float x, float y) { return (std::hypot((x - m) / (r * 0.62f), (y - m * 0.62f) / (r * 0.36f)) - 1) * r * 0.36f; },
+  c.Fill(c.bounds(), [&](float x, float y) { return (Length((x - m) / (r * 0.62f), (y - m * 0.62f) / (r * 0.36f)) - 1) * r * 0.36f; },
          kWhite.WithAlpha(0.18f), 2);
 }
 
@@ -216,7 +227,7 @@ SpriteArt Badge(std::uint32_t light, std::uint32_t base, Rgba ring, const std::s
          VerticalGradient{24, 156, Mix(ring, kWhite, 0.5f), ring});
   c.Fill(c.bounds(), [&](float x, float y) { return Circle(x, y, m, m, 57); },
          RadialGradient{m - 18, m - 22, 80, Hex(light), Hex(base)});
-  c.Fill(c.bounds(), [&](float x, float y) { return (std::hypot((x - m) / 40, (y - 62) / 20) - 1) * 20; },
+  c.Fill(c.bounds(), [&](float x, float y) { return (Length((x - m) / 40, (y - 62) / 20) - 1) * 20; },
          kWhite.WithAlpha(0.16f), 2);
   Letter(c, fonts, word, 40, true, m + 1, m + 3, Hex(0x000000, 0.45f));
   Letter(c, fonts, word, 40, true, m, m, kWhite);
@@ -248,7 +259,7 @@ SpriteArt Avatar(std::uint32_t light, std::uint32_t base) {
   c.Fill(c.bounds(), [&](float x, float y) { return Circle(x, y, m, 52, 21); }, figure);
   c.Fill(c.bounds(),
          [&](float x, float y) {
-           const float body = (std::hypot((x - m) / 40, (y - 112) / 34) - 1) * 34;
+           const float body = (Length((x - m) / 40, (y - 112) / 34) - 1) * 34;
            return std::max(body, Circle(x, y, m, m, 56));
          },
          figure);
@@ -312,8 +323,8 @@ SpriteArt Gift() {
   for (float side : {-1.0f, 1.0f})
     c.Fill(c.bounds(),
            [&](float x, float y) {
-             const float loop = (std::hypot((x - 64 - side * 18) / 20, (y - 28) / 13) - 1) * 13;
-             return std::max(loop, -((std::hypot((x - 64 - side * 18) / 10, (y - 28) / 5) - 1) * 5));
+             const float loop = (Length((x - 64 - side * 18) / 20, (y - 28) / 13) - 1) * 13;
+             return std::max(loop, -((Length((x - 64 - side * 18) / 10, (y - 28) / 5) - 1) * 5));
            },
            VerticalGradient{14, 42, kGoldLight, kGoldDark});
   c.Fill(c.bounds(), [](float x, float y) { return Circle(x, y, 64, 36, 8); }, kGold);
