@@ -169,6 +169,23 @@ TEST_F(SceneRenderTest, DrawingOnlyTheChangesGivesTheWholePicture) {
   EXPECT_TRUE(offscreen_.DrawChanges(engine()).empty()) << "nothing moved, nothing drawn";
 }
 
+TEST_F(SceneRenderTest, ATurningRoundPictureRedrawsOnlyTheCircleItsInkCanReach) {
+  Panel("felt", {0, 0}, {1280, 720}, {1, 1, 1, 1}, "table_felt");
+  auto& wheel = Panel("wheel", {640, 360}, {300, 300}, {1, 1, 1, 1}, "wheel");
+  wheel.SetPivot({0.5f, 0.5f});
+  wheel.SetLocalEulerAngles({0, 0, 40});
+  Frame();
+  Render();
+  offscreen_.DrawChanges(engine());
+  wheel.SetLocalEulerAngles({0, 0, 45});
+  long area = 0;
+  for (const SDL_Rect& r : offscreen_.DrawChanges(engine())) area += long(r.w) * r.h;
+  // The turned square's bounds would be about 424 pixels a side; the disc's
+  // are the picture's own 300, with a few pixels for the filtered edge.
+  EXPECT_GT(area, 290L * 290);
+  EXPECT_LT(area, 320L * 320);
+}
+
 TEST_F(SceneRenderTest, TextIsRenderedAgainOnlyWhenItChanges) {
   auto& money = AddText(engine(), "money", "1,000៛", {40, 300}, {300, 60});
   auto& moving = AddText(engine(), "moving", "ឈ្នះ", {40, 100}, {300, 60});

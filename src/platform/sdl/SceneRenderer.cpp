@@ -138,7 +138,8 @@ std::vector<SDL_Rect> SceneRenderer::DrawChanges(engine::Engine& engine, float s
   return dirty;
 }
 
-bool SceneRenderer::Visit(const engine::Affine2& t, engine::Vec2 min, engine::Vec2 size, std::uint64_t digest) {
+bool SceneRenderer::Visit(const engine::Affine2& t, engine::Vec2 min, engine::Vec2 size, std::uint64_t digest,
+                          float reach) {
   float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
   for (engine::Vec2 c : {min, engine::Vec2{min.x + size.x, min.y}, engine::Vec2{min.x, min.y + size.y}, min + size}) {
     const engine::Vec2 p = t.Apply(c);
@@ -146,6 +147,16 @@ bool SceneRenderer::Visit(const engine::Affine2& t, engine::Vec2 min, engine::Ve
     x1 = std::max(x1, p.x);
     y0 = std::min(y0, p.y);
     y1 = std::max(y1, p.y);
+  }
+  if (reach > 0) {
+    // A circle of `reach` maps into one of `reach` times the longer axis;
+    // resampling and filtering spread the edge by a pixel or two more.
+    const engine::Vec2 centre = t.Apply({min.x + size.x / 2, min.y + size.y / 2});
+    const float r = reach * std::max(std::hypot(t.ax.x, t.ax.y), std::hypot(t.ay.x, t.ay.y)) + 3;
+    x0 = std::max(x0, centre.x - r);
+    x1 = std::min(x1, centre.x + r);
+    y0 = std::max(y0, centre.y - r);
+    y1 = std::min(y1, centre.y + r);
   }
   // Only what lies inside the part of the screen being drawn (y up here).
   x0 = std::max(x0, clip_.x0);
@@ -249,16 +260,21 @@ void SceneRenderer::DrawImage(const engine::HostObject& object, const engine::Im
   if (!sprite.texture) return;
   const engine::Affine2 t = object.worldTransform();
   const engine::Vec2 min = object.rectMin(), size = object.size();
-  if (!Visit(t, min, size, DigestOf(t, min, size, sprite.texture, 0, colour, items_.size()))) return;
+  // A turned picture drawn into our own surface comes from pixels of its
+  // drawn size; the reach of their ink bounds it more tightly than its
+  // turned rectangle (the wheel's corners are empty).
+  const bool upright = std::fabs(t.ax.y) < 1e-4f && std::fabs(t.ay.x) < 1e-4f;
+  const SDL_Surface* pixels = nullptr;
+  if (target_ && !upright && sprite.border <= 0 && !image.sprite().empty())
+    pixels = sprites_.Pixels(image.sprite().name, int(std::lround(size.x * std::hypot(t.ax.x, t.ax.y))),
+                             int(std::lround(size.y * std::hypot(t.ay.x, t.ay.y))));
+  const float reach = pixels ? sprites_.Reach(pixels) * std::max(size.x / float(pixels->w), size.y / float(pixels->h))
+                             : 0;
+  if (!Visit(t, min, size, DigestOf(t, min, size, sprite.texture, 0, colour, items_.size()), reach)) return;
   Tint(sprite.texture, colour);
   // A solid picture at full opacity covers what is behind it: a plain copy.
   SDL_SetTextureBlendMode(sprite.texture, sprite.opaque && colour.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (sprite.border <= 0) {
-    const bool upright = std::fabs(t.ax.y) < 1e-4f && std::fabs(t.ay.x) < 1e-4f;
-    const SDL_Surface* pixels = nullptr;
-    if (target_ && !upright && !image.sprite().empty())
-      pixels = sprites_.Pixels(image.sprite().name, int(std::lround(size.x * std::hypot(t.ax.x, t.ax.y))),
-                               int(std::lround(size.y * std::hypot(t.ay.x, t.ay.y))));
     const SDL_Rect whole = pixels ? SDL_Rect{0, 0, pixels->w, pixels->h} : SDL_Rect{0, 0, sprite.width, sprite.height};
     DrawQuad(sprite.texture, whole, t, min.x, min.y, size.x, size.y, pixels);
     return;

@@ -84,7 +84,9 @@ class SceneRenderer {
   void Walk(engine::Engine& engine);
   // Records the element's quad while collecting; false when it is not to be
   // drawn now (collecting, or outside the part being drawn).
-  bool Visit(const engine::Affine2& t, engine::Vec2 min, engine::Vec2 size, std::uint64_t digest);
+  // `reach`, when above 0: the ink lies within this distance of the
+  // rectangle's centre, in the object's own units.
+  bool Visit(const engine::Affine2& t, engine::Vec2 min, engine::Vec2 size, std::uint64_t digest, float reach = 0);
   bool collecting_ = false;
   std::vector<Item> items_;
   std::vector<Item> previous_;

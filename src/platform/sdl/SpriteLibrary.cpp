@@ -1,5 +1,8 @@
 #include "platform/sdl/SpriteLibrary.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <SDL.h>
 
 #include "platform/engine/Engine.h"
@@ -7,6 +10,26 @@
 #include "platform/sdl/art/UiArt.h"
 
 namespace sdl {
+namespace {
+
+// The largest distance from the picture's centre to a corner of a pixel
+// with any ink.
+float InkReach(const SDL_Surface& surface) {
+  float reach_squared = 0;
+  const float cx = float(surface.w) / 2, cy = float(surface.h) / 2;
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      const float dx = std::max(std::fabs(float(x) - cx), std::fabs(float(x + 1) - cx));
+      const float dy = std::max(std::fabs(float(y) - cy), std::fabs(float(y + 1) - cy));
+      reach_squared = std::max(reach_squared, dx * dx + dy * dy);
+    }
+  }
+  return std::sqrt(reach_squared);
+}
+
+}  // namespace
 
 namespace {
 constexpr const char* kPlainPanel = "#plain panel";
@@ -48,6 +71,7 @@ const SDL_Surface* SpriteLibrary::Pixels(const std::string& name, int width, int
   if (pixels_.size() >= kKept) {
     for (auto& [k, surface] : pixels_) SDL_FreeSurface(surface);
     pixels_.clear();
+    reach_.clear();
   }
   std::optional<art::SpriteArt> drawn = width > 0 && height > 0 ? Draw(name, fonts_) : std::nullopt;
   SDL_Surface* surface = drawn ? ToPixels(*drawn) : nullptr;
@@ -61,7 +85,13 @@ const SDL_Surface* SpriteLibrary::Pixels(const std::string& name, int width, int
     }
   }
   pixels_.emplace(key, surface);
+  if (surface) reach_[surface] = InkReach(*surface);
   return surface;
+}
+
+float SpriteLibrary::Reach(const SDL_Surface* pixels) const {
+  auto it = reach_.find(pixels);
+  return it == reach_.end() ? 0 : it->second;
 }
 
 SpriteTexture SpriteLibrary::Upload(const art::SpriteArt& art) {

@@ -46,6 +46,10 @@ class SpriteLibrary {
   // drawing it turned by our own code into a surface of ours; kept for the
   // few pictures and sizes asked for.
   const SDL_Surface* Pixels(const std::string& name, int width, int height);
+  // How far from the centre of a picture from Pixels its ink reaches, in its
+  // own pixels: a round picture (the wheel) turned at any angle stays inside
+  // this circle, a tighter bound than its turned rectangle.
+  float Reach(const SDL_Surface* pixels) const;
 
  private:
   SDL_Surface* ToPixels(const art::SpriteArt& art);
@@ -56,6 +60,7 @@ class SpriteLibrary {
   std::map<std::string, SpriteTexture> textures_;
   std::set<std::string> unknown_;
   std::map<std::string, SDL_Surface*> pixels_;  // by name and size
+  std::map<const SDL_Surface*, float> reach_;   // of each of pixels_
 };
 
 }  // namespace sdl

@@ -69,17 +69,20 @@ void DrawTurned(SDL_Surface& target, const SDL_Rect& clip, const SDL_Surface& pi
     first = std::max(first, a);
     last = std::min(last, b);
   };
+  // Rows are stepped from the quad's left edge whatever the clip, so that a
+  // part of the screen redrawn gets the very pixels of a whole redraw.
+  const int bx0 = std::max(0, int(std::floor(x0)));
   for (int py = py0; py < py1; ++py) {
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) + py * target.pitch);
     // Texel centres sit at half pixels: sample at (u - 0.5, v - 0.5).
-    const engine::Vec2 start = to_source.Apply({px0 + 0.5f, py + 0.5f});
+    const engine::Vec2 start = to_source.Apply({bx0 + 0.5f, py + 0.5f});
     const float u0 = (start.x - 0.5f) * kOne, v0 = (start.y - 0.5f) * kOne;
-    float first = 0, last = float(px1 - px0 - 1);
+    float first = float(px0 - bx0), last = float(px1 - bx0 - 1);
     span(u0, float(dux), ulo, uhi, first, last);
     span(v0, float(dvx), vlo, vhi, first, last);
-    const int k0 = std::max(0, int(std::ceil(first))), k1 = std::min(px1 - px0 - 1, int(std::floor(last)));
+    const int k0 = std::max(px0 - bx0, int(std::ceil(first))), k1 = std::min(px1 - bx0 - 1, int(std::floor(last)));
     std::int32_t u = std::int32_t(u0) + dux * k0, v = std::int32_t(v0) + dvx * k0;
-    for (int px = px0 + k0; px <= px0 + k1; ++px, u += dux, v += dvx) {
+    for (int px = bx0 + k0; px <= bx0 + k1; ++px, u += dux, v += dvx) {
       const std::int32_t cu = std::clamp(u, umin, umax), cv = std::clamp(v, vmin, vmax);
       const std::int32_t ix = cu >> 16, iy = cv >> 16;
       std::uint32_t colour = 0;
