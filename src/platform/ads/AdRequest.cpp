@@ -24,53 +24,46 @@ std::string DateText(Date d) {
 
 }  // namespace
 
-void AdRequest::Builder::Record(std::string step) { steps_.push_back(std::move(step)); }
+void AdRequest::Builder::Record(std::string step) { request_.steps_.push_back(std::move(step)); }
 
 AdRequest::Builder& AdRequest::Builder::AddTestDevice(std::string device_id) {
   Record("AddTestDevice(" + Quoted(device_id) + ")");
-  test_devices_.push_back(std::move(device_id));
+  request_.test_devices_.push_back(std::move(device_id));
   return *this;
 }
 
 AdRequest::Builder& AdRequest::Builder::AddKeyword(std::string keyword) {
   Record("AddKeyword(" + Quoted(keyword) + ")");
-  keywords_.push_back(std::move(keyword));
+  request_.keywords_.push_back(std::move(keyword));
   return *this;
 }
 
 AdRequest::Builder& AdRequest::Builder::SetGender(Gender gender) {
   Record(std::string("SetGender(") + GenderName(gender) + ")");
-  gender_ = gender;
+  request_.gender_ = gender;
   return *this;
 }
 
 AdRequest::Builder& AdRequest::Builder::SetBirthday(Date birthday) {
   Record("SetBirthday(" + DateText(birthday) + ")");
-  birthday_ = birthday;
+  request_.birthday_ = birthday;
   return *this;
 }
 
 AdRequest::Builder& AdRequest::Builder::TagForChildDirectedTreatment(bool child_directed) {
   Record(std::string("TagForChildDirectedTreatment(") + (child_directed ? "true" : "false") + ")");
-  child_directed_ = child_directed;
+  request_.child_directed_ = child_directed;
   return *this;
 }
 
 AdRequest::Builder& AdRequest::Builder::AddExtra(std::string key, std::string value) {
   Record("AddExtra(" + Quoted(key) + ", " + Quoted(value) + ")");
-  extras_[std::move(key)] = std::move(value);
+  request_.extras_[std::move(key)] = std::move(value);
   return *this;
 }
 
 AdRequest AdRequest::Builder::Build() const {
-  AdRequest request;
-  request.test_devices_ = test_devices_;
-  request.keywords_ = keywords_;
-  request.gender_ = gender_;
-  request.birthday_ = birthday_;
-  request.child_directed_ = child_directed_;
-  request.extras_ = extras_;
-  request.steps_ = steps_;
+  AdRequest request = request_;
   request.steps_.push_back("Build()");
   return request;
 }

@@ -22,26 +22,7 @@ struct Date {
 // request of every load so that its settings can be checked.
 class AdRequest {
  public:
-  class Builder {
-   public:
-    Builder& AddTestDevice(std::string device_id);
-    Builder& AddKeyword(std::string keyword);
-    Builder& SetGender(Gender gender);
-    Builder& SetBirthday(Date birthday);
-    Builder& TagForChildDirectedTreatment(bool child_directed);
-    Builder& AddExtra(std::string key, std::string value);
-    AdRequest Build() const;
-
-   private:
-    void Record(std::string step);
-    std::vector<std::string> test_devices_;
-    std::vector<std::string> keywords_;
-    Gender gender_ = Gender::Unknown;
-    std::optional<Date> birthday_;
-    std::optional<bool> child_directed_;
-    std::map<std::string, std::string> extras_;
-    std::vector<std::string> steps_;
-  };
+  class Builder;
 
   const std::vector<std::string>& testDevices() const { return test_devices_; }
   const std::vector<std::string>& keywords() const { return keywords_; }
@@ -61,6 +42,22 @@ class AdRequest {
   std::optional<bool> child_directed_;
   std::map<std::string, std::string> extras_;
   std::vector<std::string> steps_;
+};
+
+// Records every call so that tests can read the request that was built.
+class AdRequest::Builder {
+ public:
+  Builder& AddTestDevice(std::string device_id);
+  Builder& AddKeyword(std::string keyword);
+  Builder& SetGender(Gender gender);
+  Builder& SetBirthday(Date birthday);
+  Builder& TagForChildDirectedTreatment(bool child_directed);
+  Builder& AddExtra(std::string key, std::string value);
+  AdRequest Build() const;
+
+ private:
+  void Record(std::string step);
+  AdRequest request_;  // filled as the calls come
 };
 
 }  // namespace mobile_ads
