@@ -34,16 +34,9 @@ void BannerView::BuildStrip(AdSize size, AdPosition position) {
 }
 
 void BannerView::LoadAd(const AdRequest& request) {
-  auto& network = MobileAdsNetwork::Get();
-  const MobileAdsNetwork::LoadOutcome outcome = network.StartLoad(AdKind::Banner, ad_unit_id_, request);
-  network.Deliver(*this, ads_sim::kLoadSeconds, [this, outcome] {
-    if (!outcome.fills) {
-      OnAdFailedToLoad.Invoke(*this, AdFailedToLoadEventArgs{outcome.message});
-      return;
-    }
+  MobileAdsNetwork::Get().Load(*this, AdKind::Banner, ad_unit_id_, request, [this] {
     has_ad_ = true;
     Refresh();
-    OnAdLoaded.Invoke(*this, AdEventArgs{});
   });
 }
 

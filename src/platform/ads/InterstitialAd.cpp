@@ -16,15 +16,8 @@ InterstitialAd::~InterstitialAd() {
 bool InterstitialAd::showing() const { return overlay_.get() != nullptr; }
 
 void InterstitialAd::LoadAd(const AdRequest& request) {
-  auto& network = MobileAdsNetwork::Get();
-  const MobileAdsNetwork::LoadOutcome outcome = network.StartLoad(AdKind::Interstitial, ad_unit_id_, request);
-  network.Deliver(*this, ads_sim::kLoadSeconds, [this, outcome] {
-    if (!outcome.fills) {
-      OnAdFailedToLoad.Invoke(*this, AdFailedToLoadEventArgs{outcome.message});
-      return;
-    }
+  MobileAdsNetwork::Get().Load(*this, AdKind::Interstitial, ad_unit_id_, request, [this] {
     loaded_ = true;
-    OnAdLoaded.Invoke(*this, AdEventArgs{});
   });
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ads/AdEvents.h"
 #include "platform/ads/AdRequest.h"
 #include "platform/ads/DelayedEvents.h"
+#include "platform/ads/SimulatedAdsConfig.h"
 #include "platform/engine/Engine.h"
 
 namespace mobile_ads {
@@ -54,8 +55,22 @@ class MobileAdsNetwork final : public engine::FrameSystem {
   // The one rewarded-video object of the app.
   RewardBasedVideoAd& rewardBasedVideo() { return *reward_based_video_; }
 
-  // For the ad objects: records a load and decides its outcome.
-  LoadOutcome StartLoad(AdKind kind, const std::string& unit_id, const AdRequest& request);
+  // For the ad objects: records a load of `ad`; a load time later either
+  // runs `on_fill` and raises the ad's OnAdLoaded, or raises its
+  // OnAdFailedToLoad with the failure's message. Nothing runs once the ad
+  // is gone.
+  template <class Ad>
+  void Load(Ad& ad, AdKind kind, const std::string& unit_id, const AdRequest& request, std::function<void()> on_fill) {
+    const LoadOutcome outcome = StartLoad(kind, unit_id, request);
+    Deliver(ad, ads_sim::kLoadSeconds, [&ad, outcome, on_fill = std::move(on_fill)] {
+      if (!outcome.fills) {
+        ad.OnAdFailedToLoad.Invoke(ad, AdFailedToLoadEventArgs{outcome.message});
+        return;
+      }
+      on_fill();
+      ad.OnAdLoaded.Invoke(ad, AdEventArgs{});
+    });
+  }
   // Runs `action` `delay` seconds of game time from now, unless `target` is
   // gone by then.
   void Deliver(const engine::Object& target, float delay, std::function<void()> action);
@@ -64,6 +79,8 @@ class MobileAdsNetwork final : public engine::FrameSystem {
   std::optional<double> NextDue(double /*now*/) const override { return events_.nextDue(); }
 
  private:
+  // Records a load and decides its outcome.
+  LoadOutcome StartLoad(AdKind kind, const std::string& unit_id, const AdRequest& request);
   struct PlannedLoad {
     std::optional<AdKind> kind;
     LoadOutcome outcome;

@@ -16,15 +16,8 @@ RewardBasedVideoAd& RewardBasedVideoAd::Instance() { return MobileAdsNetwork::Ge
 bool RewardBasedVideoAd::showing() const { return overlay_.get() != nullptr; }
 
 void RewardBasedVideoAd::LoadAd(const AdRequest& request, const std::string& ad_unit_id) {
-  auto& network = MobileAdsNetwork::Get();
-  const MobileAdsNetwork::LoadOutcome outcome = network.StartLoad(AdKind::RewardedVideo, ad_unit_id, request);
-  network.Deliver(*this, ads_sim::kLoadSeconds, [this, outcome] {
-    if (!outcome.fills) {
-      OnAdFailedToLoad.Invoke(*this, AdFailedToLoadEventArgs{outcome.message});
-      return;
-    }
+  MobileAdsNetwork::Get().Load(*this, AdKind::RewardedVideo, ad_unit_id, request, [this] {
     loaded_ = true;
-    OnAdLoaded.Invoke(*this, AdEventArgs{});
   });
 }
 
