@@ -6,7 +6,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/OffscreenRenderer.h"
+#include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/Painter.h"
 #include "platform/sdl/TextLayout.h"
 #include "screens/Screens.h"
 
@@ -58,6 +60,16 @@ void BM_KhmerLineBreaks(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(sdl::LayOutText(text, 28, 9, 300, 120, metrics));
 }
 BENCHMARK(BM_KhmerLineBreaks);
+
+// The pictures the first frame waits for: the table's felt (the largest,
+// which the others are painted beside) and one card face.
+void BM_PaintSprite(benchmark::State& state, const char* name) {
+  sdl::FontLibrary fonts;
+  sdl::Painter painter(fonts, 0);
+  for (auto _ : state) benchmark::DoNotOptimize(painter.PaintSprite(name));
+}
+BENCHMARK_CAPTURE(BM_PaintSprite, felt, "table_felt")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaintSprite, card, "card_12_HEART")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

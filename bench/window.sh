@@ -23,6 +23,7 @@ cleanup() {
 }
 trap cleanup EXIT
 for _ in $(seq 100); do [ -S "/tmp/.X11-unix/X$display_number" ] && break; sleep 0.05; done
+sleep 1  # the display finishes starting before the first run
 export DISPLAY=":$display_number" SDL_RENDER_DRIVER=software
 
 # CPU time in nanoseconds from the scheduler's own count (the tick-based
@@ -62,6 +63,7 @@ measure() {
   rss_kb=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
   kill "$pid"
   wait "$pid" 2>/dev/null || true
+  sleep 1  # the display tears the window down before the next run starts
   awk -v name="$name" -v first="$first_ms" -v rss="$rss_kb" -v dc=$((c1 - c0)) -v dt=$((t1 - t0)) \
     'BEGIN { printf "%-6s first frame %4d ms   peak RSS %5.1f MB   CPU %5.2f %%\n", name, first, rss / 1024, 100 * dc / dt }'
   echo "       CPU used by each thread so far, before and after the 10 s: $th0/ $th1"

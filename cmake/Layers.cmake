@@ -38,6 +38,7 @@ endif()
 
 # The window backend: the only library that sees SDL, fonts and the mixer.
 fivecard_layer(fivecard_sdl DIRS platform/sdl DEPS fivecard_platform PkgConfig::SDL2 PkgConfig::ICU PkgConfig::PNG)
+target_include_directories(fivecard_sdl PRIVATE ${SDL2_MIXER_INCLUDE_DIRS})
 
 # The automation runner and the app's two ways to run live beside main.cpp.
 fivecard_layer(fivecard_runner DIRS runner DEPS fivecard_screens fivecard_sdl)

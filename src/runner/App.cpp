@@ -101,11 +101,17 @@ int RunWindow(const AppOptions& options, std::ostream& errors) {
   try {
     window = std::make_unique<sdl::WindowApp>();
   } catch (const std::exception& e) {
-    errors << "error: " << e.what() << " (use --headless to run without a window)\n";
+    errors << "error: " << e.what() << '\n';
     return 1;
   }
   std::unique_ptr<engine::Engine> engine = StartEngine(window->backend(), options, errors);
   if (!engine) return 2;
+  try {
+    window->Open(*engine);
+  } catch (const std::exception& e) {
+    errors << "error: " << e.what() << " (use --headless to run without a window)\n";
+    return 1;
+  }
   return window->Run(*engine, sdl::WindowRunOptions{options.screenshot});
 }
 

@@ -42,6 +42,9 @@ class WindowTest : public ::testing::Test {
 TEST_F(WindowTest, OpensTitledAndDrawsOnlyWhenSomethingChanged) {
   sdl::SdlBackend backend;
   Build(backend);
+  engine_->Step(0);
+  EXPECT_EQ(backend.presentedFrames(), 0u) << "nothing is drawn before the window opens";
+  backend.Open(*engine_);
   SDL_Window* window = SDL_GetWindowFromID(1);
   ASSERT_NE(window, nullptr);
   EXPECT_STREQ(SDL_GetWindowTitle(window), "Five Card Table");
@@ -59,6 +62,7 @@ TEST_F(WindowTest, OpensTitledAndDrawsOnlyWhenSomethingChanged) {
 TEST_F(WindowTest, ClicksInAResizedWindowMapThroughTheLetterbox) {
   sdl::SdlBackend backend;
   Build(backend);
+  backend.Open(*engine_);
   SDL_Window* window = SDL_GetWindowFromID(1);
   SDL_SetWindowSize(window, 1280, 920);  // 100 pixels of bar above and below
   engine_->Step(0.016f);
@@ -82,6 +86,7 @@ TEST_F(WindowTest, ClicksInAResizedWindowMapThroughTheLetterbox) {
 TEST_F(WindowTest, ScreenshotRunSavesTheWindowAndEnds) {
   sdl::WindowApp app;
   Build(app.backend());
+  app.Open(*engine_);
   const std::string path = "render-shots/window.png";
   std::filesystem::create_directories("render-shots");
   std::filesystem::remove(path);

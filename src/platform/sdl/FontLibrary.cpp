@@ -21,7 +21,7 @@ FontLibrary::FontLibrary() : path_(FindFontFile()) {
   if (path_.empty()) throw std::runtime_error("no Khmer font found (install fonts-khmeros, or set FIVECARD_FONT)");
   if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
   // Opening once here reports a broken file at start-up, not at the first text.
-  Get(24, false);
+  Hold().Get(24, false);
 }
 
 FontLibrary::~FontLibrary() {
@@ -29,7 +29,7 @@ FontLibrary::~FontLibrary() {
   TTF_Quit();
 }
 
-TTF_Font* FontLibrary::Get(int pixels, bool bold) {
+TTF_Font* FontLibrary::Open(int pixels, bool bold) {
   auto key = std::make_pair(pixels, bold);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   TTF_Font* font = TTF_OpenFont(path_.c_str(), pixels);

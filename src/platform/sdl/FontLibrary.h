@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,11 @@ namespace sdl {
 
 // The game's font at every size asked for, opened once per size and style,
 // each with the Khmer script set for shaping.
+//
+// Pictures are painted on other threads while the main thread renders text,
+// and neither SDL_ttf nor FreeType may be entered by two threads at once
+// with the same library: every use of a font holds the library through a
+// `Held` for as long as it works with the fonts it got.
 class FontLibrary {
  public:
   // Throws std::runtime_error when no font file is found or TTF cannot start.
@@ -18,14 +24,27 @@ class FontLibrary {
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
-  TTF_Font* Get(int pixels, bool bold);
-  const std::string& path() const { return path_; }
+  class Held {
+   public:
+    explicit Held(FontLibrary& library) : library_(library), lock_(library.mutex_) {}
+    TTF_Font* Get(int pixels, bool bold) { return library_.Open(pixels, bold); }
 
+   private:
+    FontLibrary& library_;
+    std::unique_lock<std::mutex> lock_;
+  };
+  // Waits until no other thread uses the fonts.
+  Held Hold() { return Held(*this); }
+
+  const std::string& path() const { return path_; }
   // The first font file that exists: $FIVECARD_FONT, then the usual places.
   static std::string FindFontFile();
 
  private:
+  TTF_Font* Open(int pixels, bool bold);
+
   std::string path_;
+  std::mutex mutex_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
 };
 

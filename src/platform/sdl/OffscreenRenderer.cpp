@@ -6,12 +6,24 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/Painter.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlConfig.h"
 
 namespace sdl {
 
-OffscreenRenderer::OffscreenRenderer(int width, int height, unsigned format) {
+OffscreenRenderer::OffscreenRenderer(int width, int height, unsigned format)
+    : own_fonts_(std::make_unique<FontLibrary>()),
+      own_painter_(std::make_unique<Painter>(*own_fonts_, Painter::ThreadsFor(config::kMostPainters))) {
+  Start(*own_painter_, width, height, format);
+}
+
+OffscreenRenderer::OffscreenRenderer(Painter& painter, int width, int height, unsigned format) {
+  Start(painter, width, height, format);
+}
+
+void OffscreenRenderer::Start(Painter& painter, int width, int height, unsigned format) {
   if (format != SDL_PIXELFORMAT_RGB888) format = SDL_PIXELFORMAT_ARGB8888;
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
   if (!surface_) throw std::runtime_error(std::string("cannot make an offscreen picture: ") + SDL_GetError());
@@ -20,13 +32,11 @@ OffscreenRenderer::OffscreenRenderer(int width, int height, unsigned format) {
     SDL_FreeSurface(surface_);
     throw std::runtime_error(std::string("cannot start the software renderer: ") + SDL_GetError());
   }
-  fonts_ = std::make_unique<FontLibrary>();
-  scene_ = std::make_unique<SceneRenderer>(renderer_, *fonts_, surface_);
+  scene_ = std::make_unique<SceneRenderer>(renderer_, painter, surface_);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {
   scene_.reset();  // its textures belong to the renderer
-  fonts_.reset();
   SDL_DestroyRenderer(renderer_);
   SDL_FreeSurface(surface_);
 }

@@ -16,6 +16,7 @@ class Engine;
 namespace sdl {
 
 class FontLibrary;
+class Painter;
 class SceneRenderer;
 
 // The window's picture without a window: the software renderer drawing into
@@ -26,6 +27,8 @@ class OffscreenRenderer {
   // `format`: the surface's pixel format, ARGB8888 or one with the same
   // layout (a window's XRGB8888, so that showing it is a plain copy).
   explicit OffscreenRenderer(int width = 1280, int height = 720, unsigned format = 0);
+  // One that shares the painter of its owner (a window).
+  OffscreenRenderer(Painter& painter, int width, int height, unsigned format);
   ~OffscreenRenderer();
   OffscreenRenderer(const OffscreenRenderer&) = delete;
   OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
@@ -41,7 +44,10 @@ class OffscreenRenderer {
  private:
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<FontLibrary> fonts_;
+  void Start(Painter& painter, int width, int height, unsigned format);
+
+  std::unique_ptr<FontLibrary> own_fonts_;  // when not shared
+  std::unique_ptr<Painter> own_painter_;
   std::unique_ptr<SceneRenderer> scene_;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/sdl/Painter.h"
 #include "platform/sdl/TurnedBlit.h"
 
 namespace sdl {
@@ -23,8 +24,8 @@ void Tint(SDL_Texture* texture, engine::Color c) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts, SDL_Surface* target)
-    : renderer_(renderer), target_(target), sprites_(renderer, fonts), texts_(renderer, fonts) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Painter& painter, SDL_Surface* target)
+    : renderer_(renderer), painter_(painter), target_(target), sprites_(renderer, painter), texts_(renderer, painter) {}
 
 namespace {
 
@@ -57,6 +58,10 @@ std::uint64_t DigestOf(const engine::Affine2& t, engine::Vec2 min, engine::Vec2 
 }  // namespace
 
 void SceneRenderer::Collect(engine::Engine& engine, float scale) {
+  // Pictures and texts not seen before (a new screen, a panel opening) are
+  // painted on the other cores while this walk and the first ones drawn go on.
+  const PaintOrders shown = ShownOrders(engine, scale);
+  painter_.Request({sprites_.NotLoaded(shown.sprites), texts_.NotRendered(shown.texts)});
   scale_ = scale;
   screen_height_ = engine.screenSize().y;
   drawn_texts_.clear();
@@ -233,7 +238,7 @@ void SceneRenderer::DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const en
     SDL_RenderGetClipRect(renderer_, &clip);
     if (SDL_RectEmpty(&clip)) clip = {0, 0, target_->w, target_->h};
     const unsigned char tint[4] = {r, g, b, a};
-    DrawTurned(*target_, clip, *pixels, src, local_to_source.Then(to_local), corners, tint);
+    DrawTurned(*target_, clip, *pixels, src, local_to_source.Then(to_local), corners, tint, sprites_.Reach(pixels));
     return;
   }
   int tw = 0, th = 0;
@@ -256,16 +261,18 @@ void SceneRenderer::DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const en
 void SceneRenderer::DrawImage(const engine::HostObject& object, const engine::Image& image) {
   const engine::Color colour = image.color();
   if (colour.a <= 0.002f) return;
-  const SpriteTexture& sprite = image.sprite().empty() ? sprites_.PlainPanel() : sprites_.Get(image.sprite().name);
-  if (!sprite.texture) return;
   const engine::Affine2 t = object.worldTransform();
   const engine::Vec2 min = object.rectMin(), size = object.size();
   // A turned picture drawn into our own surface comes from pixels of its
   // drawn size; the reach of their ink bounds it more tightly than its
   // turned rectangle (the wheel's corners are empty).
   const bool upright = std::fabs(t.ax.y) < 1e-4f && std::fabs(t.ay.x) < 1e-4f;
+  const bool turned_here = target_ && !upright && !image.sprite().empty();
+  const SpriteTexture& sprite =
+      image.sprite().empty() ? sprites_.PlainPanel() : sprites_.Get(image.sprite().name, turned_here);
+  if (!sprite.texture) return;
   const SDL_Surface* pixels = nullptr;
-  if (target_ && !upright && sprite.border <= 0 && !image.sprite().empty())
+  if (turned_here && sprite.border <= 0)
     pixels = sprites_.Pixels(image.sprite().name, int(std::lround(size.x * std::hypot(t.ax.x, t.ax.y))),
                              int(std::lround(size.y * std::hypot(t.ay.x, t.ay.y))));
   const float reach = pixels ? sprites_.Reach(pixels) * std::max(size.x / float(pixels->w), size.y / float(pixels->h))

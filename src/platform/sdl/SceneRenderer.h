@@ -23,7 +23,7 @@ class Text;
 
 namespace sdl {
 
-class FontLibrary;
+class Painter;
 
 // Where a text element was drawn in the last frame, for tests and tools:
 // its rectangle on the screen (logical pixels, y up) and its lines.
@@ -43,7 +43,7 @@ class SceneRenderer {
  public:
   // `target`: the surface the renderer draws into, when it is ours (the
   // software renderer); turned pictures are then drawn into it directly.
-  SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts, SDL_Surface* target = nullptr);
+  SceneRenderer(SDL_Renderer* renderer, Painter& painter, SDL_Surface* target = nullptr);
 
   // `scale`: output pixels per logical pixel.
   void Draw(engine::Engine& engine, float scale);
@@ -92,6 +92,7 @@ class SceneRenderer {
   std::vector<Item> previous_;
 
   SDL_Renderer* renderer_;
+  Painter& painter_;
   SDL_Surface* target_;
   Clip clip_{};
   SpriteLibrary sprites_;

@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Engine.h"
+#include "platform/sdl/MixerLibrary.h"
 #include "platform/sdl/SdlConfig.h"
 
 namespace sdl {
@@ -25,19 +25,26 @@ int MixVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.
 void SdlAudio::Open() {
   if (opened_) return;
   opened_ = true;
+  std::string error;
+  mixer_ = MixerLibrary::Load(&error);
+  if (!mixer_) {
+    Note("no sound: " + error);
+    waiting_loops_.clear();
+    return;
+  }
   if (OpenDevice(config::kMixerChunk)) {
     driver_ = "device";
   } else {
     // No sound card (a server, a container): the dummy driver plays into
     // nothing at the same pace, so the mixer behaves as with a device.
-    Note(std::string("no sound device (") + Mix_GetError() + "); playing silently");
+    Note(std::string("no sound device (") + SDL_GetError() + "); playing silently");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (OpenDevice(config::kDummyChunk)) driver_ = "dummy";
   }
   if (driver_ != "none") {
-    Mix_QuerySpec(&frequency_, &format_, &output_channels_);
-    channels_ = Mix_AllocateChannels(config::kInitialChannels);
+    mixer_->QuerySpec(&frequency_, &format_, &output_channels_);
+    channels_ = mixer_->AllocateChannels(config::kInitialChannels);
     for (int c = channels_ - 1; c >= 0; --c) free_channels_.push_back(c);
   }
   for (const auto& [source, loop] : waiting_loops_) Start(source, loop.clip, loop.volume, true);
@@ -46,16 +53,16 @@ void SdlAudio::Open() {
 
 bool SdlAudio::OpenDevice(int chunk) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(config::kMixerFrequency, AUDIO_S16SYS, 2, chunk) == 0) return true;
+  if (mixer_->OpenAudio(config::kMixerFrequency, AUDIO_S16SYS, 2, chunk) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
 
 SdlAudio::~SdlAudio() {
   if (driver_ == "none") return;
-  Mix_HaltChannel(-1);
-  for (auto& [clip, chunk] : chunks_) Mix_FreeChunk(chunk.chunk);
-  Mix_CloseAudio();
+  mixer_->HaltChannel(-1);
+  for (auto& [clip, chunk] : chunks_) mixer_->FreeChunk(chunk.chunk);
+  mixer_->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -67,7 +74,7 @@ int SdlAudio::ChannelOf(SourceId source) const {
 int SdlAudio::Channel(SourceId source) {
   if (auto it = channel_of_.find(source); it != channel_of_.end()) return it->second;
   if (free_channels_.empty()) {
-    const int grown = Mix_AllocateChannels(channels_ * 2);
+    const int grown = mixer_->AllocateChannels(channels_ * 2);
     for (int c = grown - 1; c >= channels_; --c) free_channels_.push_back(c);
     channels_ = grown;
   }
@@ -93,7 +100,7 @@ Mix_Chunk* SdlAudio::ChunkFor(const std::shared_ptr<const engine::AudioClip>& cl
   if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
   const int length = cvt.needed ? cvt.len_cvt : cvt.len;
   chunk.data.resize(std::size_t(length));
-  chunk.chunk = Mix_QuickLoad_RAW(chunk.data.data(), Uint32(length));
+  chunk.chunk = mixer_->QuickLoad_RAW(chunk.data.data(), Uint32(length));
   if (!chunk.chunk) return nullptr;
   return chunks_.emplace(clip.get(), std::move(chunk)).first->second.chunk;
 }
@@ -112,27 +119,27 @@ void SdlAudio::Start(SourceId source, const std::shared_ptr<const engine::AudioC
   Mix_Chunk* chunk = ChunkFor(clip);
   const int channel = Channel(source);
   if (channel < 0) return;
-  Mix_HaltChannel(channel);
+  mixer_->HaltChannel(channel);
   if (!chunk) return;
-  Mix_Volume(channel, MixVolume(volume));
-  Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+  mixer_->Volume(channel, MixVolume(volume));
+  mixer_->PlayChannel(channel, chunk, loop ? -1 : 0);
 }
 
 void SdlAudio::Stop(SourceId source) {
   waiting_loops_.erase(source);
-  if (const int channel = ChannelOf(source); channel >= 0) Mix_HaltChannel(channel);
+  if (const int channel = ChannelOf(source); channel >= 0) mixer_->HaltChannel(channel);
 }
 
 void SdlAudio::SetVolume(SourceId source, float volume) {
   if (auto it = waiting_loops_.find(source); it != waiting_loops_.end()) it->second.volume = volume;
-  if (const int channel = ChannelOf(source); channel >= 0) Mix_Volume(channel, MixVolume(volume));
+  if (const int channel = ChannelOf(source); channel >= 0) mixer_->Volume(channel, MixVolume(volume));
 }
 
 void SdlAudio::Release(SourceId source) {
   waiting_loops_.erase(source);
   auto it = channel_of_.find(source);
   if (it == channel_of_.end()) return;
-  Mix_HaltChannel(it->second);
+  mixer_->HaltChannel(it->second);
   free_channels_.push_back(it->second);
   channel_of_.erase(it);
 }

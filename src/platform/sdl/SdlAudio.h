@@ -11,6 +11,8 @@ struct Mix_Chunk;
 
 namespace sdl {
 
+struct MixerLibrary;
+
 // Sound through SDL_mixer: each sound source plays on a mixer channel of its
 // own (the channels grow as sources ask), so pooled sources, the music and
 // the clock overlap as they should. Without a sound device it falls back to
@@ -56,6 +58,7 @@ class SdlAudio final : public engine::AudioOutput {
   Mix_Chunk* ChunkFor(const std::shared_ptr<const engine::AudioClip>& clip);
 
   bool opened_ = false;
+  const MixerLibrary* mixer_ = nullptr;  // from Open, when it loads
   std::map<SourceId, Loop> waiting_loops_;  // played before Open
   std::string driver_ = "none";
   int frequency_ = 0;

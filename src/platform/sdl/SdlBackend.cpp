@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/OffscreenRenderer.h"
+#include "platform/sdl/Painter.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlAudio.h"
@@ -16,7 +17,11 @@
 
 namespace sdl {
 
-SdlBackend::SdlBackend() : input_({float(config::kLogicalWidth), float(config::kLogicalHeight)}) {
+SdlBackend::SdlBackend()
+    : input_({float(config::kLogicalWidth), float(config::kLogicalHeight)}),
+      fonts_(std::make_unique<FontLibrary>()),
+      painter_(std::make_unique<Painter>(*fonts_, Painter::ThreadsFor(config::kMostPainters))),
+      audio_(std::make_unique<SdlAudio>()) {
   // Touches arrive as finger events only; the mouse is not turned into touches.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -26,6 +31,15 @@ SdlBackend::SdlBackend() : input_({float(config::kLogicalWidth), float(config::k
   // through an OpenGL texture, loading a whole GL stack (and on a machine
   // without a GPU, a software rasteriser and LLVM) just to show a picture.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+void SdlBackend::Open(engine::Engine& engine) {
+  if (window_) return;
+  // The first screen's pictures and texts are painted on the other cores
+  // while the display is reached and the window made, which is mostly
+  // waiting. Texts are ordered at one output pixel per logical pixel, which
+  // a window at its first size has.
+  painter_->Request(ShownOrders(engine, 1));
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   SDL_StopTextInput();  // no text is typed: taps and the back key only
@@ -43,21 +57,21 @@ SdlBackend::SdlBackend() : input_({float(config::kLogicalWidth), float(config::k
   if (!wanted || std::string(wanted) != "software") renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (renderer_) {
     SDL_RenderSetLogicalSize(renderer_, config::kLogicalWidth, config::kLogicalHeight);
-    fonts_ = std::make_unique<FontLibrary>();
-    scene_ = std::make_unique<SceneRenderer>(renderer_, *fonts_);
+    scene_ = std::make_unique<SceneRenderer>(renderer_, *painter_);
   } else {
     SDL_Surface* shown = SDL_GetWindowSurface(window_);
-    software_ = std::make_unique<OffscreenRenderer>(config::kLogicalWidth, config::kLogicalHeight,
+    software_ = std::make_unique<OffscreenRenderer>(*painter_, config::kLogicalWidth, config::kLogicalHeight,
                                                     shown ? shown->format->format : 0);
   }
-  audio_ = std::make_unique<SdlAudio>();
 }
 
 SdlBackend::~SdlBackend() {
   audio_.reset();
   scene_.reset();
-  fonts_.reset();
   software_.reset();
+  painter_.reset();  // its painters use the fonts
+  fonts_.reset();
+  if (!window_) return;
   if (renderer_) SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -155,6 +169,7 @@ float SdlBackend::PixelScale() const {
 }
 
 void SdlBackend::Render(engine::Engine& engine) {
+  if (!window_) return;  // the first frame, building the first screen before the window opens
   if (!must_redraw_ && screenshot_.empty() && engine.changeCount() == drawn_change_) return;
   const bool forced = must_redraw_ || presented_ == 0;
   must_redraw_ = false;

@@ -20,6 +20,7 @@ class FontLibrary;
 class SceneRenderer;
 class OffscreenRenderer;
 class SdlAudio;
+class Painter;
 
 // The backend players see: a resizable window with the engine's screen
 // letterboxed into it, input from mouse, touch and the back key, sound
@@ -27,11 +28,17 @@ class SdlAudio;
 // changed.
 class SdlBackend final : public engine::Backend {
  public:
-  // Opens the window; throws std::runtime_error when there is no display.
+  // Readies fonts and sound; the window opens in Open. Throws
+  // std::runtime_error when there is no usable font.
   SdlBackend();
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
+
+  // Opens the window, painting the pictures of the screen the engine has
+  // built meanwhile; throws std::runtime_error when there is no display.
+  // Until then nothing is drawn.
+  void Open(engine::Engine& engine);
 
   void PollInput(engine::Input& input) override;
   void Render(engine::Engine& engine) override;
@@ -63,11 +70,12 @@ class SdlBackend final : public engine::Backend {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  SdlInput input_;
   std::unique_ptr<FontLibrary> fonts_;
+  std::unique_ptr<Painter> painter_;
+  std::unique_ptr<SdlAudio> audio_;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<OffscreenRenderer> software_;  // the software path instead of the two above
-  std::unique_ptr<SdlAudio> audio_;
-  SdlInput input_;
   bool hold_input_ = false;
   bool must_redraw_ = true;
   std::uint64_t drawn_change_ = 0;

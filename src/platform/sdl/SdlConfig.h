@@ -18,11 +18,17 @@ inline constexpr float kMaxFrameSeconds = 0.1f;
 // software renderer, a virtual display).
 inline constexpr int kFramesPerSecond = 60;
 // Without a graphics card each frame is drawn by the CPU; the menu's slow
-// wheel and pulse still look smooth at this rate.
-inline constexpr int kSoftwareFramesPerSecond = 30;
+// wheel (two pixels a frame at its rim) and pulse still look smooth at this
+// rate, and the menu costs under a tenth of a core.
+inline constexpr int kSoftwareFramesPerSecond = 25;
 
 // A screenshot run waits this long (game seconds) for the screen to settle.
 inline constexpr double kScreenshotAfter = 1.0;
+
+// Pictures are painted on up to this many threads (and never more than the
+// cores but one). A screen shows a few dozen and its background takes as
+// long as the rest together, so more would only cost memory.
+inline constexpr unsigned kMostPainters = 4;
 
 // Fonts, first found wins. FIVECARD_FONT overrides the list. Khmer OS covers
 // Khmer, Latin, digits and the riel sign in one file.
@@ -37,6 +43,8 @@ inline constexpr const char* kFontScript = "Khmr";
 // Text that does not fit is drawn smaller, down to this size in pixels.
 inline constexpr int kMinFontPixels = 9;
 
+// SDL_mixer's shared library, loaded when the sound device opens.
+inline constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
 // Sound: the mixer starts with this many channels and grows as sources ask.
 inline constexpr int kMixerFrequency = 44100;
 inline constexpr int kMixerChunk = 1024;

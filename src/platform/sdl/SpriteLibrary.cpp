@@ -6,8 +6,7 @@
 #include <SDL.h>
 
 #include "platform/engine/Engine.h"
-#include "platform/sdl/art/CardArt.h"
-#include "platform/sdl/art/UiArt.h"
+#include "platform/sdl/Painter.h"
 
 namespace sdl {
 namespace {
@@ -29,37 +28,53 @@ float InkReach(const SDL_Surface& surface) {
   return std::sqrt(reach_squared);
 }
 
-}  // namespace
-
-namespace {
-constexpr const char* kPlainPanel = "#plain panel";
-constexpr const char* kFallback = "#fallback";
-
-std::optional<art::SpriteArt> Draw(const std::string& name, FontLibrary& fonts) {
-  if (name.rfind("card_", 0) == 0)
-    if (auto face = art::DrawCardFace(name, fonts)) return art::SpriteArt{std::move(*face), 0, 1.5f};
-  return art::DrawUiSprite(name, fonts);
+// A new surface of `width` x `height` holding `image` stretched to it.
+SDL_Surface* SizedSurface(const art::ArgbImage& image, int width, int height) {
+  // SDL only reads through the pointer here.
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width,
+                                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* sized =
+      source ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+  const bool same = source && image.width == width && image.height == height;
+  if (sized && (same ? SDL_BlitSurface(source, nullptr, sized, nullptr)
+                     : SDL_SoftStretchLinear(source, nullptr, sized, nullptr)) != 0) {
+    SDL_FreeSurface(sized);
+    sized = nullptr;
+  }
+  if (source) SDL_FreeSurface(source);
+  return sized;
 }
+
+SpriteTexture Upload(SDL_Renderer* renderer, const PaintedSprite& painted) {
+  SpriteTexture sprite;
+  sprite.border = painted.border;
+  sprite.density = painted.density;
+  sprite.opaque = painted.opaque;
+  sprite.width = painted.image.width;
+  sprite.height = painted.image.height;
+  sprite.texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, sprite.width, sprite.height);
+  if (!sprite.texture) return sprite;
+  SDL_UpdateTexture(sprite.texture, nullptr, painted.image.pixels.data(), sprite.width * 4);
+  SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(sprite.texture, SDL_ScaleModeLinear);
+  return sprite;
+}
+
 }  // namespace
 
-SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, Painter& painter) : renderer_(renderer), painter_(painter) {}
 
 SpriteLibrary::~SpriteLibrary() {
   for (auto& [name, sprite] : textures_) SDL_DestroyTexture(sprite.texture);
   for (auto& [name, surface] : pixels_) SDL_FreeSurface(surface);
 }
 
-SDL_Surface* SpriteLibrary::ToPixels(const art::SpriteArt& art) {
-  SDL_Surface* surface = art.canvas.ToSurface();
-  if (!surface || art.density >= 1) return surface;
-  SDL_Surface* full = SDL_CreateRGBSurfaceWithFormat(0, int(surface->w / art.density), int(surface->h / art.density),
-                                                     32, SDL_PIXELFORMAT_ARGB8888);
-  if (full && SDL_SoftStretchLinear(surface, nullptr, full, nullptr) == 0) {
-    SDL_FreeSurface(surface);
-    return full;
-  }
-  if (full) SDL_FreeSurface(full);
-  return surface;
+std::vector<std::string> SpriteLibrary::NotLoaded(const std::vector<std::string>& names) const {
+  std::vector<std::string> missing;
+  for (const std::string& name : names)
+    if (!textures_.count(name) && !unknown_.count(name)) missing.push_back(name);
+  return missing;
 }
 
 const SDL_Surface* SpriteLibrary::Pixels(const std::string& name, int width, int height) {
@@ -67,23 +82,19 @@ const SDL_Surface* SpriteLibrary::Pixels(const std::string& name, int width, int
   if (auto it = pixels_.find(key); it != pixels_.end()) return it->second;
   // A picture that turns and changes size at once would ask for a new size
   // in every frame: keep only a few.
-  constexpr std::size_t kKept = 8;
-  if (pixels_.size() >= kKept) {
+  if (pixels_.size() >= kKeptTurned) {
     for (auto& [k, surface] : pixels_) SDL_FreeSurface(surface);
     pixels_.clear();
     reach_.clear();
   }
-  std::optional<art::SpriteArt> drawn = width > 0 && height > 0 ? Draw(name, fonts_) : std::nullopt;
-  SDL_Surface* surface = drawn ? ToPixels(*drawn) : nullptr;
-  if (surface && (surface->w != width || surface->h != height)) {
-    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (sized && SDL_SoftStretchLinear(surface, nullptr, sized, nullptr) == 0) {
-      SDL_FreeSurface(surface);
-      surface = sized;
-    } else if (sized) {
-      SDL_FreeSurface(sized);
-    }
+  auto source = sources_.find(name);
+  if (source == sources_.end() && width > 0 && height > 0) {
+    if (sources_.size() >= kKeptTurned) sources_.clear();
+    if (std::optional<PaintedSprite> painted = painter_.PaintSprite(name))
+      source = sources_.emplace(name, std::move(painted->image)).first;
   }
+  SDL_Surface* surface =
+      source != sources_.end() && width > 0 && height > 0 ? SizedSurface(source->second, width, height) : nullptr;
   pixels_.emplace(key, surface);
   if (surface) reach_[surface] = InkReach(*surface);
   return surface;
@@ -94,55 +105,24 @@ float SpriteLibrary::Reach(const SDL_Surface* pixels) const {
   return it == reach_.end() ? 0 : it->second;
 }
 
-SpriteTexture SpriteLibrary::Upload(const art::SpriteArt& art) {
-  SpriteTexture sprite;
-  SDL_Surface* surface = ToPixels(art);
-  if (!surface) return sprite;
-  sprite.border = art.border;
-  sprite.density = art.density;
-  if (art.density < 1 && surface->w != art.canvas.width()) {
-    sprite.border = art.border / art.density;
-    sprite.density = 1;
+bool SpriteLibrary::Knows(const std::string& name) {
+  return textures_.count(name) || painter_.PaintSprite(name).has_value();
+}
+
+const SpriteTexture& SpriteLibrary::Get(const std::string& name, bool turned) {
+  if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+  if (unknown_.count(name)) return Get(kFallbackSprite);
+  std::optional<PaintedSprite> painted = painter_.TakeSprite(name);
+  if (!painted) {
+    unknown_.insert(name);
+    if (engine::Engine::HasCurrent()) engine::Engine::Current().log().Write("no picture named '" + name + "'");
+    return Get(kFallbackSprite);
   }
-  sprite.opaque = true;
-  for (int y = 0; y < surface->h && sprite.opaque; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < surface->w; ++x)
-      if ((row[x] >> 24) != 0xff) {
-        sprite.opaque = false;
-        break;
-      }
-  }
-  sprite.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  sprite.width = surface->w;
-  sprite.height = surface->h;
-  SDL_FreeSurface(surface);
-  if (sprite.texture) {
-    SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(sprite.texture, SDL_ScaleModeLinear);
-  }
+  const SpriteTexture& sprite = textures_.emplace(name, Upload(renderer_, *painted)).first->second;
+  if (turned && sources_.size() < kKeptTurned) sources_.emplace(name, std::move(painted->image));
   return sprite;
 }
 
-bool SpriteLibrary::Knows(const std::string& name) {
-  return textures_.count(name) || Draw(name, fonts_).has_value();
-}
-
-const SpriteTexture& SpriteLibrary::Get(const std::string& name) {
-  if (auto it = textures_.find(name); it != textures_.end()) return it->second;
-  if (unknown_.count(name)) return Get(kFallback);
-  std::optional<art::SpriteArt> drawn;
-  if (name == kPlainPanel) drawn = art::DrawPlainPanel();
-  else if (name == kFallback) drawn = art::DrawFallback();
-  else drawn = Draw(name, fonts_);
-  if (!drawn) {
-    unknown_.insert(name);
-    if (engine::Engine::HasCurrent()) engine::Engine::Current().log().Write("no picture named '" + name + "'");
-    return Get(kFallback);
-  }
-  return textures_.emplace(name, Upload(*drawn)).first->second;
-}
-
-const SpriteTexture& SpriteLibrary::PlainPanel() { return Get(kPlainPanel); }
+const SpriteTexture& SpriteLibrary::PlainPanel() { return Get(kPlainPanelSprite); }
 
 }  // namespace sdl

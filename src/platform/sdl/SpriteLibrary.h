@@ -3,6 +3,9 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "platform/sdl/art/Canvas.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -10,10 +13,7 @@ struct SDL_Surface;
 
 namespace sdl {
 
-class FontLibrary;
-namespace art {
-struct SpriteArt;
-}
+class Painter;
 
 // A picture ready to draw. `border` > 0: nine-slice, that many texture
 // pixels kept at each edge, drawn `border / density` logical pixels wide.
@@ -26,19 +26,22 @@ struct SpriteTexture {
   bool opaque = false;  // every pixel solid: drawn without blending
 };
 
-// The game's pictures by sprite name, each drawn by our own code the first
-// time it is asked for, so that start-up pays only for what the first screen
-// shows.
+// The game's pictures by sprite name as textures of one renderer, each
+// painted the first time it is asked for (or ahead, by the painter), so that
+// start-up pays only for what the first screen shows.
 class SpriteLibrary {
  public:
-  SpriteLibrary(SDL_Renderer* renderer, FontLibrary& fonts);
+  SpriteLibrary(SDL_Renderer* renderer, Painter& painter);
   ~SpriteLibrary();
   SpriteLibrary(const SpriteLibrary&) = delete;
   SpriteLibrary& operator=(const SpriteLibrary&) = delete;
 
+  // Those of `names` not loaded yet.
+  std::vector<std::string> NotLoaded(const std::vector<std::string>& names) const;
   // The picture of `name`; an unknown name gets the neutral fallback and one
-  // log line.
-  const SpriteTexture& Get(const std::string& name);
+  // log line. `turned`: it is to be drawn turned, so its pixels are kept
+  // for Pixels instead of being painted again.
+  const SpriteTexture& Get(const std::string& name, bool turned = false);
   // What an image with no sprite shows.
   const SpriteTexture& PlainPanel();
   bool Knows(const std::string& name);
@@ -52,15 +55,16 @@ class SpriteLibrary {
   float Reach(const SDL_Surface* pixels) const;
 
  private:
-  SDL_Surface* ToPixels(const art::SpriteArt& art);
-  SpriteTexture Upload(const art::SpriteArt& art);
+  // How many turned pictures, and sizes of them, are kept.
+  static constexpr std::size_t kKeptTurned = 8;
 
   SDL_Renderer* renderer_;
-  FontLibrary& fonts_;
+  Painter& painter_;
   std::map<std::string, SpriteTexture> textures_;
   std::set<std::string> unknown_;
-  std::map<std::string, SDL_Surface*> pixels_;  // by name and size
-  std::map<const SDL_Surface*, float> reach_;   // of each of pixels_
+  std::map<std::string, art::ArgbImage> sources_;  // painted pixels of turned pictures
+  std::map<std::string, SDL_Surface*> pixels_;     // by name and size
+  std::map<const SDL_Surface*, float> reach_;      // of each of pixels_
 };
 
 }  // namespace sdl

@@ -16,7 +16,8 @@ class Text;
 
 namespace sdl {
 
-class FontLibrary;
+class Painter;
+struct TextOrder;
 
 // A text element's rendered lines, white on clear, to be tinted when drawn.
 struct TextTexture {
@@ -34,7 +35,7 @@ struct TextTexture {
 // dropped at the frame's end.
 class TextCache {
  public:
-  TextCache(SDL_Renderer* renderer, FontLibrary& fonts);
+  TextCache(SDL_Renderer* renderer, Painter& painter);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -42,6 +43,10 @@ class TextCache {
   // `box` is the element's unscaled size; `scale` the output's pixels per
   // logical pixel, so that text stays sharp in a large window.
   const TextTexture& Get(const engine::Text& text, engine::Vec2 box, float scale);
+  // Those of `orders` not rendered yet.
+  std::vector<TextOrder> NotRendered(const std::vector<TextOrder>& orders) const;
+  // Drops the textures not drawn since the last call, and the renderings
+  // ordered for texts that changed before they were drawn.
   void EndFrame();
   // How many textures were rendered so far (each costs shaping and a blit).
   std::uint64_t renderCount() const { return renders_; }
@@ -51,10 +56,10 @@ class TextCache {
     TextTexture texture;
     bool used = true;
   };
-  TextTexture Render(const engine::Text& text, engine::Vec2 box, float scale);
+  TextTexture Upload(const TextOrder& order);
 
   SDL_Renderer* renderer_;
-  FontLibrary& fonts_;
+  Painter& painter_;
   std::map<std::string, Entry> entries_;
   std::uint64_t renders_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace sdl {
 namespace {
@@ -28,7 +29,8 @@ inline std::uint32_t Modulate(std::uint32_t c, const unsigned char tint[4]) {
 }  // namespace
 
 void DrawTurned(SDL_Surface& target, const SDL_Rect& clip, const SDL_Surface& picture, const SDL_Rect& src,
-                const engine::Affine2& to_source, const engine::Vec2 corners[4], const unsigned char tint[4]) {
+                const engine::Affine2& to_source, const engine::Vec2 corners[4], const unsigned char tint[4],
+                float reach) {
   float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
   for (int i = 1; i < 4; ++i) {
     x0 = std::min(x0, corners[i].x);
@@ -72,36 +74,68 @@ void DrawTurned(SDL_Surface& target, const SDL_Rect& clip, const SDL_Surface& pi
   // Rows are stepped from the quad's left edge whatever the clip, so that a
   // part of the screen redrawn gets the very pixels of a whole redraw.
   const int bx0 = std::max(0, int(std::floor(x0)));
+  struct Row {
+    std::int32_t u0, v0;  // the source point at bx0
+    int k0, k1;           // the span walked, from bx0
+  };
+  std::vector<Row> rows;
+  rows.reserve(std::size_t(py1 - py0));
   for (int py = py0; py < py1; ++py) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) + py * target.pitch);
     // Texel centres sit at half pixels: sample at (u - 0.5, v - 0.5).
     const engine::Vec2 start = to_source.Apply({bx0 + 0.5f, py + 0.5f});
     const float u0 = (start.x - 0.5f) * kOne, v0 = (start.y - 0.5f) * kOne;
     float first = float(px0 - bx0), last = float(px1 - bx0 - 1);
     span(u0, float(dux), ulo, uhi, first, last);
     span(v0, float(dvx), vlo, vhi, first, last);
-    const int k0 = std::max(px0 - bx0, int(std::ceil(first))), k1 = std::min(px1 - bx0 - 1, int(std::floor(last)));
-    std::int32_t u = std::int32_t(u0) + dux * k0, v = std::int32_t(v0) + dvx * k0;
-    for (int px = bx0 + k0; px <= bx0 + k1; ++px, u += dux, v += dvx) {
-      const std::int32_t cu = std::clamp(u, umin, umax), cv = std::clamp(v, vmin, vmax);
-      const std::int32_t ix = cu >> 16, iy = cv >> 16;
-      std::uint32_t colour = 0;
-      if (unit)
-        colour = texel(std::min((cu + 32768) >> 16, src.x + src.w - 1), std::min((cv + 32768) >> 16, src.y + src.h - 1));
-      // The outline, where the picture fades out, is blended even when the
-      // picture only turns, so that its edge stays smooth.
-      if (unit && (colour >> 24) == 0) continue;
-      if (!unit || (colour >> 24) != 255) {
-        const std::uint32_t fx = std::uint32_t(cu & 0xffff) >> 8, fy = std::uint32_t(cv & 0xffff) >> 8;
-        const std::int32_t nx = std::min(ix + 1, src.x + src.w - 1), ny = std::min(iy + 1, src.y + src.h - 1);
-        colour = Lerp(Lerp(texel(ix, iy), texel(nx, iy), fx), Lerp(texel(ix, ny), texel(nx, ny), fx), fy);
+    if (reach > 0) {
+      // Where the row's source point is within the ink circle (a pixel more
+      // for the filtering): |start + k * step - centre| <= radius, solved for k.
+      const float du = to_source.ax.x, dv = to_source.ax.y;
+      const float ou = start.x - float(picture.w) / 2, ov = start.y - float(picture.h) / 2, r = reach + 1;
+      const float a = du * du + dv * dv, b = 2 * (du * ou + dv * ov), c = ou * ou + ov * ov - r * r;
+      const float discriminant = b * b - 4 * a * c;
+      if (a <= 0 || discriminant < 0) last = -1;
+      else {
+        const float root = std::sqrt(discriminant);
+        first = std::max(first, (-b - root) / (2 * a));
+        last = std::min(last, (-b + root) / (2 * a));
       }
-      if (!plain) colour = Modulate(colour, tint);
-      const std::uint32_t alpha = colour >> 24;
-      if (alpha == 0) continue;
-      row[px] = alpha == 255 ? colour : 0xff000000u | (Lerp(row[px], colour, alpha) & 0x00ffffffu);
     }
+    rows.push_back({std::int32_t(u0), std::int32_t(v0), std::max(px0 - bx0, int(std::ceil(first))),
+                    std::min(px1 - bx0 - 1, int(std::floor(last)))});
   }
+  // A turned row reads the picture along a slant, a new cache line every
+  // pixel or two; walking the rows a band of columns at a time keeps the
+  // lines one band reads in the cache for the next row.
+  constexpr int kBand = 64;
+  for (int band = 0; band <= px1 - bx0; band += kBand)
+    for (int py = py0; py < py1; ++py) {
+      const Row& r = rows[std::size_t(py - py0)];
+      const int k0 = std::max(r.k0, band), k1 = std::min(r.k1, band + kBand - 1);
+      if (k0 > k1) continue;
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) + py * target.pitch);
+      std::int32_t u = r.u0 + dux * k0, v = r.v0 + dvx * k0;
+      for (int px = bx0 + k0; px <= bx0 + k1; ++px, u += dux, v += dvx) {
+        const std::int32_t cu = std::clamp(u, umin, umax), cv = std::clamp(v, vmin, vmax);
+        const std::int32_t ix = cu >> 16, iy = cv >> 16;
+        std::uint32_t colour = 0;
+        if (unit)
+          colour =
+              texel(std::min((cu + 32768) >> 16, src.x + src.w - 1), std::min((cv + 32768) >> 16, src.y + src.h - 1));
+        // The outline, where the picture fades out, is blended even when the
+        // picture only turns, so that its edge stays smooth.
+        if (unit && (colour >> 24) == 0) continue;
+        if (!unit || (colour >> 24) != 255) {
+          const std::uint32_t fx = std::uint32_t(cu & 0xffff) >> 8, fy = std::uint32_t(cv & 0xffff) >> 8;
+          const std::int32_t nx = std::min(ix + 1, src.x + src.w - 1), ny = std::min(iy + 1, src.y + src.h - 1);
+          colour = Lerp(Lerp(texel(ix, iy), texel(nx, iy), fx), Lerp(texel(ix, ny), texel(nx, ny), fx), fy);
+        }
+        if (!plain) colour = Modulate(colour, tint);
+        const std::uint32_t alpha = colour >> 24;
+        if (alpha == 0) continue;
+        row[px] = alpha == 255 ? colour : 0xff000000u | (Lerp(row[px], colour, alpha) & 0x00ffffffu);
+      }
+    }
 }
 
 }  // namespace sdl

@@ -32,6 +32,15 @@ WindowApp::~WindowApp() = default;
 
 engine::Backend& WindowApp::backend() { return *backend_; }
 
+void WindowApp::Open(engine::Engine& engine) {
+  // Nothing is drawn yet. The first frame applies the screen's load and
+  // starts its objects; what they make in turn (the dealt cards) starts in
+  // the second, so that the painters know all the first picture shows.
+  engine.Step(0);
+  engine.Step(0);
+  backend_->Open(engine);
+}
+
 int WindowApp::Run(engine::Engine& engine, const WindowRunOptions& options) {
   const double kFrame = 1.0 / backend_->framesPerSecond();
   double last = Now();

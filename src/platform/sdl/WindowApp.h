@@ -28,14 +28,20 @@ struct WindowRunOptions {
 // without seeing it.
 class WindowApp {
  public:
-  // Opens the window; throws std::runtime_error when there is no display.
+  // Readies the backend; throws std::runtime_error when there is no usable
+  // font.
   WindowApp();
   ~WindowApp();
   WindowApp(const WindowApp&) = delete;
   WindowApp& operator=(const WindowApp&) = delete;
 
   engine::Backend& backend();
-  // Returns the exit status: 0, or 1 when a screenshot could not be written.
+  // Builds the engine's first screen, then opens the window, its pictures
+  // painted on the other cores meanwhile; throws std::runtime_error when
+  // there is no display.
+  void Open(engine::Engine& engine);
+  // Runs the opened window. Returns the exit status: 0, or 1 when a
+  // screenshot could not be written.
   int Run(engine::Engine& engine, const WindowRunOptions& options);
 
  private:

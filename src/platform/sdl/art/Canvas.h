@@ -31,6 +31,13 @@ struct Box {
   float cy() const { return (y0 + y1) / 2; }
 };
 
+// Finished pixels, ARGB8888 with straight alpha, row after row.
+struct ArgbImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+
 // A picture drawn by code: shapes are signed distance functions (negative
 // inside), so every edge is anti-aliased by the same rule and any shape can
 // be outlined, softened into a shadow or combined with another. A shape
@@ -89,8 +96,11 @@ class Canvas {
   // Pastes another canvas over this one, its top-left corner at (x, y).
   void Draw(const Canvas& other, int x, int y, bool turned = false);
 
-  // A new ARGB8888 surface holding the picture; the caller frees it.
-  SDL_Surface* ToSurface() const;
+  // The picture as 8-bit pixels, `scale` (1 or more) times as wide and high,
+  // each new pixel interpolated (bilinear) from the canvas: a smooth
+  // background is painted at a fraction of the screen's pixels and costs
+  // only this pass to fill it.
+  ArgbImage ToArgb(int scale = 1) const;
 
  private:
   void Blend(int x, int y, Rgba c, float coverage) {

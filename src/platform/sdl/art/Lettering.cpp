@@ -31,7 +31,11 @@ Ink InkBounds(const SDL_Surface& s) {
 
 void Letter(Canvas& canvas, FontLibrary& fonts, const std::string& text, int pixels, bool bold, float cx, float cy,
             Rgba colour, bool turned) {
-  SDL_Surface* rendered = TTF_RenderUTF8_Blended(fonts.Get(pixels, bold), text.c_str(), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* rendered = nullptr;
+  {
+    FontLibrary::Held held = fonts.Hold();
+    rendered = TTF_RenderUTF8_Blended(held.Get(pixels, bold), text.c_str(), SDL_Color{255, 255, 255, 255});
+  }
   if (!rendered) return;
   SDL_Surface* mask = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(rendered);

@@ -1,0 +1,181 @@
+#include "platform/sdl/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "platform/engine/Engine.h"
+#include "platform/sdl/art/CardArt.h"
+#include "platform/sdl/art/UiArt.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace sdl {
+namespace {
+
+std::optional<art::SpriteArt> Draw(const std::string& name, FontLibrary& fonts) {
+  if (name == kPlainPanelSprite) return art::DrawPlainPanel();
+  if (name == kFallbackSprite) return art::DrawFallback();
+  if (name.rfind("card_", 0) == 0)
+    if (auto face = art::DrawCardFace(name, fonts)) return art::SpriteArt{std::move(*face), 0, 1.5f};
+  return art::DrawUiSprite(name, fonts);
+}
+
+void AddShown(const engine::HostObject& object, float scale, std::set<std::string>& seen, PaintOrders& orders) {
+  if (!object.activeSelf() || object.destroyPending()) return;
+  for (const auto& component : object.components()) {
+    if (const auto* image = dynamic_cast<const engine::Image*>(component.get())) {
+      std::string name = image->sprite().empty() ? kPlainPanelSprite : image->sprite().name;
+      if (seen.insert(name).second) orders.sprites.push_back(std::move(name));
+    } else if (const auto* text = dynamic_cast<const engine::Text*>(component.get())) {
+      if (!text->text().empty() && text->color().a > 0.002f)
+        orders.texts.push_back(TextOrder::For(*text, object.size(), scale));
+    }
+  }
+  for (const auto& child : object.children()) AddShown(*child, scale, seen, orders);
+}
+
+constexpr char kSpriteKey = 's';
+constexpr char kTextKey = 't';
+
+// Canvases and finished pixels are large and live for a moment, several at
+// once on different threads. glibc raises its mmap threshold to the size of
+// each such block freed, so that the next ones come from its heaps, and
+// keeps that memory after they are freed: a fixed threshold gives every
+// large block back to the system as soon as it is freed.
+void KeepLargeBlocksOutOfTheHeaps() {
+#if defined(__GLIBC__)
+  static std::once_flag once;
+  std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, 128 * 1024); });
+#endif
+}
+
+}  // namespace
+
+Painter::Painter(FontLibrary& fonts, unsigned threads) : fonts_(fonts), threads_(threads) {
+  KeepLargeBlocksOutOfTheHeaps();
+}
+
+Painter::~Painter() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    queue_.clear();
+  }
+  queued_.notify_all();
+  for (std::thread& worker : workers_) worker.join();
+}
+
+unsigned Painter::ThreadsFor(unsigned most) {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return std::min(most, cores > 1 ? cores - 1 : 1u);
+}
+
+void Painter::Request(const PaintOrders& orders) {
+  if (threads_ == 0 || (orders.sprites.empty() && orders.texts.empty())) return;
+  bool queued = false;
+  {
+    std::lock_guard lock(mutex_);
+    for (const std::string& name : orders.sprites) queued |= Enqueue(kSpriteKey + name, std::nullopt);
+    for (const TextOrder& text : orders.texts) queued |= Enqueue(kTextKey + text.key(), text);
+    while (workers_.size() < std::min<std::size_t>(threads_, queue_.size())) workers_.emplace_back([this] { Work(); });
+  }
+  // Waking the painters for nothing, in every frame, would cost more than
+  // the frame.
+  if (queued) queued_.notify_all();
+}
+
+bool Painter::Enqueue(std::string key, std::optional<TextOrder> text) {
+  auto job = std::make_shared<Job>();
+  job->text = std::move(text);
+  if (!jobs_.emplace(key, std::move(job)).second) return false;
+  queue_.push_back(std::move(key));
+  return true;
+}
+
+void Painter::Work() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    if (stopping_) return;
+    const std::string key = std::move(queue_.front());
+    queue_.pop_front();
+    auto it = jobs_.find(key);
+    if (it == jobs_.end()) continue;
+    const std::shared_ptr<Job> job = it->second;
+    job->state = Job::State::Painting;
+    lock.unlock();
+    Run(key, *job);
+    lock.lock();
+    job->state = Job::State::Done;
+    finished_.notify_all();
+  }
+}
+
+void Painter::Run(const std::string& key, Job& job) {
+  if (job.text) job.painted_text = PaintText(fonts_, *job.text);
+  else job.sprite = PaintSprite(key.substr(1));
+}
+
+std::shared_ptr<Painter::Job> Painter::Claim(const std::string& key) {
+  std::unique_lock lock(mutex_);
+  auto it = jobs_.find(key);
+  if (it == jobs_.end()) return nullptr;
+  const std::shared_ptr<Job> job = it->second;
+  jobs_.erase(it);
+  if (job->state == Job::State::Queued) {
+    // No painter has reached it: doing it here beats waiting in line.
+    std::erase(queue_, key);
+    lock.unlock();
+    Run(key, *job);
+    return job;
+  }
+  finished_.wait(lock, [&] { return job->state == Job::State::Done; });
+  return job;
+}
+
+std::optional<PaintedSprite> Painter::TakeSprite(const std::string& name) {
+  if (std::shared_ptr<Job> job = Claim(kSpriteKey + name)) return std::move(job->sprite);
+  return PaintSprite(name);
+}
+
+PaintedText Painter::TakeText(const TextOrder& order) {
+  if (std::shared_ptr<Job> job = Claim(kTextKey + order.key())) return std::move(job->painted_text);
+  return PaintText(fonts_, order);
+}
+
+void Painter::DropTexts() {
+  std::lock_guard lock(mutex_);
+  // A text being rendered finishes into nothing: its painter holds the job.
+  std::erase_if(queue_, [](const std::string& key) { return key.front() == kTextKey; });
+  std::erase_if(jobs_, [](const auto& entry) { return entry.first.front() == kTextKey; });
+}
+
+std::optional<PaintedSprite> Painter::PaintSprite(const std::string& name) {
+  std::optional<art::SpriteArt> drawn = Draw(name, fonts_);
+  if (!drawn) return std::nullopt;
+  // A picture painted at less than a pixel per logical pixel is filled out
+  // to whole pixels here, once, so that drawing it is a plain copy.
+  const int scale = drawn->density < 1 ? std::max(1, int(std::lround(1 / drawn->density))) : 1;
+  PaintedSprite sprite;
+  sprite.image = drawn->canvas.ToArgb(scale);
+  sprite.border = drawn->border * float(scale);
+  sprite.density = drawn->density * float(scale);
+  sprite.opaque = std::all_of(sprite.image.pixels.begin(), sprite.image.pixels.end(),
+                              [](std::uint32_t p) { return (p >> 24) == 0xff; });
+  return sprite;
+}
+
+PaintOrders ShownOrders(engine::Engine& engine, float scale) {
+  std::set<std::string> seen;
+  PaintOrders orders;
+  AddShown(engine.screenRoot(), scale, seen, orders);
+  AddShown(engine.persistentRoot(), scale, seen, orders);
+  return orders;
+}
+
+}  // namespace sdl
