@@ -1,6 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
+
+#include <cmath>
 #include <memory>
+#include <optional>
 
 #include "app/GameData.h"
 #include "platform/engine/Engine.h"
@@ -10,6 +14,7 @@
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/TextLayout.h"
+#include "platform/sdl/TurnedBlit.h"
 #include "screens/Screens.h"
 
 namespace {
@@ -70,6 +75,40 @@ void BM_PaintSprite(benchmark::State& state, const char* name) {
 }
 BENCHMARK_CAPTURE(BM_PaintSprite, felt, "table_felt")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PaintSprite, card, "card_12_HEART")->Unit(benchmark::kMillisecond);
+
+// The menu's wheel turned into the screen, as every frame of the menu does:
+// 540 pixels across, a little further each time.
+void BM_TurnWheel(benchmark::State& state) {
+  sdl::FontLibrary fonts;
+  sdl::Painter painter(fonts, 0);
+  const std::optional<sdl::PaintedSprite> wheel = painter.PaintSprite("wheel");
+  const int size = 540;
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* painted = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(wheel->image.pixels.data()),
+                                                            wheel->image.width, wheel->image.height, 32,
+                                                            wheel->image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_SoftStretchLinear(painted, nullptr, source, nullptr);
+  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGB888);
+  const unsigned char plain[4] = {255, 255, 255, 255};
+  const SDL_Rect all{0, 0, 1280, 720}, whole{0, 0, size, size};
+  const float reach = size / 2.0f;
+  float angle = 0;
+  for (auto _ : state) {
+    angle += 0.008f;
+    const float c = std::cos(angle), s = std::sin(angle);
+    // Screen pixels to the wheel's, about its centre at (640, 360).
+    const engine::Affine2 to_source{{size / 2.0f - c * 640 - s * 360, size / 2.0f + s * 640 - c * 360}, {c, -s}, {s, c}};
+    engine::Affine2 to_screen;
+    to_source.Invert(to_screen);
+    const engine::Vec2 corners[4] = {to_screen.Apply({0, 0}), to_screen.Apply({float(size), 0}),
+                                     to_screen.Apply({0, float(size)}), to_screen.Apply({float(size), float(size)})};
+    sdl::DrawTurned(*screen, all, *source, whole, to_source, corners, plain, reach);
+  }
+  SDL_FreeSurface(screen);
+  SDL_FreeSurface(painted);
+  SDL_FreeSurface(source);
+}
+BENCHMARK(BM_TurnWheel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
