@@ -31,6 +31,12 @@ SdlBackend::SdlBackend()
   // through an OpenGL texture, loading a whole GL stack (and on a machine
   // without a GPU, a software rasteriser and LLVM) just to show a picture.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Starting the events reaches D-Bus, which without a session bus forks a
+  // helper to look for one. That happens here, while this is the only
+  // thread: forked while the painters hold a lock, the helper could wait
+  // for it forever, and the window with it.
+  if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
+    throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
 }
 
 void SdlBackend::Open(engine::Engine& engine) {
@@ -40,14 +46,14 @@ void SdlBackend::Open(engine::Engine& engine) {
   // waiting. Texts are ordered at one output pixel per logical pixel, which
   // a window at its first size has.
   painter_->Request(ShownOrders(engine, 1));
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   SDL_StopTextInput();  // no text is typed: taps and the back key only
   window_ = SDL_CreateWindow(config::kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              config::kInitialWindowWidth, config::kInitialWindowHeight,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   }
   // Without a graphics card (or when asked for the software renderer) the
@@ -71,10 +77,12 @@ SdlBackend::~SdlBackend() {
   software_.reset();
   painter_.reset();  // its painters use the fonts
   fonts_.reset();
-  if (!window_) return;
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (window_) {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 bool SdlBackend::Handle(const SDL_Event& event) {

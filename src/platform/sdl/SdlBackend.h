@@ -28,8 +28,8 @@ class Painter;
 // changed.
 class SdlBackend final : public engine::Backend {
  public:
-  // Readies fonts and sound; the window opens in Open. Throws
-  // std::runtime_error when there is no usable font.
+  // Readies fonts, events and sound; the window opens in Open. Throws
+  // std::runtime_error when there is no usable font or SDL cannot start.
   SdlBackend();
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
