@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "platform/engine/Engine.h"
+#include "platform/sdl/ImageTexture.h"
 #include "platform/sdl/Painter.h"
 
 namespace sdl {
@@ -52,14 +53,7 @@ SpriteTexture Upload(SDL_Renderer* renderer, const PaintedSprite& painted) {
   sprite.opaque = painted.opaque;
   sprite.width = painted.image.width;
   sprite.height = painted.image.height;
-  // A solid picture (a background) is kept without alpha, in the layout of
-  // the window's pixels, so that drawing it is a plain copy of its rows.
-  const Uint32 format = painted.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-  sprite.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, sprite.width, sprite.height);
-  if (!sprite.texture) return sprite;
-  SDL_UpdateTexture(sprite.texture, nullptr, painted.image.pixels.data(), sprite.width * 4);
-  SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(sprite.texture, SDL_ScaleModeLinear);
+  sprite.texture = ImageTexture(renderer, painted.image, painted.opaque);
   return sprite;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/ImageTexture.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/TextPainting.h"
 #include "platform/ui/Text.h"
@@ -55,12 +56,7 @@ TextTexture TextCache::Upload(const TextOrder& order) {
   out.lines = std::move(painted.lines);
   out.width = painted.image.width;
   out.height = painted.image.height;
-  if (painted.image.pixels.empty()) return out;
-  out.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, out.width, out.height);
-  if (!out.texture) return out;
-  SDL_UpdateTexture(out.texture, nullptr, painted.image.pixels.data(), out.width * 4);
-  SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
+  out.texture = ImageTexture(renderer_, painted.image);
   return out;
 }
 
