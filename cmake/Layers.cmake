@@ -29,12 +29,6 @@ fivecard_layer(fivecard_audio DIRS audio DEPS fivecard_util)
 fivecard_layer(fivecard_app DIRS app DEPS fivecard_ads fivecard_audio)
 fivecard_layer(fivecard_game DIRS game DEPS fivecard_app)
 fivecard_layer(fivecard_screens DIRS screens DEPS fivecard_game fivecard_app)
-# AudioSystem reads the sound switches of GameData while the app's panels
-# play sounds: CMake repeats a pair of static libraries on the link line.
-get_target_property(audio_type fivecard_audio TYPE)
-if(audio_type STREQUAL "STATIC_LIBRARY")
-  target_link_libraries(fivecard_audio PUBLIC fivecard_app)
-endif()
 
 # The window backend: the only library that sees SDL, fonts and the mixer.
 fivecard_layer(fivecard_sdl DIRS platform/sdl DEPS fivecard_platform PkgConfig::SDL2 PkgConfig::ICU PkgConfig::PNG)

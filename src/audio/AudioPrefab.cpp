@@ -1,5 +1,7 @@
 #include "audio/AudioPrefab.h"
 
+#include <utility>
+
 #include "audio/AudioConfig.h"
 #include "audio/AudioSystem.h"
 #include "audio/SoundBank.h"
@@ -13,7 +15,7 @@ engine::AudioSource& AddSource(engine::HostObject& parent, const char* name) {
   return parent.CreateChild(name).AddComponent<engine::AudioSource>();
 }
 
-void Build(engine::HostObject& root) {
+void Build(engine::HostObject& root, const SoundSwitches& switches) {
   const SoundBank& bank = SoundBank::Get();
   AudioSystem& system = root.AddComponent<AudioSystem>();
   system.audio_source = &AddSource(root, "Voice");
@@ -26,12 +28,16 @@ void Build(engine::HostObject& root) {
   system.audio_sources = bank.voices;
   system.background_sources = bank.music;
   system.IsPlayFx = true;
+  system.switches = switches;
 }
 
 }  // namespace
 
-void RegisterAudioPrefab(engine::Resources& resources) {
-  resources.RegisterPrefab(config::kPrefabPath, {config::kObjectName, Build});
+void RegisterAudioPrefab(engine::Resources& resources, SoundSwitches switches) {
+  resources.RegisterPrefab(config::kPrefabPath,
+                           {config::kObjectName, [switches = std::move(switches)](engine::HostObject& root) {
+                              Build(root, switches);
+                            }});
 }
 
 }  // namespace audio

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audio/SoundSwitches.h"
+
 namespace engine {
 class Resources;
 }
@@ -8,7 +10,8 @@ namespace audio {
 
 // Registers the prepared audio object "Prefab/AudioSystem": the audio
 // system with its dedicated, music and clock sources and the game's sounds.
-// Nothing plays when it is made.
-void RegisterAudioPrefab(engine::Resources& resources);
+// Nothing plays when it is made. Its sounds and music start at the volumes
+// that `switches` read.
+void RegisterAudioPrefab(engine::Resources& resources, SoundSwitches switches);
 
 }  // namespace audio

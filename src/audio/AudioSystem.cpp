@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "app/GameData.h"
 #include "audio/AudioConfig.h"
 #include "platform/engine/Api.h"
 
@@ -43,7 +42,7 @@ void AudioSystem::PlayVoice(const std::string& file_name) {
   if (!clip) return;
   engine::AudioSource& source = GetAudioSource();
   source.SetClip(std::move(clip));
-  source.SetVolume(SwitchVolume(app::GameData::Instane().IsSound()));
+  source.SetVolume(SwitchVolume(switches.sound()));
   source.Play();
 }
 
@@ -82,7 +81,7 @@ void AudioSystem::PlayBGM(const std::string& file_name) {
   FadeMusicBGM(false, 0, [this, clip] {
     if (clip) {
       audio_source_bgm->SetClip(clip);
-      audio_source_bgm->SetVolume(SwitchVolume(app::GameData::Instane().IsMusic()));
+      audio_source_bgm->SetVolume(SwitchVolume(switches.music()));
       audio_source_bgm->Play();
     }
     FadeMusicBGM(false, config::kMusicBedVolume, nullptr);
@@ -91,7 +90,7 @@ void AudioSystem::PlayBGM(const std::string& file_name) {
 
 void AudioSystem::PlayBGM() {
   audio_source_bgm->Play();
-  audio_source_bgm->SetVolume(SwitchVolume(app::GameData::Instane().IsMusic()));
+  audio_source_bgm->SetVolume(SwitchVolume(switches.music()));
 }
 
 void AudioSystem::PauseBGM() { audio_source_bgm->Pause(); }
@@ -142,7 +141,7 @@ void AudioSystem::StopFadeMusicBGM() { fade_.Stop(); }
 
 void AudioSystem::PlayClockBGM() {
   if (!audio_source_clock) return;
-  audio_source_clock->SetVolume(SwitchVolume(app::GameData::Instane().IsMusic()));
+  audio_source_clock->SetVolume(SwitchVolume(switches.music()));
   if (!audio_source_clock->isPlaying()) audio_source_clock->Play();
 }
 

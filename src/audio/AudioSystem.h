@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/SoundSwitches.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Component.h"
@@ -19,7 +20,7 @@ namespace audio {
 // goes on in time.
 //
 // It is made from the prepared object "Prefab/AudioSystem", which supplies
-// the sources, the clip lists and IsPlayFx.
+// the sources, the clip lists, IsPlayFx and the switches.
 class AudioSystem final : public engine::Component {
  public:
   using Clip = std::shared_ptr<const engine::AudioClip>;
@@ -62,6 +63,8 @@ class AudioSystem final : public engine::Component {
   std::vector<Clip> background_sources;
   // When false, PlayVoice plays nothing.
   bool IsPlayFx = true;
+  // The volumes of short sounds and of the music and clock when they start.
+  SoundSwitches switches;
 
   // The pool for short sounds, in the order its sources were made. It grows
   // when every source is busy and never shrinks.

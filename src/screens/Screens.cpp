@@ -1,5 +1,6 @@
 #include "screens/Screens.h"
 
+#include "app/GameData.h"
 #include "audio/AudioPrefab.h"
 #include "platform/engine/Engine.h"
 #include "screens/AdsTestScreen.h"
@@ -10,7 +11,9 @@
 namespace screens {
 
 void RegisterScreens(engine::Engine& engine) {
-  audio::RegisterAudioPrefab(engine.resources());
+  // The sounds follow the player's switches in the saved data.
+  audio::RegisterAudioPrefab(engine.resources(), {[] { return app::GameData::Instane().IsSound(); },
+                                                  [] { return app::GameData::Instane().IsMusic(); }});
   engine.RegisterScreen("Menu", BuildMenuScreen);
   engine.RegisterScreen(gameplay::kScreen, BuildGamePlay);
   engine.RegisterScreen(kAdsTestScreen, BuildAdsTestScreen);

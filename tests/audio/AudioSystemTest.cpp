@@ -3,10 +3,9 @@
 #include <memory>
 #include <optional>
 
-#include "app/GameData.h"
+#include "audio/AudioPrefab.h"
 #include "audio/AudioSystem.h"
 #include "platform/engine/Api.h"
-#include "screens/Screens.h"
 #include "support/HeadlessTest.h"
 
 namespace audio {
@@ -32,9 +31,13 @@ using engine::AudioSource;
 class AudioSystemTest : public testing_support::HeadlessTest {
  protected:
   AudioSystemTest() {
-    screens::RegisterScreens(engine());
+    audio::RegisterAudioPrefab(engine().resources(), {[this] { return sound_switch; }, [this] { return music_switch; }});
     engine().RegisterScreen("Empty", [](engine::HostObject&) {});
   }
+
+  // The player's switches, as the app would hand them to the audio object.
+  int sound_switch = 1;
+  int music_switch = 1;
 
   AudioSystem& Audio() { return AudioSystem::Instance(); }
   AudioSource& Music() { return *Audio().audio_source_bgm; }
@@ -132,7 +135,7 @@ TEST_F(AudioSystemTest, NothingPlaysAndNoSourceIsTakenWhenNoClipMatchesOrEffects
 }
 
 TEST_F(AudioSystemTest, EachSoundKeepsTheSoundSwitchVolumeItStartedWith) {
-  app::GameData::Instane().SetIsSound(0);
+  sound_switch = 0;
   AudioSystem& system = Audio();
   system.PlayVoice("boom");
   ASSERT_EQ(system.list_audio_source().size(), 1u);
@@ -140,7 +143,7 @@ TEST_F(AudioSystemTest, EachSoundKeepsTheSoundSwitchVolumeItStartedWith) {
   EXPECT_TRUE(silent.isPlaying()) << "a silent sound still holds its source for its length";
   EXPECT_FLOAT_EQ(silent.volume(), 0);
 
-  app::GameData::Instane().SetIsSound(1);
+  sound_switch = 1;
   system.PlayVoice("click");
   ASSERT_EQ(system.list_audio_source().size(), 2u);
   EXPECT_FLOAT_EQ(system.list_audio_source()[1]->volume(), 1);
@@ -186,7 +189,7 @@ TEST_F(AudioSystemTest, NewPieceStartsAfterTheFadeOutAndSettlesLow) {
     Music().Pause();
     backend().audio().Clear();
     SCOPED_TRACE(testing::Message() << "IsMusic " << c.is_music << ", from " << c.before);
-    app::GameData::Instane().SetIsMusic(c.is_music);
+    music_switch = c.is_music;
     Music().SetVolume(c.before);
     Audio().PlayBGM("roneat");
     auto started = FramesUntil([&] { return !PlayedOn(Music()).empty(); });
@@ -322,7 +325,7 @@ TEST_F(AudioSystemTest, MutedClockRunsOnAndBecomesAudibleWhereItIs) {
   EXPECT_NEAR(clock.time(), 0.6f, 0.02f) << "not restarted";
   EXPECT_EQ(PlayedOn(clock).size(), 1u);
 
-  app::GameData::Instane().SetIsMusic(0);
+  music_switch = 0;
   Audio().PlayClockBGM();
   EXPECT_FLOAT_EQ(clock.volume(), 0) << "the music switch sets the clock's volume";
 }
