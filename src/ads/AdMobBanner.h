@@ -6,6 +6,7 @@
 #include "ads/AdmobAdRequest.h"
 #include "platform/ads/AdEvents.h"
 #include "platform/ads/BannerView.h"
+#include "platform/engine/Hook.h"
 
 namespace AdMob::AdMobManager {
 
@@ -30,11 +31,11 @@ class AdMobBanner final : public engine::Object {
   // True from the first successful load on.
   bool isShowFirst = false;
 
-  static inline engine::Callbacks<> onAdLoaded;
-  static inline engine::Callbacks<const mobile_ads::AdFailedToLoadEventArgs&> onAdFailedToLoad;
-  static inline engine::Callbacks<> onAdOpening;
-  static inline engine::Callbacks<> onAdClosed;
-  static inline engine::Callbacks<> onAdLeavingApplication;
+  static inline engine::Hook<> onAdLoaded;
+  static inline engine::Hook<const mobile_ads::AdFailedToLoadEventArgs&> onAdFailedToLoad;
+  static inline engine::Hook<> onAdOpening;
+  static inline engine::Hook<> onAdClosed;
+  static inline engine::Hook<> onAdLeavingApplication;
 
  private:
   AdmobAdRequest admobAdRequest;

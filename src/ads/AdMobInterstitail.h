@@ -6,6 +6,7 @@
 #include "ads/AdmobAdRequest.h"
 #include "platform/ads/AdEvents.h"
 #include "platform/ads/InterstitialAd.h"
+#include "platform/engine/Hook.h"
 
 namespace AdMob::AdMobManager {
 
@@ -28,11 +29,11 @@ class AdMobInterstitail final : public engine::Object {
   void HandleInterstitialClosed(const engine::Object& sender, const mobile_ads::AdEventArgs& args);
   void HandleInterstitialLeftApplication(const engine::Object& sender, const mobile_ads::AdEventArgs& args);
 
-  static inline engine::Callbacks<> onAdLoaded;
-  static inline engine::Callbacks<const mobile_ads::AdFailedToLoadEventArgs&> onAdFailedToLoad;
-  static inline engine::Callbacks<> onAdOpening;
-  static inline engine::Callbacks<> onAdClosed;
-  static inline engine::Callbacks<> onAdLeavingApplication;
+  static inline engine::Hook<> onAdLoaded;
+  static inline engine::Hook<const mobile_ads::AdFailedToLoadEventArgs&> onAdFailedToLoad;
+  static inline engine::Hook<> onAdOpening;
+  static inline engine::Hook<> onAdClosed;
+  static inline engine::Hook<> onAdLeavingApplication;
 
  private:
   AdmobAdRequest admobAdRequest;

@@ -5,6 +5,7 @@
 #include "ads/AdmobAdRequest.h"
 #include "platform/ads/AdEvents.h"
 #include "platform/ads/RewardBasedVideoAd.h"
+#include "platform/engine/Hook.h"
 
 namespace AdMob::AdMobManager {
 
@@ -38,13 +39,13 @@ class AdMobVideoAds final : public engine::Object {
   mobile_ads::RewardBasedVideoAd* rewardBasedVideo = nullptr;
   engine::WeakRef<AdMobManager> adMobManager;
 
-  static inline engine::Callbacks<> onVideoLoaded;
-  static inline engine::Callbacks<const mobile_ads::AdFailedToLoadEventArgs&> onVideoFailedToLoad;
-  static inline engine::Callbacks<> onVideoOpened;
-  static inline engine::Callbacks<> onVideoStarted;
-  static inline engine::Callbacks<> onVideoClosed;
-  static inline engine::Callbacks<const mobile_ads::Reward&> onVideoRewarded;
-  static inline engine::Callbacks<> onVideoLeftApplication;
+  static inline engine::Hook<> onVideoLoaded;
+  static inline engine::Hook<const mobile_ads::AdFailedToLoadEventArgs&> onVideoFailedToLoad;
+  static inline engine::Hook<> onVideoOpened;
+  static inline engine::Hook<> onVideoStarted;
+  static inline engine::Hook<> onVideoClosed;
+  static inline engine::Hook<const mobile_ads::Reward&> onVideoRewarded;
+  static inline engine::Hook<> onVideoLeftApplication;
 
  private:
   std::string adUnitId;

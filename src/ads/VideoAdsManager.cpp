@@ -29,7 +29,7 @@ bool VideoAdsManager::IsReady() { return VideoNetwork::Get().IsReady(zone_key); 
 void VideoAdsManager::AdCallbackhandler(ShowResult result) {
   // Each list ends with this manager's restart, after the subscribers it
   // holds now, whatever a screen did to the list since the last result.
-  engine::Callbacks<>* lists[3] = {&OnFinished, &OnSkipped, &OnFailed};
+  const engine::Hook<>* lists[3] = {&OnFinished, &OnSkipped, &OnFailed};
   for (int i = 0; i < 3; ++i) {
     lists[i]->Remove(restartIds[i]);
     restartIds[i] = lists[i]->Add(this, [this] { StartCheckVideoAvailable(); });

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/ads/VideoNetwork.h"
-#include "platform/engine/Callbacks.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Hook.h"
 #include "platform/engine/Routine.h"
 
 // The rewarded video of the second ad network: initialises the network,
@@ -24,10 +24,10 @@ class VideoAdsManager final : public engine::Component {
   // Passed to the network's initialisation.
   bool IsTestMode = false;
 
-  static inline engine::Callbacks<> OnFinished;
-  static inline engine::Callbacks<> OnSkipped;
-  static inline engine::Callbacks<> OnFailed;
-  static inline engine::Callbacks<bool> onVideoAvailable;
+  static inline engine::Hook<> OnFinished;
+  static inline engine::Hook<> OnSkipped;
+  static inline engine::Hook<> OnFailed;
+  static inline engine::Hook<bool> onVideoAvailable;
 
  private:
   void AdCallbackhandler(video_network::ShowResult result);

@@ -9,8 +9,8 @@
 #include "game/Card.h"
 #include "game/GameOverData.h"
 #include "game/HandRules.h"
-#include "platform/engine/Callbacks.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Hook.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/Sprite.h"
 
@@ -51,13 +51,14 @@ class GameManager final : public engine::Component {
   engine::HostObject* buttonBack = nullptr;
 
   // --- the table hooks: what the seats call back into ----------------------
-  // Class-wide slots, one set for the whole app. Each table fills them when it
-  // starts, replacing the last table's handlers; the handlers are bound to
-  // their table, so a slot whose table is gone is empty and a raise skips it.
-  inline static engine::Callbacks<> onFinishPrepareCard;
-  inline static engine::Callbacks<const Cards&> onPlayerStartIsBoomKARE;
-  inline static engine::Callbacks<Player&> onPlayerCardBoom;
-  inline static engine::Callbacks<Player&> onCheckPlayerAICard;
+  // Class-wide slots, one set for the whole app, kept by the running engine.
+  // Each table fills them when it starts, replacing the last table's
+  // handlers; the handlers are bound to their table, so a slot whose table is
+  // gone is empty and a raise skips it.
+  inline static engine::Hook<> onFinishPrepareCard;
+  inline static engine::Hook<const Cards&> onPlayerStartIsBoomKARE;
+  inline static engine::Hook<Player&> onPlayerCardBoom;
+  inline static engine::Hook<Player&> onCheckPlayerAICard;
 
   // Opponent seats may be opened: from the player's first completed
   // arrangement in a game until the next game starts.

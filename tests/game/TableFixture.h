@@ -23,15 +23,6 @@ namespace testing_support {
 // `money` and stake `level`.
 class TableTest : public HeadlessTest {
  protected:
-  // The hooks are class-wide: a test's own handlers must not reach the next.
-  void TearDown() override {
-    game::GameManager::onFinishPrepareCard.Clear();
-    game::GameManager::onPlayerStartIsBoomKARE.Clear();
-    game::GameManager::onPlayerCardBoom.Clear();
-    game::GameManager::onCheckPlayerAICard.Clear();
-    HeadlessTest::TearDown();
-  }
-
   // With `target`, the money the stake button asked for (otherwise none).
   void OpenTable(int money = 1000, int level = 0, int target = 0) {
     store().SetInt(app::GameData::kMoneyKey, money);

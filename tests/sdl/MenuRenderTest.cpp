@@ -1,7 +1,6 @@
 #include <string>
 
 #include "RenderFixture.h"
-#include "ads/VideoAdsManager.h"
 #include "screens/Screens.h"
 
 namespace {
@@ -14,13 +13,6 @@ class MenuRenderTest : public testing_support::RenderTest {
     screens::RegisterScreens(engine());
     engine().LoadScreen("Menu");
     Advance(1.0);
-  }
-  void TearDown() override {
-    VideoAdsManager::OnFinished.Clear();
-    VideoAdsManager::OnSkipped.Clear();
-    VideoAdsManager::OnFailed.Clear();
-    VideoAdsManager::onVideoAvailable.Clear();
-    RenderTest::TearDown();
   }
   void TapAndWait(const std::string& name) {
     Tap(name);

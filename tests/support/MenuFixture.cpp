@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "ads/VideoAdsManager.h"
 #include "platform/ads/VideoNetwork.h"
 #include "platform/engine/HostObject.h"
 #include "platform/ui/Text.h"
@@ -14,14 +13,6 @@ MenuFixture::MenuFixture() {
   screens::RegisterScreens(engine());
   engine().RegisterScreen("GamePlay", [](engine::HostObject&) {});
   video().SetAutoFill(false);
-}
-
-void MenuFixture::TearDown() {
-  VideoAdsManager::OnFinished.Clear();
-  VideoAdsManager::OnSkipped.Clear();
-  VideoAdsManager::OnFailed.Clear();
-  VideoAdsManager::onVideoAvailable.Clear();
-  HeadlessTest::TearDown();
 }
 
 void MenuFixture::LoadMenu() {

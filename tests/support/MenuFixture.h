@@ -24,9 +24,6 @@ class MenuFixture : public HeadlessTest {
   static constexpr double kAfterAnimation = 0.4;
 
   MenuFixture();
-  // The video manager's callback lists are class-wide: a test's handlers
-  // must not reach the next test.
-  void TearDown() override;
 
   // Loads "Menu" and runs the frame in which the menu starts.
   void LoadMenu();

@@ -35,6 +35,8 @@ Engine::~Engine() {
   routines_.clear();
   frame_systems_.clear();
   for (auto it = service_order_.rbegin(); it != service_order_.rend(); ++it) services_.erase(*it);
+  // Last, so that objects and services may still unsubscribe on the way out.
+  hooks_.Clear();
   screen_root_.reset();
   persistent_root_.reset();
   g_current = nullptr;

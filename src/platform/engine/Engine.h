@@ -11,6 +11,7 @@
 
 #include "platform/engine/Backend.h"
 #include "platform/engine/EventSystem.h"
+#include "platform/engine/HookLists.h"
 #include "platform/engine/HostObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
@@ -133,6 +134,8 @@ class Engine {
   IntStore& store() { return *store_; }
   Resources& resources() { return resources_; }
   Backend& backend() { return backend_; }
+  // The lists behind the class-wide hooks (see Hook).
+  HookLists& hooks() { return hooks_; }
 
   // --- services ------------------------------------------------------------
   template <class T>
@@ -181,6 +184,7 @@ class Engine {
   Resources resources_;
   Input input_;
   EventSystem events_;
+  HookLists hooks_;
 
   std::unique_ptr<HostObject> screen_root_;
   std::unique_ptr<HostObject> persistent_root_;
