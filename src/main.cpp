@@ -1,3 +1,8 @@
-#include "runner/App.h"
+#include <iostream>
 
-int main(int argc, char** argv) { return runner::Main(argc, argv); }
+#include "runner/App.h"
+#include "runner/Guard.h"
+
+int main(int argc, char** argv) {
+  return runner::RunGuarded([&] { return runner::Main(argc, argv); }, std::cerr);
+}

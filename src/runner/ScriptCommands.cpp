@@ -35,6 +35,8 @@ bool ScriptCommands::Execute(const std::string& line, CommandContext& context, s
   words.erase(words.begin());
   try {
     it->second.handler(words, context);
+  } catch (const FrameFailure&) {
+    throw;
   } catch (const std::exception& e) {
     errors << "error: " << name << ": " << e.what() << '\n';
   }
@@ -47,9 +49,19 @@ std::string ScriptCommands::Usage() const {
   return out;
 }
 
+void StepFrame(engine::Engine& engine) {
+  try {
+    engine.Step(engine::HeadlessBackend::kFrame);
+  } catch (const std::exception& e) {
+    throw FrameFailure(e.what());
+  } catch (...) {
+    throw FrameFailure("an exception that is not a std::exception");
+  }
+}
+
 void AdvanceFrames(engine::Engine& engine, double seconds) {
   const auto frames = static_cast<long>(std::llround(seconds / engine::HeadlessBackend::kFrame));
-  for (long i = 0; i < frames && !engine.quitRequested(); ++i) engine.Step(engine::HeadlessBackend::kFrame);
+  for (long i = 0; i < frames && !engine.quitRequested(); ++i) StepFrame(engine);
 }
 
 namespace {
@@ -110,7 +122,7 @@ void RegisterCoreCommands(ScriptCommands& commands) {
     const bool covered = hit && !inside;
     const std::string cover = covered ? hit->name() : "";
     c.backend.QueueTap(point);
-    c.engine.Step(engine::HeadlessBackend::kFrame);
+    StepFrame(c.engine);
     if (covered) throw std::runtime_error("'" + args[0] + "' is covered by '" + cover + "'");
   });
   commands.Register("drag", "drag NAME DX DY", [](const auto& args, CommandContext& c) {
@@ -122,7 +134,7 @@ void RegisterCoreCommands(ScriptCommands& commands) {
     c.backend.QueuePointer(engine::PointerPhase::Down, from);
     for (int i = 1; i <= kSteps; ++i) c.backend.QueuePointer(engine::PointerPhase::Move, from + by * (static_cast<float>(i) / kSteps));
     c.backend.QueuePointer(engine::PointerPhase::Up, from + by);
-    c.engine.Step(engine::HeadlessBackend::kFrame);
+    StepFrame(c.engine);
   });
   commands.Register("key", "key back down|up", [](const auto& args, CommandContext& c) {
     Expect(args, 2, "key back down|up");

@@ -9,9 +9,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "util/Helper.h"
-#include "util/PlatformServices.h"
 
 // Small list, dictionary and array operations for any element type.
 class CollectionExtension {
@@ -71,12 +71,12 @@ class CollectionExtension {
     shorter.reserve(array.size() - 1);
     for (std::size_t i = 0; i < array.size(); ++i) {
       if (i == static_cast<std::size_t>(index)) {
-        PlatformServices::Log("item need remove : " + Describe(array[i]));
+        engine::LogLine("item need remove : " + Describe(array[i]));
       } else {
         shorter.push_back(array[i]);
       }
     }
-    PlatformServices::Log("array item : " + std::to_string(shorter.size()));
+    engine::LogLine("array item : " + std::to_string(shorter.size()));
     result = std::move(shorter);
   }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/engine/HostObject.h"
+#include "platform/engine/Log.h"
 #include "platform/shake/ShakeSystem.h"
 #include "util/PlatformServices.h"
 
@@ -33,7 +34,7 @@ constexpr engine::Vec3 kShakeAmount{0, 0, 5};
 constexpr int kShakeSpeed = 3;
 
 engine::Color Failed(const std::string& reason) {
-  PlatformServices::Log("error : " + reason);
+  engine::LogLine("error : " + reason);
   return kFallbackGrey;
 }
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "util/PlatformServices.h"
+#include "platform/engine/Log.h"
 
 namespace {
 constexpr float kGridStep = 0.5f;
@@ -27,7 +27,7 @@ std::optional<std::vector<float>> Probability::GenerateArrayByPoint(float p1, fl
                                 std::to_string(p2));
   }
   if (p1 > p2) {
-    PlatformServices::Log("can not convert . becuase your value p1 is bigger p2 . please check again !");
+    engine::LogLine("can not convert . becuase your value p1 is bigger p2 . please check again !");
     return std::nullopt;
   }
   std::vector<float> values;

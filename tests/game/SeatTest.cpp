@@ -121,12 +121,12 @@ TEST_F(SeatTest, OpeningWaitsForTheArrangementAndHappensOnce) {
   EXPECT_EQ(sprite("seat1_down0"), "card_3_PEN");
   EXPECT_EQ(sprite("seat1_up0"), "card_9_BELL");
 
-  const std::size_t lines = log().lines().size();
+  const std::uint64_t lines = log().written();
   Played();
   Tap("seat1");
   EXPECT_TRUE(Played().empty());
   EXPECT_EQ(settled, 1);
-  EXPECT_EQ(log().lines().size(), lines);
+  EXPECT_EQ(log().written(), lines);
 }
 
 TEST_F(SeatTest, FourOfAKindShowsThreeDownAndItsOneUpCard) {

@@ -81,13 +81,11 @@ TEST_F(CollectionExtensionTest, RemoveMakesAShorterCopyAndLogsIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
-    const std::size_t before = log().lines().size();
+    const std::uint64_t before = log().written();
     std::vector<std::string> result{"stale"};
     CollectionExtension::Remove(c.array, c.index, result);
     EXPECT_EQ(result, c.expected);
-    const std::vector<std::string> lines(log().lines().begin() + static_cast<std::ptrdiff_t>(before),
-                                         log().lines().end());
-    EXPECT_EQ(lines, (std::vector<std::string>{"item need remove : " + c.array[static_cast<std::size_t>(c.index)],
+    EXPECT_EQ(log().Since(before), (std::vector<std::string>{"item need remove : " + c.array[static_cast<std::size_t>(c.index)],
                                                "array item : " + std::to_string(c.expected.size())}));
   }
 }

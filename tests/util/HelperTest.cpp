@@ -63,15 +63,14 @@ TEST_F(HelperTest, ColoursFromTheTableAndFromText) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
-    const std::size_t lines_before = log().lines().size();
+    const std::uint64_t lines_before = log().written();
     const engine::Color colour =
         c.input[0] == '#' ? Helper::GetColor(c.input.substr(1)) : Helper::GetColor(std::stoi(c.input));
     EXPECT_EQ(colour, c.expected);
     if (c.log.empty()) {
-      EXPECT_EQ(log().lines().size(), lines_before);
+      EXPECT_EQ(log().written(), lines_before);
     } else {
-      ASSERT_EQ(log().lines().size(), lines_before + 1);
-      EXPECT_EQ(log().lines().back(), c.log);
+      EXPECT_EQ(log().Since(lines_before), std::vector<std::string>{c.log});
     }
   }
 }

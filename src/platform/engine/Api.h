@@ -22,7 +22,6 @@ inline bool BackKeyPlatform() {
 }
 inline void OpenURL(const std::string& url) { Current().OpenURL(url); }
 inline void QuitApp() { Current().Quit(); }
-inline void LogLine(std::string_view line) { Current().log().Write(line); }
 inline int RandomRange(int min, int max_exclusive) { return Current().random().Range(min, max_exclusive); }
 inline void LoadScreen(const std::string& name) { Current().LoadScreen(name); }
 inline IntStore& Store() { return Current().store(); }

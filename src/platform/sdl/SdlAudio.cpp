@@ -14,10 +14,6 @@
 namespace sdl {
 namespace {
 
-void Note(const std::string& line) {
-  if (engine::Engine::HasCurrent()) engine::Engine::Current().log().Write(line);
-}
-
 int MixVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 }  // namespace
@@ -28,7 +24,7 @@ void SdlAudio::Open() {
   std::string error;
   mixer_ = MixerLibrary::Load(&error);
   if (!mixer_) {
-    Note("no sound: " + error);
+    engine::LogLine("no sound: " + error);
     waiting_loops_.clear();
     return;
   }
@@ -37,7 +33,7 @@ void SdlAudio::Open() {
   } else {
     // No sound card (a server, a container): the dummy driver plays into
     // nothing at the same pace, so the mixer behaves as with a device.
-    Note(std::string("no sound device (") + SDL_GetError() + "); playing silently");
+    engine::LogLine(std::string("no sound device (") + SDL_GetError() + "); playing silently");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (OpenDevice(config::kDummyChunk)) driver_ = "dummy";

@@ -196,7 +196,7 @@ void SdlBackend::Render(engine::Engine& engine) {
     }
     if (changed.empty()) return;
     ShowSoftwareFrame(changed);
-    Presented(engine);
+    Presented();
     return;
   }
   scene_->Draw(engine, PixelScale());
@@ -215,13 +215,13 @@ void SdlBackend::Render(engine::Engine& engine) {
     screenshot_.clear();
   }
   SDL_RenderPresent(renderer_);
-  Presented(engine);
+  Presented();
 }
 
-void SdlBackend::Presented(engine::Engine& engine) {
+void SdlBackend::Presented() {
   // The start-up measurement (bench/window.sh) waits for this line.
   if (++presented_ == 1) {
-    engine.log().Write("first frame presented");
+    engine::LogLine("first frame presented");
     audio_->Open();
   }
 }
@@ -230,7 +230,7 @@ engine::AudioOutput* SdlBackend::audioOutput() { return audio_.get(); }
 
 void SdlBackend::OpenURL(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0 && engine::Engine::HasCurrent())
-    engine::Engine::Current().log().Write("cannot open " + url + ": " + SDL_GetError());
+    engine::LogLine("cannot open " + url + ": " + SDL_GetError());
 }
 
 }  // namespace sdl

@@ -66,7 +66,7 @@ class SdlBackend final : public engine::Backend {
   // Where the logical picture sits in the window, in window pixels.
   SDL_Rect Letterbox() const;
   void ShowSoftwareFrame(const std::vector<SDL_Rect>& changed);
-  void Presented(engine::Engine& engine);
+  void Presented();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

@@ -111,7 +111,7 @@ const SpriteTexture& SpriteLibrary::Get(const std::string& name, bool turned) {
   std::optional<PaintedSprite> painted = painter_.TakeSprite(name);
   if (!painted) {
     unknown_.insert(name);
-    if (engine::Engine::HasCurrent()) engine::Engine::Current().log().Write("no picture named '" + name + "'");
+    engine::LogLine("no picture named '" + name + "'");
     return Get(kFallbackSprite);
   }
   const SpriteTexture& sprite = textures_.emplace(name, Upload(renderer_, *painted)).first->second;

@@ -91,7 +91,7 @@ int WindowApp::Run(engine::Engine& engine, const WindowRunOptions& options) {
     }
   }
   if (!backend_->screenshotError().empty()) {
-    engine.log().Write(backend_->screenshotError());
+    engine::LogLine(backend_->screenshotError());
     return 1;
   }
   return 0;
