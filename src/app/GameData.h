@@ -19,6 +19,8 @@ class GameData final : public engine::Component {
   // Riel per water of each stake level; a level is an index into this table.
   static constexpr std::array<int, kStakeLevelCount> kStakes = {100,    500,    1000,    5000,    10000,
                                                                 50000,  100000, 1000000, 10000000};
+  // A level is open to a player holding at least this many times its stake.
+  static constexpr int kStakeEntryMultiple = 8;
 
   // The store's keys and what an absent key reads as.
   static constexpr const char* kMoneyKey = "Money";

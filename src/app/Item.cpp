@@ -6,6 +6,7 @@
 #include "app/GameData.h"
 #include "app/GameSystem.h"
 #include "app/MenuConfig.h"
+#include "app/ScreenNames.h"
 #include "audio/AudioSystem.h"
 #include "platform/dialog/NativeDialog.h"
 #include "platform/engine/Api.h"
@@ -22,8 +23,7 @@ void Item::OnClick() {
                     std::to_string(GameData::kStakeLevelCount - 1) + " ignored");
     return;
   }
-  // A level is open with at least eight times its stake.
-  system.money_target = data.moneyPlay[static_cast<std::size_t>(ID)] * 8;
+  system.money_target = data.moneyPlay[static_cast<std::size_t>(ID)] * GameData::kStakeEntryMultiple;
   if (data.Money() < system.money_target) {
     auto& native = dialog::NativeDialog::Instance();
     native.SetLabels(texts::kConfirm, texts::kCancel, texts::kClose);
@@ -32,7 +32,7 @@ void Item::OnClick() {
     return;
   }
   data.SetMoneyPlay(ID);
-  engine::LoadScreen("GamePlay");
+  engine::LoadScreen(kGamePlayScreen);
 }
 
 }  // namespace app

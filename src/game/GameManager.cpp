@@ -4,6 +4,7 @@
 
 #include "app/GameData.h"
 #include "app/GameSystem.h"
+#include "app/ScreenNames.h"
 #include "audio/AudioConfig.h"
 #include "audio/AudioSystem.h"
 #include "game/AlertInfo.h"
@@ -50,7 +51,7 @@ void GameManager::Update() {
 void GameManager::BackToMenu(engine::HostObject* button) {
   audio::AudioSystem::Instance().PlayVoice(audio::config::kClick);
   gameSystem->gameState = GameState::HOME;
-  auto leave = [] { engine::LoadScreen(config::kMenuScreen); };
+  auto leave = [] { engine::LoadScreen(app::kMenuScreen); };
   if (button)
     util::ZunAnimationButtonExtension::AnimationBobblePlay(*button, leave);
   else
@@ -69,7 +70,7 @@ void GameManager::MoneyPerWaterText() {
 
 void GameManager::InitailizedGame() {
   if (gameData->Money() < gameSystem->money_target) {
-    engine::LoadScreen(config::kMenuScreen);
+    engine::LoadScreen(app::kMenuScreen);
     return;
   }
   index = 0;

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "app/GameSystem.h"
+#include "app/ScreenNames.h"
 #include "audio/AudioConfig.h"
 #include "audio/AudioSystem.h"
 #include "game/GameManager.h"
 #include "game/Settlement.h"
-#include "game/TableConfig.h"
 #include "platform/engine/Api.h"
 #include "platform/ui/Text.h"
 #include "util/ZunAnimationButtonExtension.h"
@@ -55,7 +55,7 @@ void GameOver::PlayAgain(engine::HostObject* button) {
 void GameOver::BackToMenu(engine::HostObject* button) {
   audio::AudioSystem::Instance().PlayVoice(audio::config::kClick);
   GameSystem::Instane().gameState = GameState::HOME;
-  if (button) util::ZunAnimationButtonExtension::AnimationBobblePlay(*button, [] { engine::LoadScreen(config::kMenuScreen); });
+  if (button) util::ZunAnimationButtonExtension::AnimationBobblePlay(*button, [] { engine::LoadScreen(app::kMenuScreen); });
 }
 
 }  // namespace game

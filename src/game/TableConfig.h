@@ -1,7 +1,7 @@
 #pragma once
 
 // The card table's fixed settings in one place: the size of a deal, the
-// timings that shape the feel of a game, and where the table leads.
+// timings that shape the feel of a game.
 namespace game::config {
 
 inline constexpr int kSeats = 4;
@@ -11,7 +11,5 @@ inline constexpr int kCardsPerDeal = kSeats * kCardsPerSeat;
 inline constexpr float kUndoSeconds = 1.2f;          // an invalid arrangement stays this long
 inline constexpr float kResultsPanelSeconds = 1.0f;  // after the last opponent is settled
 inline constexpr float kResultImageSeconds = 1.0f;   // a seat's win, lose or draw image
-
-inline constexpr const char* kMenuScreen = "Menu";
 
 }  // namespace game::config

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/ScreenNames.h"
+
 namespace runner {
 
 struct AppOptions {
@@ -12,7 +14,7 @@ struct AppOptions {
   std::optional<std::uint64_t> seed;
   std::string data_dir;     // empty: the user's data folder
   std::string script;       // empty: commands from standard input
-  std::string screen = "Menu";
+  std::string screen = app::kMenuScreen;
   std::string screenshot;   // write the picture to this PNG file and end
   std::optional<int> stake;  // a stake level chosen as a stake button would
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/ScreenNames.h"
 #include "game/GameManager.h"
 #include "game/Player.h"
 #include "game/StandardDeck.h"
@@ -26,7 +27,7 @@ nlohmann::json GroupJson(const game::PlayerData& group) {
 }  // namespace
 
 void DumpTable(engine::Engine& engine, nlohmann::json& out) {
-  if (engine.screenName() != screens::gameplay::kScreen) return;
+  if (engine.screenName() != app::kGamePlayScreen) return;
   engine::HostObject* host = engine.FindObject(screens::gameplay::kGameManager);
   const game::GameManager* table = host ? host->GetComponent<game::GameManager>() : nullptr;
   if (!table) return;

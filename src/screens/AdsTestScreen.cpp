@@ -12,6 +12,7 @@
 #include "platform/ads/VideoNetwork.h"
 #include "platform/engine/Api.h"
 #include "platform/engine/HostObject.h"
+#include "platform/engine/LogicalScreen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -131,7 +132,7 @@ void BuildNetworkControls(engine::HostObject& canvas) {
 
 void BuildAdsTestScreen(engine::HostObject& root) {
   engine::HostObject& canvas = root.CreateChild("AdsTestCanvas");
-  canvas.SetSize({1280, 720});
+  canvas.SetSize(engine::kLogicalScreenSize);
   canvas.AddComponent<engine::Image>(engine::Sprite{}, kBackground);
   AddLabel(canvas, "AdsTestTitle", "Ad test panels", {1280, 60}, {0, 320}, 40);
   BuildTestAdsPanel(canvas);

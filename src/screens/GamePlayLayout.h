@@ -14,8 +14,6 @@ namespace screens::gameplay {
 using engine::Color;
 using engine::Vec2;
 
-inline constexpr const char* kScreen = "GamePlay";
-
 // --- names ---------------------------------------------------------------
 inline constexpr const char* kTable = "table";
 inline constexpr const char* kGameManager = "game_manager";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/LogicalScreen.h"
 #include "platform/engine/Math.h"
 
 // The "Menu" screen as a scene editor would hold it: element names (the
@@ -11,7 +12,7 @@ namespace screens::menu_layout {
 using engine::Color;
 using engine::Vec2;
 
-inline constexpr Vec2 kScreenSize{1280, 720};
+inline constexpr Vec2 kScreenSize = engine::kLogicalScreenSize;
 
 // --- the menu -------------------------------------------------------------
 inline constexpr const char* kCanvas = "menu_canvas";

@@ -1,10 +1,10 @@
 #include "screens/Screens.h"
 
 #include "app/GameData.h"
+#include "app/ScreenNames.h"
 #include "audio/AudioPrefab.h"
 #include "platform/engine/Engine.h"
 #include "screens/AdsTestScreen.h"
-#include "screens/GamePlayLayout.h"
 #include "screens/GamePlayScreen.h"
 #include "screens/MenuScreen.h"
 
@@ -14,8 +14,8 @@ void RegisterScreens(engine::Engine& engine) {
   // The sounds follow the player's switches in the saved data.
   audio::RegisterAudioPrefab(engine.resources(), {[] { return app::GameData::Instane().IsSound(); },
                                                   [] { return app::GameData::Instane().IsMusic(); }});
-  engine.RegisterScreen("Menu", BuildMenuScreen);
-  engine.RegisterScreen(gameplay::kScreen, BuildGamePlay);
+  engine.RegisterScreen(app::kMenuScreen, BuildMenuScreen);
+  engine.RegisterScreen(app::kGamePlayScreen, BuildGamePlay);
   engine.RegisterScreen(kAdsTestScreen, BuildAdsTestScreen);
 }
 

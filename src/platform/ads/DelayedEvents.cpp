@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/DueTime.h"
+
 namespace ads_sim {
 
 void DelayedEvents::Schedule(double due, std::weak_ptr<const void> target, std::function<void()> action) {
@@ -9,13 +11,10 @@ void DelayedEvents::Schedule(double due, std::weak_ptr<const void> target, std::
 }
 
 void DelayedEvents::RunDue(double now) {
-  // Due times are sums of float seconds; allow the same slack as the
-  // engine's timed waits so that a 1 s delay ends after 60 frames.
-  constexpr double kSlack = 1e-6;
   for (;;) {
     auto next = events_.end();
     for (auto it = events_.begin(); it != events_.end(); ++it) {
-      if (it->due > now + kSlack) continue;
+      if (it->due > now + engine::kDueSlack) continue;
       if (next == events_.end() || it->due < next->due || (it->due == next->due && it->order < next->order))
         next = it;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/ads/AdOverlay.h"
 #include "platform/ads/SimulatedAdsConfig.h"
+#include "platform/engine/DueTime.h"
 
 namespace video_network {
 
@@ -105,7 +106,7 @@ std::optional<double> VideoNetwork::NextDue(double /*now*/) const {
 void VideoNetwork::Tick(float /*dt*/) {
   const double now = engine_.time();
   for (auto it = filling_.begin(); it != filling_.end();) {
-    if (it->second <= now + 1e-6) {
+    if (it->second <= now + engine::kDueSlack) {
       if (auto_fill_) ready_.insert(it->first);
       it = filling_.erase(it);
     } else {

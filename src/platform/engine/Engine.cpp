@@ -4,12 +4,11 @@
 #include <cassert>
 #include <stdexcept>
 
+#include "platform/engine/DueTime.h"
+
 namespace engine {
 namespace {
 Engine* g_current = nullptr;
-// Due times are sums of float seconds; a step counts as due within this much
-// so that a wait of 0.35 s at 60 frames per second ends in frame 21, not 22.
-constexpr double kDueSlack = 1e-6;
 }  // namespace
 
 Engine::Engine(Backend& backend, std::unique_ptr<IntStore> store, EngineOptions options)

@@ -15,6 +15,7 @@
 #include "platform/engine/HostObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/LogicalScreen.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Routine.h"
@@ -54,7 +55,7 @@ struct EngineOptions {
   std::optional<std::uint64_t> seed;
   RuntimePlatform platform = RuntimePlatform::DesktopEditor;
   bool echo_log = true;
-  Vec2 screen_size{1280, 720};
+  Vec2 screen_size = kLogicalScreenSize;
 };
 
 // The engine: the object tree of the current screen and of the persistent

@@ -6,6 +6,8 @@
 
 #include <SDL_rect.h>
 
+#include "platform/sdl/SdlConfig.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 
@@ -26,7 +28,7 @@ class OffscreenRenderer {
  public:
   // `format`: the surface's pixel format, ARGB8888 or one with the same
   // layout (a window's XRGB8888, so that showing it is a plain copy).
-  explicit OffscreenRenderer(int width = 1280, int height = 720, unsigned format = 0);
+  explicit OffscreenRenderer(int width = config::kLogicalWidth, int height = config::kLogicalHeight, unsigned format = 0);
   // One that shares the painter of its owner (a window).
   OffscreenRenderer(Painter& painter, int width, int height, unsigned format);
   ~OffscreenRenderer();

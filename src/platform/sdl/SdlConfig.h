@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/engine/LogicalScreen.h"
+
 // The window backend's settings, in one place.
 namespace sdl::config {
 
 inline constexpr const char* kWindowTitle = "Five Card Table";
-inline constexpr int kLogicalWidth = 1280;
-inline constexpr int kLogicalHeight = 720;
+inline constexpr int kLogicalWidth = static_cast<int>(engine::kLogicalScreenSize.x);
+inline constexpr int kLogicalHeight = static_cast<int>(engine::kLogicalScreenSize.y);
 // The window opens at this size and can be resized freely; the picture keeps
 // its aspect with bars.
 inline constexpr int kInitialWindowWidth = 1280;

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
+#include "platform/engine/DueTime.h"
 #include "platform/engine/HostObject.h"
 
 namespace shake {
 namespace {
 constexpr double kPi = 3.14159265358979323846;
-// Matches the engine's slack for due times.
-constexpr double kSlack = 1e-6;
 
 double Swing(double p) { return std::sin(2 * kPi * p) * (1 - p); }
 }  // namespace
@@ -43,7 +42,7 @@ void ShakeSystem::Tick(float /*dt*/) {
     double p = 0;
     switch (s.settings.loopType()) {
       case LoopType::None:
-        if (cycles + kSlack >= 1) s.finished = true;
+        if (cycles + engine::kDueSlack >= 1) s.finished = true;
         p = s.finished ? 1 : cycles;
         break;
       case LoopType::Loop:

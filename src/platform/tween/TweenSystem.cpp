@@ -2,11 +2,10 @@
 
 #include <cmath>
 
+#include "platform/engine/DueTime.h"
+
 namespace tween {
 namespace {
-// Matches the engine's slack for due times: sums of float frame times may land
-// a hair before a duration that a whole number of frames should reach.
-constexpr double kSlack = 1e-6;
 
 engine::Vec3 Lerp(engine::Vec3 a, engine::Vec3 b, float f) { return a + (b - a) * f; }
 }  // namespace
@@ -71,7 +70,7 @@ void TweenSystem::Tick(float /*dt*/) {
 
 void TweenSystem::Advance(TweenState& tween, engine::HostObject& host, double now) {
   const double begin = tween.start + tween.delay;
-  if (now + kSlack < begin) return;
+  if (now + engine::kDueSlack < begin) return;
   if (!tween.begun) {
     tween.begun = true;
     tween.from = Read(host, tween.channel);
@@ -84,14 +83,14 @@ void TweenSystem::Advance(TweenState& tween, engine::HostObject& host, double no
       return;
     }
     const double legs = elapsed / tween.duration;
-    const double leg = std::floor(legs + kSlack);
+    const double leg = std::floor(legs + engine::kDueSlack);
     auto fraction = static_cast<float>(std::max(0.0, legs - leg));
     if (static_cast<long long>(leg) % 2 == 1) fraction = 1.0f - fraction;
     Write(host, tween.channel, Lerp(tween.from, tween.to, Evaluate(tween.ease, fraction)));
     return;
   }
 
-  if (elapsed + kSlack < tween.duration) {
+  if (elapsed + engine::kDueSlack < tween.duration) {
     const auto fraction = static_cast<float>(elapsed / tween.duration);
     Write(host, tween.channel, Lerp(tween.from, tween.to, Evaluate(tween.ease, fraction)));
     return;
