@@ -1,7 +1,9 @@
-# The layers, bottom up. Nothing above platform/ sees a backend; the SDL
-# backend is its own library so that tests and tools link without a window.
+# The layers, bottom up (docs/layers.md). Each is a static library of the
+# sources under its folders and links only the layers below it and the
+# outside libraries it uses itself; PRIVATE ones are used by its sources only,
+# not by its headers.
 function(fivecard_layer name)
-  cmake_parse_arguments(L "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "" "DIRS;DEPS;PRIVATE_DEPS" ${ARGN})
   set(srcs "")
   foreach(dir IN LISTS L_DIRS)
     file(GLOB_RECURSE dir_srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
@@ -10,7 +12,7 @@ function(fivecard_layer name)
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC fivecard_warnings ${L_DEPS})
+    target_link_libraries(${name} PUBLIC ${L_DEPS} PRIVATE fivecard_warnings ${L_PRIVATE_DEPS})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
@@ -18,24 +20,28 @@ function(fivecard_layer name)
   endif()
 endfunction()
 
+# The engine, backend-neutral, with the headless backend for tests and tools.
 fivecard_layer(fivecard_platform
-  DIRS platform/engine platform/ui platform/tween platform/shake platform/audio
+  DIRS platform/engine platform/ui platform/render platform/tween platform/shake platform/audio
        platform/dialog platform/ads platform/headless
-  DEPS PkgConfig::SQLITE3 nlohmann_json::nlohmann_json)
+  PRIVATE_DEPS PkgConfig::SQLITE3)
 target_include_directories(fivecard_platform SYSTEM PRIVATE ${TWEENY_INCLUDE_DIR})
 fivecard_layer(fivecard_util DIRS util DEPS fivecard_platform)
 fivecard_layer(fivecard_ads DIRS ads DEPS fivecard_util)
 fivecard_layer(fivecard_audio DIRS audio DEPS fivecard_util)
 fivecard_layer(fivecard_app DIRS app DEPS fivecard_ads fivecard_audio)
 fivecard_layer(fivecard_game DIRS game DEPS fivecard_app)
-fivecard_layer(fivecard_screens DIRS screens DEPS fivecard_game fivecard_app)
+fivecard_layer(fivecard_screens DIRS screens DEPS fivecard_game)
 
 # The window backend: the only library that sees SDL, fonts and the mixer.
-fivecard_layer(fivecard_sdl DIRS platform/sdl DEPS fivecard_platform PkgConfig::SDL2 PkgConfig::ICU PkgConfig::PNG)
+# Nothing of the game links it; the program hands the game to it.
+fivecard_layer(fivecard_sdl DIRS platform/sdl DEPS fivecard_platform PkgConfig::SDL2
+  PRIVATE_DEPS PkgConfig::ICU PkgConfig::PNG)
 target_include_directories(fivecard_sdl PRIVATE ${SDL2_MIXER_INCLUDE_DIRS})
 
-# The automation runner and the app's two ways to run live beside main.cpp.
-fivecard_layer(fivecard_runner DIRS runner DEPS fivecard_screens fivecard_sdl)
+# The program: options, the automation runner and its dumps.
+fivecard_layer(fivecard_runner DIRS runner DEPS fivecard_screens fivecard_sdl nlohmann_json::nlohmann_json
+  PRIVATE_DEPS CLI11::CLI11)
 
 add_executable(fivecard ${PROJECT_SOURCE_DIR}/src/main.cpp)
-target_link_libraries(fivecard PRIVATE fivecard_runner)
+target_link_libraries(fivecard PRIVATE fivecard_runner fivecard_warnings)

@@ -5,7 +5,6 @@
 #include "platform/ads/MobileAdsNetwork.h"
 #include "platform/ads/VideoNetwork.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "runner/Dump.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -60,21 +59,6 @@ TEST_F(GameSystemTest, SurvivesScreenLoadsWithItsValues) {
   EXPECT_EQ(MobileAdsNetwork::Get().loads().size(), 3u);
   Advance(3);
   EXPECT_TRUE(VideoNetwork::Get().IsInitialized());
-}
-
-TEST_F(GameSystemTest, TheDumpShowsTheAppStateWithoutCreatingIt) {
-  nlohmann::json before = runner::DumpState(engine());
-  EXPECT_TRUE(before["gameState"].is_null());
-  EXPECT_TRUE(before["money_target"].is_null());
-  EXPECT_EQ(engine().FindObject("GameSystem"), nullptr) << "a dump starts no advertising";
-
-  GameSystem::Instane().gameState = GameState::MODESELECT;
-  GameSystem::Instane().money_target = 80000000;
-  nlohmann::json after = runner::DumpState(engine());
-  EXPECT_EQ(after["gameState"], "MODESELECT");
-  EXPECT_EQ(after["money_target"], 80000000);
-  EXPECT_EQ(after["ads"]["mobile"]["loads"]["banner"], 1);
-  EXPECT_EQ(after["ads"]["video"]["gameId"], ads_config::kVideoGameIdAndroid);
 }
 
 // A fresh engine means a fresh app: the class-wide instance does not point

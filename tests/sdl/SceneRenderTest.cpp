@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "RenderFixture.h"
 #include "platform/ui/ScrollRect.h"
+#include "support/RenderFixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "game/AlertInfo.h"
 #include "game/StandardDeck.h"
-#include "game/TableFixture.h"
+#include "screens/TableFixture.h"
 #include "util/MoneyFormat.h"
 
 namespace {

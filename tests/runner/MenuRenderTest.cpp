@@ -1,7 +1,7 @@
 #include <string>
 
-#include "RenderFixture.h"
 #include "screens/Screens.h"
+#include "support/RenderFixture.h"
 
 namespace {
 

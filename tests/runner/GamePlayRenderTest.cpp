@@ -1,8 +1,8 @@
 #include <string>
 
-#include "RenderFixture.h"
 #include "app/GameData.h"
 #include "screens/Screens.h"
+#include "support/RenderFixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/TableFixture.h"
+#include "screens/TableFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/TableFixture.h"
 #include "platform/ads/MobileAdsNetwork.h"
+#include "screens/TableFixture.h"
 
 namespace {
 
