@@ -159,7 +159,8 @@ std::vector<std::string> CheckTree(const std::filesystem::path& root, const Incl
       std::stringstream text;
       text << in.rdbuf();
       for (const Include& include : Includes(text.str()))
-        if (auto why = rules.Violation(name, include)) out.push_back(name + ":" + std::to_string(include.line) + ": " + *why);
+        if (auto why = rules.Violation(name, include))
+          out.push_back(name + ":" + std::to_string(include.line) + ": " + *why);
     }
   }
   return out;

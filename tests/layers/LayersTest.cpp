@@ -11,7 +11,9 @@ namespace {
 using layers::Include;
 using layers::IncludeRules;
 
-IncludeRules TheRules() { return IncludeRules(layers::kLayers, layers::kTestFolders, layers::kTestTools, layers::kEngineTestTools); }
+IncludeRules TheRules() {
+  return IncludeRules(layers::kLayers, layers::kTestFolders, layers::kTestTools, layers::kEngineTestTools);
+}
 
 TEST(LayersTest, EveryIncludeInTheTreeKeepsToTheLayers) {
   const std::vector<std::string> broken = layers::CheckTree(FIVECARD_SOURCE_DIR, TheRules());
