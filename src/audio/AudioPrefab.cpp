@@ -34,10 +34,9 @@ void Build(engine::HostObject& root, const SoundSwitches& switches) {
 }  // namespace
 
 void RegisterAudioPrefab(engine::Resources& resources, SoundSwitches switches) {
-  resources.RegisterPrefab(config::kPrefabPath,
-                           {config::kObjectName, [switches = std::move(switches)](engine::HostObject& root) {
-                              Build(root, switches);
-                            }});
+  resources.RegisterPrefab(
+      config::kPrefabPath,
+      {config::kObjectName, [switches = std::move(switches)](engine::HostObject& root) { Build(root, switches); }});
 }
 
 }  // namespace audio

@@ -55,7 +55,8 @@ void GameOver::PlayAgain(engine::HostObject* button) {
 void GameOver::BackToMenu(engine::HostObject* button) {
   audio::AudioSystem::Instance().PlayVoice(audio::config::kClick);
   GameSystem::Instane().gameState = GameState::HOME;
-  if (button) util::ZunAnimationButtonExtension::AnimationBobblePlay(*button, [] { engine::LoadScreen(app::kMenuScreen); });
+  if (button)
+    util::ZunAnimationButtonExtension::AnimationBobblePlay(*button, [] { engine::LoadScreen(app::kMenuScreen); });
 }
 
 }  // namespace game

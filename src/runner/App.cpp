@@ -47,7 +47,8 @@ namespace {
 // the table asks for before each game.
 void ChooseStake(int level) {
   app::GameData& data = app::GameData::Instane();
-  GameSystem::Instane().money_target = data.moneyPlay[static_cast<std::size_t>(level)] * app::GameData::kStakeEntryMultiple;
+  GameSystem::Instane().money_target =
+      data.moneyPlay[static_cast<std::size_t>(level)] * app::GameData::kStakeEntryMultiple;
   data.SetMoneyPlay(level);
 }
 

@@ -31,7 +31,8 @@ using engine::AudioSource;
 class AudioSystemTest : public testing_support::HeadlessTest {
  protected:
   AudioSystemTest() {
-    audio::RegisterAudioPrefab(engine().resources(), {[this] { return sound_switch; }, [this] { return music_switch; }});
+    audio::RegisterAudioPrefab(engine().resources(),
+                               {[this] { return sound_switch; }, [this] { return music_switch; }});
     engine().RegisterScreen("Empty", [](engine::HostObject&) {});
   }
 

@@ -85,8 +85,9 @@ TEST_F(CollectionExtensionTest, RemoveMakesAShorterCopyAndLogsIt) {
     std::vector<std::string> result{"stale"};
     CollectionExtension::Remove(c.array, c.index, result);
     EXPECT_EQ(result, c.expected);
-    EXPECT_EQ(log().Since(before), (std::vector<std::string>{"item need remove : " + c.array[static_cast<std::size_t>(c.index)],
-                                               "array item : " + std::to_string(c.expected.size())}));
+    EXPECT_EQ(log().Since(before),
+              (std::vector<std::string>{"item need remove : " + c.array[static_cast<std::size_t>(c.index)],
+                                        "array item : " + std::to_string(c.expected.size())}));
   }
 }
 

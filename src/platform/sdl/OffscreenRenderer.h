@@ -28,7 +28,8 @@ class OffscreenRenderer {
  public:
   // `format`: the surface's pixel format, ARGB8888 or one with the same
   // layout (a window's XRGB8888, so that showing it is a plain copy).
-  explicit OffscreenRenderer(int width = config::kLogicalWidth, int height = config::kLogicalHeight, unsigned format = 0);
+  explicit OffscreenRenderer(int width = config::kLogicalWidth, int height = config::kLogicalHeight,
+                             unsigned format = 0);
   // One that shares the painter of its owner (a window).
   OffscreenRenderer(Painter& painter, int width, int height, unsigned format);
   ~OffscreenRenderer();
