@@ -9,9 +9,10 @@
 
 namespace engine {
 
-// A class-wide multicast callback: handlers run in subscription order. A
-// handler added with an owner is dropped as soon as the owner is destroyed,
-// so a list that outlives its subscribers never calls into freed memory.
+// A multicast callback list: handlers run in subscription order. A handler
+// added with an owner is dropped as soon as the owner is destroyed, so a list
+// that outlives its subscribers never calls into freed memory. Class-wide
+// lists are Hooks, kept by the engine.
 template <class... Args>
 class Callbacks {
  public:

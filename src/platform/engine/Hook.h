@@ -6,10 +6,10 @@
 namespace engine {
 
 // A class-wide callback list that belongs to the running engine. Declared as
-// a static member (`static inline engine::Hook<Player&> onPlayerCardBoom;`),
-// it is used like the list itself (`onPlayerCardBoom.Set(...)`,
-// `onPlayerCardBoom.Invoke(seat)`), but it only names the list: the handlers
-// live in the engine and are dropped with it. A handler added in one engine
+// a static member (`static inline engine::Hook<int> onScored;`), it is used
+// like the list itself (`onScored.Set(...)`, `onScored.Invoke(points)`), but
+// it only names the list: the handlers live in the engine and are dropped
+// with it. A handler added in one engine
 // never runs in the next, and no test has to empty the lists by hand. Using
 // a hook while no engine runs is an error (Engine::Current throws).
 template <class... Args>
