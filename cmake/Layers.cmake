@@ -20,10 +20,15 @@ function(fivecard_layer name)
   endif()
 endfunction()
 
+# The rules: cards, scoring, the searches and the seeded random source, on
+# the standard library alone. Every other layer may stand on them.
+fivecard_layer(fivecard_rules DIRS rules)
+
 # The engine, backend-neutral, with the headless backend for tests and tools.
 fivecard_layer(fivecard_platform
   DIRS platform/engine platform/ui platform/render platform/tween platform/shake platform/audio
        platform/dialog platform/ads platform/headless
+  DEPS fivecard_rules
   PRIVATE_DEPS PkgConfig::SQLITE3)
 target_include_directories(fivecard_platform SYSTEM PRIVATE ${TWEENY_INCLUDE_DIR})
 fivecard_layer(fivecard_util DIRS util DEPS fivecard_platform)
