@@ -3,6 +3,7 @@
 #include "audio/AudioConfig.h"
 #include "audio/AudioSystem.h"
 #include "game/Player.h"
+#include "game/StandardDeck.h"
 #include "platform/engine/HostObject.h"
 #include "platform/ui/Image.h"
 
@@ -10,19 +11,19 @@ namespace game {
 
 void CardItem::OnClick() {
   if (!player) return;
-  if (cARDPOSITION == CARDPOSITION::DOWN) {
-    if (player->pLAYERTYPE != PLAYERTYPE::PLAYER || !player->GetCardItemUpNotData()) return;
+  if (cARDPOSITION == rules::CARDPOSITION::DOWN) {
+    if (player->pLAYERTYPE != rules::PLAYERTYPE::PLAYER || !player->GetCardItemUpNotData()) return;
     audio::AudioSystem::Instance().PlayVoice(audio::config::kJek);
     player->SetDataToCardUp(*this);
     host().SetActive(false);
-  } else if (cARDPOSITION == CARDPOSITION::UP && isSetData) {
+  } else if (cARDPOSITION == rules::CARDPOSITION::UP && isSetData) {
     audio::AudioSystem::Instance().PlayVoice(audio::config::kJek);
     player->SetDataCardUpToCardDown();
   }
 }
 
 void CardItem::SetSprite() {
-  if (cardData) SetSprite(cardData->sprite);
+  if (cardData) SetSprite(engine::Sprite{StandardDeck::SpriteName(cardData->cardType, cardData->value)});
 }
 
 void CardItem::SetSprite(const engine::Sprite& sprite) {

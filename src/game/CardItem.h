@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/Card.h"
-#include "game/SeatKinds.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/Sprite.h"
+#include "rules/Card.h"
+#include "rules/SeatKinds.h"
 
 namespace engine {
 class Image;
@@ -18,18 +18,19 @@ class Player;
 class CardItem final : public engine::Component {
  public:
   Player* player = nullptr;  // wired with the screen
-  CARDPOSITION cARDPOSITION = CARDPOSITION::NONE;
-  const Card* cardData = nullptr;
+  rules::CARDPOSITION cARDPOSITION = rules::CARDPOSITION::NONE;
+  const rules::Card* cardData = nullptr;
   bool isSetData = false;             // an up slot holding a card the player moved up
   CardItem* cardItemBound = nullptr;  // for a filled up slot: the down slot it came from
 
   // A down card of the player's seat goes up; any filled up card sends all
   // up cards back down; every other tap does nothing.
   void OnClick();
-  // Shows the face of `cardData`.
+  // Shows the face of `cardData`: the card's picture is named here, where a
+  // slot shows it.
   void SetSprite();
   void SetSprite(const engine::Sprite& sprite);
-  void SetCardData(const Card* card) { cardData = card; }
+  void SetCardData(const rules::Card* card) { cardData = card; }
 
  private:
   engine::Image* image() const;

@@ -14,16 +14,21 @@
 #include "game/TableConfig.h"
 #include "platform/engine/Api.h"
 #include "platform/ui/Text.h"
-#include "util/Helper.h"
+#include "rules/Settlement.h"
+#include "rules/Shuffle.h"
 #include "util/MoneyFormat.h"
+#include "util/PlatformServices.h"
 #include "util/ZunAnimationButtonExtension.h"
 
 namespace game {
 
-void GameManager::SetDeck(std::vector<Card> cards) {
+using rules::CardScoreType;
+using rules::HandRules;
+
+void GameManager::SetDeck(std::vector<rules::Card> cards) {
   deck_.assign(cards.begin(), cards.end());
   CardList.clear();
-  for (const Card& card : deck_) CardList.push_back(&card);
+  for (const rules::Card& card : deck_) CardList.push_back(&card);
 }
 
 // ------------------------------------------------------------ table start ---
@@ -100,13 +105,12 @@ std::string GameManager::DealProblem() const {
   return {};
 }
 
-void GameManager::ShufflePasses(const std::function<int()>& draw, const std::function<void()>& pass) {
-  for (int passes = 0; passes < draw(); ++passes) pass();
-}
-
 void GameManager::ShuffleCard() {
   queueCards.clear();
-  ShufflePasses([] { return engine::RandomRange(1, 3); }, [this] { Helper::Shuffle(CardList); });
+  // One number from the app's random source makes the whole shuffle, its
+  // passes and their draws, so that a game can be dealt again from its seed
+  // and the deck order before it.
+  rules::ShuffleDeck(CardList, PlatformServices::Random().NextSeed());
   queueCards.assign(CardList.begin(), CardList.end());
 }
 
@@ -146,7 +150,7 @@ void GameManager::InitializedPlayer() {
 void GameManager::InitailizeAI() {
   std::vector<Player*> opponents;
   for (Player* seat : playerList)
-    if (seat->pLAYERTYPE == PLAYERTYPE::AI) opponents.push_back(seat);
+    if (seat->pLAYERTYPE == rules::PLAYERTYPE::AI) opponents.push_back(seat);
   if (!opponents.empty()) RunAI(opponents);
 }
 
@@ -156,10 +160,10 @@ void GameManager::RunAI(const std::vector<Player*>& list) {
     const CardScoreType type = seat.PlayerDownData.cardScoreType;
     if (type != CardScoreType::KARE && type != CardScoreType::SAM && type != CardScoreType::ONG3) {
       seat.PlayerDownData.cardList = down;
-      HandRules::ScorePointGroup(seat.PlayerDownData);
+      seat.PlayerDownData.SetScore(HandRules::PointGroup(down));
     }
     seat.PlayerUpData.cardList = seat.GetOtherCardData(down);
-    HandRules::ScorePointGroup(seat.PlayerUpData);
+    seat.PlayerUpData.SetScore(HandRules::PointGroup(seat.PlayerUpData.cardList));
     ++index;
     if (index < static_cast<int>(list.size())) RunAI(list);
   });
@@ -185,8 +189,8 @@ void GameManager::OnFinishPrepareCard() {
 }
 
 void GameManager::PlayerCheckCardData() {
-  HandRules::ScorePlayerGroup(player->PlayerDownData);
-  HandRules::ScorePlayerGroup(player->PlayerUpData);
+  for (PlayerData* group : {&player->PlayerDownData, &player->PlayerUpData})
+    group->SetScore(HandRules::PlayerGroup(group->cardList));
 }
 
 bool GameManager::IsCheckBoomPlayer(Player& seat) {
@@ -208,8 +212,8 @@ void GameManager::Settle(Player& opponent, bool opponent_boom) {
     audio::AudioSystem::Instance().PlayVoice(audio::config::kBoom);
     if (opponent.ImageGrown) opponent.ImageGrown->SetActive(true);
   }
-  const int waters = Settlement::NetWaters({player->PlayerDownData, player->PlayerUpData, player->IsBoom},
-                                           {opponent.PlayerDownData, opponent.PlayerUpData, opponent_boom});
+  const int waters = rules::NetWaters({player->PlayerDownData, player->PlayerUpData, player->IsBoom},
+                                      {opponent.PlayerDownData, opponent.PlayerUpData, opponent_boom});
   if (opponent.descriptionText) {
     if (engine::HostObject* frame = opponent.descriptionText->host().parent()) frame->SetActive(true);
     opponent.descriptionText->set_text(Settlement::ResultText(waters, stake));
@@ -229,7 +233,7 @@ void GameManager::Settle(Player& opponent, bool opponent_boom) {
 
 bool GameManager::IsCheckAIalready() const {
   for (const Player* seat : playerList)
-    if (seat->pLAYERTYPE == PLAYERTYPE::AI && !seat->IsChecked) return false;
+    if (seat->pLAYERTYPE == rules::PLAYERTYPE::AI && !seat->IsChecked) return false;
   return true;
 }
 

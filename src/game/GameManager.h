@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "game/Card.h"
+#include "game/Cards.h"
 #include "game/GameOverData.h"
-#include "game/HandRules.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Hook.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/Sprite.h"
+#include "rules/HandRules.h"
 
 namespace engine {
 class HostObject;
@@ -47,7 +47,7 @@ class GameManager final : public engine::Component {
   engine::Sprite sprite_infront_lanscapce;  // a second card back, unused
   std::vector<Player*> playerList;          // the four seats in seat order
   Cards CardList;                           // the deck; shuffled in place every game
-  std::deque<const Card*> queueCards;       // this game's cards in dealing order
+  std::deque<const rules::Card*> queueCards;  // this game's cards in dealing order
   engine::HostObject* buttonBack = nullptr;
 
   // --- the table hooks: what the seats call back into ----------------------
@@ -72,7 +72,7 @@ class GameManager final : public engine::Component {
 
   // The deck the table plays with: the table keeps the cards, and every list
   // of the game points at them.
-  void SetDeck(std::vector<Card> cards);
+  void SetDeck(std::vector<rules::Card> cards);
 
   void Start() override;
   // The back key leaves the table while a game is being played.
@@ -97,26 +97,21 @@ class GameManager final : public engine::Component {
   // The table's one timed wait: a new one cancels the pending one.
   void WaitAction(float seconds, std::function<void()> action);
 
-  // Shuffles in one or two passes: before each pass, and once after the
-  // last, `draw` gives 1 or 2, and another pass runs while fewer passes than
-  // that have been made.
-  static void ShufflePasses(const std::function<int()>& draw, const std::function<void()>& pass);
-
   // Marks the seat a boom when both its groups are from NUM_8 to SAM, and
   // answers whether it is one; a flag set before (four of a kind) stays set.
   static bool IsCheckBoomPlayer(Player& seat);
 
   // The scoring rules, as the table's callers name them.
-  static bool IsCardSAM(const Cards& cards) { return HandRules::IsCardSAM(cards); }
-  static bool IsCardOng3(const Cards& cards) { return HandRules::IsCardOng3(cards); }
-  static CardScoreType GetCardScoreType(const Cards& cards) { return HandRules::GetCardScoreType(cards); }
+  static bool IsCardSAM(const Cards& cards) { return rules::HandRules::IsCardSAM(cards); }
+  static bool IsCardOng3(const Cards& cards) { return rules::HandRules::IsCardOng3(cards); }
+  static rules::CardScoreType GetCardScoreType(const Cards& cards) { return rules::HandRules::GetCardScoreType(cards); }
 
  private:
   void Settle(Player& opponent, bool opponent_boom);
   // Why a deal cannot be made from this table, or empty when it can.
   std::string DealProblem() const;
 
-  std::deque<Card> deck_;  // stable addresses for the pointers in CardList
+  std::deque<rules::Card> deck_;  // stable addresses for the pointers in CardList
   engine::RoutineHandle pendingWait_;
 };
 

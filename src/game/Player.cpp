@@ -10,8 +10,14 @@
 #include "platform/engine/Api.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "rules/OpponentArrangement.h"
 
 namespace game {
+
+using rules::CardScoreType;
+using rules::CARDPOSITION;
+using rules::HandRules;
+using rules::PLAYERTYPE;
 
 void Player::Awake() {
   GetCardUp();
@@ -48,8 +54,7 @@ void Player::InitializedPlayer() {
   if (descriptionText && descriptionText->host().parent()) descriptionText->host().parent()->SetActive(false);
   for (PlayerData* group : {&PlayerUpData, &PlayerDownData}) {
     group->cardList.clear();
-    group->cardScoreType = CardScoreType::NUM_0;
-    group->waters = 0;
+    group->SetScore({});
   }
 }
 
@@ -133,10 +138,14 @@ void Player::WaitAction(float seconds, std::function<void()> action) {
 void Player::AI(const DownGroupCallback& callback) { CheckAIDownCard(callback); }
 
 void Player::CheckAIDownCard(const DownGroupCallback& callback) {
+  if (playerCardList.size() != static_cast<std::size_t>(rules::kHandSize)) {
+    engine::LogLine("The opponent holds " + std::to_string(playerCardList.size()) + " cards; its whole hand goes down");
+    if (callback) callback(playerCardList);
+    return;
+  }
   auto special = [&](Cards cards, CardScoreType type, int waters) {
     PlayerDownData.cardList = std::move(cards);
-    PlayerDownData.cardScoreType = type;
-    PlayerDownData.waters = waters;
+    PlayerDownData.SetScore({type, waters});
     if (callback) callback(PlayerDownData.cardList);
   };
   if (auto four = GetTheSameCard(4)) {
@@ -147,30 +156,20 @@ void Player::CheckAIDownCard(const DownGroupCallback& callback) {
   } else if (auto faces = GetCardOng3()) {
     special(std::move(*faces), CardScoreType::ONG3, HandRules::kOng3Waters);
   } else {
-    index_pointer_1 = 0;
-    index_pointer_2 = 0;
-    Results.clear();
     PrepareCardData(callback);
   }
 }
 
-std::optional<Cards> Player::GetTheSameCard(int count) const {
-  for (const Card* card : playerCardList) {
-    Cards same;
-    for (const Card* other : playerCardList)
-      if (other->value == card->value) same.push_back(other);
-    if (static_cast<int>(same.size()) == count) return same;
-  }
-  return std::nullopt;
+std::optional<Cards> Player::CardsOfHand(rules::Positions positions) const {
+  if (positions == 0) return std::nullopt;
+  return CardsAt(playerCardList, positions);
 }
 
-std::optional<Cards> Player::GetCardOng3() const {
-  Cards faces;
-  for (const Card* card : playerCardList)
-    if (card->value > 10) faces.push_back(card);
-  if (faces.size() < 3) return std::nullopt;
-  return faces.size() > 3 ? GetOnly3Card(faces) : faces;
+std::optional<Cards> Player::GetTheSameCard(int count) const {
+  return CardsOfHand(rules::SameValue(HandOf(playerCardList), count));
 }
+
+std::optional<Cards> Player::GetCardOng3() const { return CardsOfHand(rules::FirstThreeFaces(HandOf(playerCardList))); }
 
 Cards Player::GetOnly3Card(const Cards& cards) {
   return Cards(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(3, cards.size())));
@@ -178,55 +177,19 @@ Cards Player::GetOnly3Card(const Cards& cards) {
 
 Cards Player::GetOtherCardData(const Cards& cards) const { return CardsWithout(playerCardList, cards); }
 
-// The point search walks every pair (first card, second card among the other
-// four) in dealing order and lists each pair with each of the three cards
-// left; the first candidate with the highest total wins, which is the
-// subset of hand positions that comes first in lexicographic order.
 void Player::PrepareCardData(const DownGroupCallback& callback) {
-  const int size = static_cast<int>(playerCardList.size());
-  if (size < 3) {
-    engine::LogLine("The opponent holds " + std::to_string(size) + " cards; its whole hand goes down");
-    if (callback) callback(playerCardList);
-    return;
-  }
-  for (;;) {
-    const int i = index_pointer_1;
-    const int j = index_pointer_2;
-    Card_pointer_1 = playerCardList[static_cast<std::size_t>(i)];
-    const Cards others = GetOtherCardData({Card_pointer_1});
-    Card_pointer_2 = others[static_cast<std::size_t>(j)];
-    tempData = GetOtherCardData({Card_pointer_1, Card_pointer_2});
-    for (const Card* x : tempData) Results.push_back({Card_pointer_1, Card_pointer_2, x});
-
-    if (i >= size - 1) break;
-    if (j >= static_cast<int>(others.size()) - 1) {
-      index_pointer_1 = i + 1;
-      index_pointer_2 = 0;
-    } else {
-      index_pointer_2 = j + 1;
-    }
-  }
-  const Cards* chosen = ReturnLastListofCardBigger();
+  std::optional<Cards> chosen = ReturnLastListofCardBigger();
   if (!chosen) {
     // Only a deck unlike the standard one gets here (five cards of 10 or
     // more without three of a kind or three face cards).
     engine::LogLine("No three cards of the opponent score above 0 points; the first three go down");
-    chosen = &Results.front();
+    chosen = GetOnly3Card(playerCardList);
   }
   if (callback) callback(*chosen);
 }
 
-const Cards* Player::ReturnLastListofCardBigger() const {
-  int best = 0;
-  const Cards* chosen = nullptr;
-  for (const Cards& candidate : Results) {
-    const int total = PlayerScore(candidate);
-    if (total > best) {
-      best = total;
-      chosen = &candidate;
-    }
-  }
-  return chosen;
+std::optional<Cards> Player::ReturnLastListofCardBigger() const {
+  return CardsOfHand(rules::BestPointTriple(HandOf(playerCardList)));
 }
 
 void Player::AIOpenCard() {

@@ -4,13 +4,13 @@
 #include <optional>
 #include <vector>
 
-#include "game/Card.h"
-#include "game/HandRules.h"
+#include "game/Cards.h"
 #include "game/PlayerData.h"
-#include "game/SeatKinds.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/Sprite.h"
+#include "rules/HandRules.h"
+#include "rules/SeatKinds.h"
 
 namespace engine {
 class HostObject;
@@ -26,7 +26,8 @@ class GameManager;
 // One seat at the table: the human player's or an opponent's. It holds the
 // five dealt cards, the two scored groups, the card slots on the screen and
 // the seat's marks. The player arranges by tapping slots; an opponent
-// arranges itself right after the deal and is opened by a tap.
+// arranges itself right after the deal, by the rules' searches, and is
+// opened by a tap.
 class Player final : public engine::Component {
  public:
   // Called with the opponent's chosen down group, before AI() returns.
@@ -37,7 +38,7 @@ class Player final : public engine::Component {
   engine::HostObject* ImageGrown = nullptr;  // the boom mark
   bool IsChecked = false;                    // an opponent seat opened in this game
   GameManager* gameManager = nullptr;
-  PLAYERTYPE pLAYERTYPE = PLAYERTYPE::PLAYER;
+  rules::PLAYERTYPE pLAYERTYPE = rules::PLAYERTYPE::PLAYER;
   int scorePlayer = 0;
   Cards playerCardList;  // the dealt cards, in dealing order
   engine::Image* imageAlert = nullptr;  // the result image
@@ -53,18 +54,9 @@ class Player final : public engine::Component {
   engine::Text* descriptionText = nullptr;  // the result label; its parent is the label's frame
   bool IsBoom = false;
 
-  // Working state of the opponent's point search; nothing reads it once the
-  // arrangement is made.
-  int index_pointer_1 = 0;
-  int index_pointer_2 = 0;
-  const Card* Card_pointer_1 = nullptr;
-  const Card* Card_pointer_2 = nullptr;
-  std::vector<Cards> Results;
-  Cards tempData;
-
   // The scoring rules, as the seat's callers name them.
-  static int PlayerScore(const Cards& cards) { return HandRules::PlayerScore(cards); }
-  static int PlayerWater(const Cards& cards) { return HandRules::PlayerWater(cards); }
+  static int PlayerScore(const Cards& cards) { return rules::HandRules::PlayerScore(cards); }
+  static int PlayerWater(const Cards& cards) { return rules::HandRules::PlayerWater(cards); }
 
   void Awake() override;
 
@@ -81,19 +73,27 @@ class Player final : public engine::Component {
   void WaitAction(float seconds, std::function<void()> action);
 
   // --- the opponent --------------------------------------------------------
+  // The searches read a hand of five cards; any other hand goes down whole,
+  // with a log line.
   void AI(const DownGroupCallback& callback);
   void CheckAIDownCard(const DownGroupCallback& callback);
+  // The cards of the value held exactly `count` times, in dealing order.
   std::optional<Cards> GetTheSameCard(int count) const;
+  // The first three face cards, when there are three.
   std::optional<Cards> GetCardOng3() const;
   static Cards GetOnly3Card(const Cards& cards);
+  // The point search: calls back with the three cards of the highest total.
   void PrepareCardData(const DownGroupCallback& callback);
   Cards GetOtherCardData(const Cards& cards) const;
-  const Cards* ReturnLastListofCardBigger() const;
+  // The first three cards with the highest point total; none when every three
+  // score 0.
+  std::optional<Cards> ReturnLastListofCardBigger() const;
   void AIOpenCard();
 
  private:
   static void CollectSlots(engine::HostObject* parent, std::vector<CardItem*>& slots, bool show);
-  static void FillRow(const std::vector<CardItem*>& slots, const Cards& cards, CARDPOSITION row);
+  static void FillRow(const std::vector<CardItem*>& slots, const Cards& cards, rules::CARDPOSITION row);
+  std::optional<Cards> CardsOfHand(rules::Positions positions) const;
   void ShowCardBack(CardItem& slot) const;
 
   engine::RoutineHandle pendingWait_;

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <cstdint>
-
-#include "game/Card.h"
-#include "game/CardScoreType.h"
+#include "game/Cards.h"
+#include "rules/GroupScore.h"
 
 namespace game {
 
-// One scored group of a seat: its hand type, the waters it wins when it beats
-// the other side's group, and its cards.
-struct PlayerData {
-  CardScoreType cardScoreType = CardScoreType::NUM_0;
-  std::int32_t waters = 0;
+// One scored group of a seat: its hand type and waters (the rules' score of
+// the group) and its cards, which point at the table's cards.
+struct PlayerData : rules::GroupScore {
   Cards cardList;
+
+  // Takes a new type and waters, keeping the cards.
+  void SetScore(const rules::GroupScore& score) { static_cast<rules::GroupScore&>(*this) = score; }
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Card.h"
+#include "rules/Card.h"
 
 namespace game {
 
@@ -12,12 +12,13 @@ namespace game {
 struct StandardDeck {
   static constexpr int kMinValue = 1;
   static constexpr int kMaxValue = 13;
-  static constexpr CARDTYPE kSuits[] = {CARDTYPE::PEN, CARDTYPE::BELL, CARDTYPE::TILES, CARDTYPE::HEART};
+  static constexpr rules::CARDTYPE kSuits[] = {rules::CARDTYPE::PEN, rules::CARDTYPE::BELL, rules::CARDTYPE::TILES,
+                                               rules::CARDTYPE::HEART};
 
-  // Suit by suit, each from the ace up, every card with its face picture.
-  static std::vector<Card> Make();
-  // The face picture's name: card_<value>_<SUIT>, such as card_13_HEART.
-  static std::string SpriteName(CARDTYPE suit, int value);
+  // Suit by suit, each from the ace up.
+  static std::vector<rules::Card> Make();
+  // A card's face picture, by name: card_<value>_<SUIT>, such as card_13_HEART.
+  static std::string SpriteName(rules::CARDTYPE suit, int value);
 };
 
 }  // namespace game

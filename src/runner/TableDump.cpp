@@ -14,13 +14,13 @@ namespace {
 
 nlohmann::json CardsJson(const game::Cards& cards) {
   nlohmann::json out = nlohmann::json::array();
-  for (const game::Card* card : cards) out.push_back(game::StandardDeck::SpriteName(card->cardType, card->value));
+  for (const rules::Card* card : cards) out.push_back(game::StandardDeck::SpriteName(card->cardType, card->value));
   return out;
 }
 
 nlohmann::json GroupJson(const game::PlayerData& group) {
   return {{"cards", CardsJson(group.cardList)},
-          {"cardScoreType", std::string(game::ToString(group.cardScoreType))},
+          {"cardScoreType", std::string(rules::ToString(group.cardScoreType))},
           {"waters", group.waters}};
 }
 
@@ -36,7 +36,7 @@ void DumpTable(engine::Engine& engine, nlohmann::json& out) {
   for (const game::Player* seat : table->playerList) {
     if (!seat) continue;
     seats.push_back({{"ID", seat->ID},
-                     {"type", std::string(game::ToString(seat->pLAYERTYPE))},
+                     {"type", std::string(rules::ToString(seat->pLAYERTYPE))},
                      {"hand", CardsJson(seat->playerCardList)},
                      {"down", GroupJson(seat->PlayerDownData)},
                      {"up", GroupJson(seat->PlayerUpData)},

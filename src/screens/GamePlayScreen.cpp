@@ -79,12 +79,12 @@ game::Player& MakeSeat(HostObject& root, int id, game::GameManager& manager) {
   HostObject& seat = MakeImage(root, name, layout.at, layout.size, layout.frame);
   auto& player = seat.AddComponent<game::Player>();
   player.ID = id;
-  player.pLAYERTYPE = id == 0 ? game::PLAYERTYPE::PLAYER : game::PLAYERTYPE::AI;
+  player.pLAYERTYPE = id == 0 ? rules::PLAYERTYPE::PLAYER : rules::PLAYERTYPE::AI;
   player.gameManager = &manager;
   player.sprite_Eat = Sprite{L::kSpriteWin};
   player.sprite_Return = Sprite{L::kSpriteLose};
   player.sprite_eat_and_return = Sprite{L::kSpriteDraw};
-  if (player.pLAYERTYPE == game::PLAYERTYPE::AI)
+  if (player.pLAYERTYPE == rules::PLAYERTYPE::AI)
     seat.AddComponent<engine::Button>().onClick.Add(&player, [&player] { player.AIOpenCard(); });
 
   const Vec2 corner{-layout.size.x / 2 + L::kAvatarSize.x / 2 + 8, layout.size.y / 2 - L::kAvatarSize.y / 2 - 8};

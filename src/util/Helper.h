@@ -1,16 +1,14 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
-#include <iterator>
 #include <ranges>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "platform/engine/Math.h"
-#include "util/ShuffleRandom.h"
+#include "rules/SeededRandom.h"
+#include "rules/Shuffle.h"
+#include "util/PlatformServices.h"
 
 namespace engine {
 class HostObject;
@@ -40,31 +38,14 @@ class Helper {
   // Stops the object's shakes; the rotation stays where the shake left it.
   static void ShakePause(engine::HostObject& targetShake);
 
-  // The descending Fisher-Yates shuffle, in place: for n from the size down
-  // to 2, draw k in [0, n) and swap positions k and n - 1. Returns the very
-  // list it was given. `draw(n)` gives the k for a pass; a k outside [0, n)
-  // throws std::out_of_range and leaves the passes made so far.
-  template <class List, class Draw>
-    requires std::ranges::random_access_range<List> && std::ranges::sized_range<List>
-  static List& Shuffle(List& list, Draw&& draw) {
-    using std::swap;
-    auto first = std::ranges::begin(list);
-    for (auto n = static_cast<std::size_t>(std::ranges::size(list)); n > 1; --n) {
-      const auto k = static_cast<std::size_t>(draw(n));
-      if (k >= n) {
-        throw std::out_of_range("shuffle draw " + std::to_string(k) + " is outside 0 to " +
-                                std::to_string(n - 1));
-      }
-      swap(first[static_cast<std::ptrdiff_t>(k)], first[static_cast<std::ptrdiff_t>(n - 1)]);
-    }
-    return list;
-  }
-
-  // The same with a generator of its own for this call.
+  // The descending Fisher-Yates shuffle of the rules (rules/Shuffle.h), in
+  // place, with a generator of its own for this call; returns the very list
+  // it was given. With a running engine the generator's seed comes from the
+  // engine's random source, so `--seed N` repeats every shuffle of a run.
   template <class List>
     requires std::ranges::random_access_range<List> && std::ranges::sized_range<List>
   static List& Shuffle(List& list) {
-    ShuffleRandom random = ShuffleRandom::ForOneShuffle();
-    return Shuffle(list, random);
+    rules::SeededRandom random(PlatformServices::Random().NextSeed());
+    return rules::Shuffle(list, random);
   }
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -34,6 +35,55 @@ TEST(TableScriptTest, ASeedDealsTheSameGameEveryRun) {
   EXPECT_EQ(seats[0]["hand"].size(), 5u);
   EXPECT_EQ(seats, again[0]["table"]["seats"]);
   EXPECT_NE(seats, other[0]["table"]["seats"]);
+}
+
+// "11H" for card_11_HEART.
+std::string Short(const json& cards) {
+  std::string out;
+  for (const json& card : cards) {
+    const std::string name = card.get<std::string>();  // card_<value>_<SUIT>
+    const std::size_t cut = name.rfind('_');
+    out += (out.empty() ? "" : " ") + name.substr(5, cut - 5) + name.substr(cut + 1, 1);
+  }
+  return out;
+}
+
+std::string Group(const json& group) {
+  return Short(group["cards"]) + " " + group["cardScoreType"].get<std::string>() + " " +
+         std::to_string(group["waters"].get<int>());
+}
+
+// The first deal of a seed is the same on every machine and with every
+// standard library: card by card, and the opponents' groups.
+TEST(TableScriptTest, TheFirstDealOfASeedIsFixed) {
+  struct Case {
+    int seed;
+    std::array<const char*, 4> hands;     // seats 0 to 3, in dealing order
+    std::array<const char*, 3> opponents;  // seats 1 to 3: down / up
+  };
+  const Case cases[] = {
+      {1,
+       {"11H 9T 9B 4B 7H", "4T 7B 11P 8P 8T", "7T 6T 1B 2T 5H", "13H 10T 9P 13B 6H"},
+       {"4T 7B 8P NUM_9 1 / 11P 8T NUM_8 1", "6T 1B 2T NUM_9 1 / 7T 5H NUM_2 1", "13H 10T 9P NUM_9 1 / 13B 6H NUM_6 1"}},
+      {2,
+       {"8H 13P 6B 7B 10P", "11H 9H 8B 12T 5H", "10B 1T 1P 3P 4H", "4B 9B 12B 5P 11B"},
+       {"11H 9H 12T NUM_9 1 / 8B 5H NUM_3 1", "1T 3P 4H NUM_8 1 / 10B 1P NUM_1 1", "4B 12B 5P NUM_9 1 / 9B 11B NUM_9 3"}},
+      {3,
+       {"2B 9B 7B 2H 12P", "2T 5B 2P 7H 6T", "6P 6B 8H 10T 10P", "13T 7P 8B 11H 10B"},
+       {"2T 5B 2P NUM_9 1 / 7H 6T NUM_3 1", "8H 10T 10P NUM_8 1 / 6P 6B NUM_2 1", "13T 8B 11H NUM_8 1 / 7P 10B NUM_7 1"}},
+  };
+  for (const Case& c : cases) {
+    testing_support::TempFolder data;
+    const std::vector<json> dumps =
+        RunGame(data, "--screen GamePlay --seed " + std::to_string(c.seed), "wait 0.1\ndump\nquit\n");
+    ASSERT_EQ(dumps.size(), 1u) << "seed " << c.seed;
+    const json& seats = dumps[0]["table"]["seats"];
+    ASSERT_EQ(seats.size(), 4u);
+    for (std::size_t s = 0; s < 4; ++s) EXPECT_EQ(Short(seats[s]["hand"]), c.hands[s]) << "seed " << c.seed << " seat " << s;
+    for (std::size_t s = 1; s < 4; ++s)
+      EXPECT_EQ(Group(seats[s]["down"]) + " / " + Group(seats[s]["up"]), c.opponents[s - 1])
+          << "seed " << c.seed << " seat " << s;
+  }
 }
 
 TEST(TableScriptTest, TenGamesInARowPayExactlyWhatTheResultsSay) {

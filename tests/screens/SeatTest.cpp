@@ -4,7 +4,7 @@
 
 namespace {
 
-using game::CardScoreType;
+using rules::CardScoreType;
 using game::GameManager;
 using testing_support::Values;
 
@@ -29,8 +29,8 @@ TEST_F(SeatTest, MovingTwoCardsUpCompletesTheArrangementOnce) {
   EXPECT_TRUE(me.PlayerDownData.cardList.empty()) << "the down group waits for a full up row";
   Tap("seat0_down1");
   EXPECT_EQ(finished_, 1);
-  EXPECT_EQ(sprite("seat0_up0"), hand[3]->sprite.name);
-  EXPECT_EQ(sprite("seat0_up1"), hand[1]->sprite.name);
+  EXPECT_EQ(sprite("seat0_up0"), testing_support::Picture(hand[3]));
+  EXPECT_EQ(sprite("seat0_up1"), testing_support::Picture(hand[1]));
   EXPECT_EQ(me.PlayerUpData.cardList, (game::Cards{hand[3], hand[1]})) << "in the order moved up";
   EXPECT_EQ(me.PlayerDownData.cardList, (game::Cards{hand[0], hand[2], hand[4]})) << "in dealing order";
   EXPECT_FALSE(shown("seat0_down1"));

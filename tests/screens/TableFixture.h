@@ -61,10 +61,10 @@ class TableTest : public HeadlessTest {
     std::istringstream in(cards);
     for (std::string card; in >> card;) {
       const char s = card.back();
-      const game::CARDTYPE suit = s == 'P' ? game::CARDTYPE::PEN
-                                  : s == 'B' ? game::CARDTYPE::BELL
-                                  : s == 'T' ? game::CARDTYPE::TILES
-                                             : game::CARDTYPE::HEART;
+      const rules::CARDTYPE suit = s == 'P' ? rules::CARDTYPE::PEN
+                                   : s == 'B' ? rules::CARDTYPE::BELL
+                                   : s == 'T' ? rules::CARDTYPE::TILES
+                                              : rules::CARDTYPE::HEART;
       out.push_back(cards_.Make(std::stoi(card.substr(0, card.size() - 1)), suit));
     }
     return out;

@@ -9,29 +9,12 @@
 
 namespace {
 
-using game::CardScoreType;
+using rules::CardScoreType;
 using game::GameManager;
 using testing_support::Values;
 using T = CardScoreType;
 
 class TableTest : public testing_support::TableTest {};
-
-TEST_F(TableTest, ShufflePassesFollowTheDraws) {
-  struct Case {
-    std::vector<int> draws;
-    int passes;
-    std::size_t drawn;
-  };
-  // Whether a second pass runs depends on the second draw alone.
-  for (const Case& c : {Case{{1, 1}, 1, 2}, Case{{1, 2, 1}, 2, 3}, Case{{2, 2, 1}, 2, 3}, Case{{2, 2, 2}, 2, 3},
-                        Case{{2, 1}, 1, 2}}) {
-    std::size_t drawn = 0;
-    int passes = 0;
-    GameManager::ShufflePasses([&] { return c.draws.at(drawn++); }, [&] { ++passes; });
-    EXPECT_EQ(passes, c.passes);
-    EXPECT_EQ(drawn, c.drawn);
-  }
-}
 
 TEST_F(TableTest, TheDealServesTheSeatsInTurnFromTheWholeDeck) {
   OpenTable();
@@ -45,7 +28,8 @@ TEST_F(TableTest, TheDealServesTheSeatsInTurnFromTheWholeDeck) {
     }
     EXPECT_EQ(gm.queueCards.size(), 32u) << "the rest of the deck stays in the queue";
     for (int i = 0; i < 5; ++i)
-      EXPECT_EQ(sprite("seat0_down" + std::to_string(i)), seat(0).playerCardList[static_cast<std::size_t>(i)]->sprite.name);
+      EXPECT_EQ(sprite("seat0_down" + std::to_string(i)),
+                testing_support::Picture(seat(0).playerCardList[static_cast<std::size_t>(i)]));
     EXPECT_EQ(sprite("seat1_down0"), "card_back");
     EXPECT_EQ(gm.index, 3);
     table().InitailizedGame();
@@ -55,7 +39,7 @@ TEST_F(TableTest, TheDealServesTheSeatsInTurnFromTheWholeDeck) {
 TEST_F(TableTest, ADeckOrTableTooSmallForADealIsRefusedClearly) {
   OpenTable();
   GameManager& gm = table();
-  gm.SetDeck(std::vector<game::Card>(19, game::Card{game::CARDTYPE::PEN, 5, {}}));
+  gm.SetDeck(std::vector<rules::Card>(19, rules::Card{rules::CARDTYPE::PEN, 5}));
   gm.InitailizedGame();
   EXPECT_TRUE(log().Contains("error: cannot deal: the deck holds 19 cards, a deal takes 20"));
   EXPECT_THROW(gm.ShareCard(), std::logic_error);

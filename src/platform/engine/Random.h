@@ -2,29 +2,28 @@
 
 #include <cstdint>
 #include <optional>
-#include <random>
+
+#include "rules/SeededRandom.h"
 
 namespace engine {
 
-// The engine's random source. With a fixed seed every draw of a run, and
-// every seed handed out by NextSeed, is reproducible.
+// The engine's random source: the rules' seeded generator, seeded with the
+// run's seed or, without one, from a fine monotonic clock. With a fixed seed
+// every draw of a run, and every seed handed out by NextSeed, is the same on
+// every machine.
 class Random {
  public:
   explicit Random(std::optional<std::uint64_t> seed = std::nullopt);
 
   // A uniform integer in [min, max_exclusive); min itself when the range is
   // empty.
-  int Range(int min, int max_exclusive);
+  int Range(int min, int max_exclusive) { return generator_.Range(min, max_exclusive); }
 
-  // A fresh seed for a generator of its own (the shuffle makes one per call).
-  // Without a fixed seed it mixes a fine monotonic clock with a counter, so
-  // two calls in the same millisecond still differ.
-  std::uint64_t NextSeed();
+  // A fresh seed for a generator of its own (a shuffle, a game's deal).
+  std::uint64_t NextSeed() { return generator_.Next(); }
 
  private:
-  std::optional<std::uint64_t> fixed_seed_;
-  std::uint64_t counter_ = 0;
-  std::mt19937_64 generator_;
+  rules::SeededRandom generator_;
 };
 
 }  // namespace engine
