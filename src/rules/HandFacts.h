@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "rules/GroupScore.h"
@@ -9,74 +10,96 @@
 
 namespace rules {
 
-// What the searches ask of a hand, worked out once so that every group of it
-// is scored from positions: each card's point digit, which cards share its
-// value and its suit, and which are face cards.
+// The ten pairs of hand positions, in lexicographic order: (0 1), (0 2),
+// (0 3), (0 4), (1 2), ..., (3 4). A pair left out of the hand is a group of
+// three, and the pairs in reverse order leave out the groups of three in
+// lexicographic order: (0 1 2) first, (2 3 4) last.
+inline constexpr int kPairCount = 10;
+struct PositionPair {
+  int first, second;
+  constexpr Positions positions() const { return At(first) | At(second); }
+};
+inline constexpr std::array<PositionPair, kPairCount> kPairs = {{
+    {0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4},
+}};
+
+// What the searches ask of a hand, worked out once and without a branch on
+// the cards, so that scoring a group of it costs a few table reads: each
+// card's point digit, which pairs share a value or a suit, which cards are
+// face cards, how many cards hold each card's value.
 struct HandFacts {
   std::array<std::int32_t, kHandSize> digit{};
-  std::array<Positions, kHandSize> sameValue{};  // positions holding this card's value, itself included
-  std::array<Positions, kHandSize> sameSuit{};   // positions holding this card's suit, itself included
+  std::array<std::int32_t, kHandSize> suit{};
+  std::array<std::int32_t, kHandSize> holders{};  // cards of this card's value, itself included
+  std::array<std::int32_t, kPairCount> pairPoints{};  // the pair's two digits summed
+  std::int32_t points = 0;                            // all five digits summed
+  std::int32_t faceCount = 0;
+  std::uint32_t valuePairs = 0;  // bit k: the cards of pair k share a value
+  std::uint32_t suitPairs = 0;   // bit k: the cards of pair k share a suit
   Positions faces = 0;
 
   explicit constexpr HandFacts(const Hand& hand) {
     for (int i = 0; i < kHandSize; ++i) {
-      digit[i] = HandRules::PointDigit(hand[i]);
-      sameValue[i] = sameSuit[i] = At(i);
-      if (HandRules::IsFace(hand[i])) faces |= At(i);
+      const std::int32_t v = hand[i].value;
+      digit[i] = CardDigit(hand[i]);
+      suit[i] = static_cast<std::int32_t>(hand[i].cardType);
+      holders[i] = 1;
+      faces |= static_cast<Positions>((v > 10) << i);
+      faceCount += v > 10;
+      points += digit[i];
     }
-    for (int i = 0; i < kHandSize; ++i)
-      for (int j = i + 1; j < kHandSize; ++j) {
-        if (hand[i].value == hand[j].value) {
-          sameValue[i] |= At(j);
-          sameValue[j] |= At(i);
-        }
-        if (hand[i].cardType == hand[j].cardType) {
-          sameSuit[i] |= At(j);
-          sameSuit[j] |= At(i);
-        }
-      }
+    for (int k = 0; k < kPairCount; ++k) {
+      const auto [a, b] = kPairs[k];
+      const bool same_value = hand[a].value == hand[b].value;
+      valuePairs |= static_cast<std::uint32_t>(same_value) << k;
+      suitPairs |= static_cast<std::uint32_t>(suit[a] == suit[b]) << k;
+      holders[a] += same_value;
+      holders[b] += same_value;
+      pairPoints[k] = digit[a] + digit[b];
+    }
   }
 
-  // The group's point total, 0 to 9.
-  constexpr int Points(Positions group) const {
-    int sum = 0;
-    for (int i = 0; i < kHandSize; ++i)
-      if (Holds(group, i)) sum += digit[i];
-    return sum % 10;
+  // A card's point digit, HandRules::PointDigit without a branch on the
+  // standard deck's values: 0 to 9 count themselves, 10 and more nothing; a
+  // value below 0 (a deck unlike the standard one) takes the long way.
+  static constexpr int CardDigit(const Card& card) {
+    const int v = card.value;
+    if (v < 0) [[unlikely]]
+      return HandRules::PointDigit(card);
+    return v & -static_cast<int>(static_cast<unsigned>(v) < 10u);
   }
-  // The suit rule: 3 when the group shares its first card's suit (an empty
-  // group too), else 1.
-  constexpr int SuitWaters(Positions group) const {
-    if (group == 0) return HandRules::kOneSuitWaters;
-    const int first = std::countr_zero(group);
-    return (sameSuit[first] & group) == group ? HandRules::kOneSuitWaters : HandRules::kMixedSuitWaters;
-  }
-  // Some value occurs exactly three times in the group.
-  constexpr bool ThreeOfAKind(Positions group) const {
-    for (int i = 0; i < kHandSize; ++i)
-      if (Holds(group, i) && CountOf(sameValue[i] & group) == 3) return true;
-    return false;
-  }
-  constexpr bool FacesOnly(Positions group) const { return (group & ~faces) == 0; }
 
-  // The cards of one value held exactly `count` times, the first such value
-  // in dealing order; none (0) when no value is.
-  constexpr Positions SameValue(int count) const {
-    for (int i = 0; i < kHandSize; ++i)
-      if (CountOf(sameValue[i]) == count) return sameValue[i];
-    return 0;
+  // The last digit of a sum of digits: the sums of up to five digits, 0 to 45.
+  static constexpr int Digit(int sum) { return kDigits[sum]; }
+
+  // The cards holding a value exactly `count` times; at most one value of
+  // five cards is held three or four times. None (0) when no value is.
+  constexpr Positions ValueHeld(int count) const {
+    Positions out = 0;
+    for (int i = 0; i < kHandSize; ++i) out |= static_cast<Positions>((holders[i] == count) << i);
+    return out;
   }
 
   // A group scored by its points and the suit rule alone.
   constexpr GroupScore PointGroup(Positions group) const {
-    return {static_cast<CardScoreType>(Points(group)), SuitWaters(group)};
+    int sum = 0;
+    Positions same_suit = 0;
+    const int first = std::countr_zero(static_cast<unsigned>(group) | (1u << kHandSize));
+    const int first_suit = first < kHandSize ? suit[first] : 0;
+    for (int i = 0; i < kHandSize; ++i) {
+      sum += digit[i] & -static_cast<int>((group >> i) & 1u);
+      same_suit |= static_cast<Positions>((suit[i] == first_suit) << i);
+    }
+    const bool one_suit = (same_suit & group) == group;
+    return {static_cast<CardScoreType>(Digit(sum)), one_suit ? HandRules::kOneSuitWaters : HandRules::kMixedSuitWaters};
   }
-  // A group of the player's seat: SAM, else ONG3, else points.
-  constexpr GroupScore PlayerGroup(Positions group) const {
-    if (ThreeOfAKind(group)) return {CardScoreType::SAM, HandRules::kSamWaters};
-    if (FacesOnly(group)) return {CardScoreType::ONG3, HandRules::kOng3Waters};
-    return PointGroup(group);
-  }
+
+ private:
+  static constexpr std::array<std::uint8_t, 46> kDigits = [] {
+    std::array<std::uint8_t, 46> d{};
+    for (int i = 0; i < 46; ++i) d[i] = static_cast<std::uint8_t>(i % 10);
+    return d;
+  }();
 };
 
 }  // namespace rules

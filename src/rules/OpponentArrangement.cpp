@@ -1,5 +1,6 @@
 #include "rules/OpponentArrangement.h"
 
+#include <algorithm>
 #include <array>
 
 #include "rules/HandFacts.h"
@@ -8,45 +9,29 @@
 namespace rules {
 namespace {
 
-struct Triple {
-  Positions cards;
-  int left_out_a, left_out_b;  // the two cards left out, whose points the total lacks
-};
-
-// The ten three-card groups in lexicographic order of their positions.
-constexpr std::array<Triple, 10> kTriples = {{
-    {0b00111, 3, 4}, {0b01011, 2, 4}, {0b10011, 2, 3}, {0b01101, 1, 4}, {0b10101, 1, 3},
-    {0b11001, 1, 2}, {0b01110, 0, 4}, {0b10110, 0, 3}, {0b11010, 0, 2}, {0b11100, 0, 1},
-}};
-
-constexpr Positions kFirstThree = 0b00111;
-
-Positions BestPointTriple(const HandFacts& facts) {
-  int sum = 0;
-  for (int d : facts.digit) sum += d;
-  int best = 0;
-  Positions chosen = 0;
-  for (const Triple& t : kTriples) {
-    // sum - two digits lies in -18 .. 45; + 20 keeps it positive.
-    const int total = (sum - facts.digit[t.left_out_a] - facts.digit[t.left_out_b] + 20) % 10;
-    if (total > best) {
-      best = total;
-      chosen = t.cards;
-      if (best == 9) break;  // nothing later can beat it
+// The lowest three positions of each set of positions (all of a smaller set).
+constexpr std::array<Positions, 32> kFirstThree = [] {
+  std::array<Positions, 32> out{};
+  for (unsigned set = 0; set < out.size(); ++set) {
+    unsigned rest = set;
+    for (int n = 0; n < 3 && rest; ++n) {
+      out[set] |= static_cast<Positions>(rest & -rest);
+      rest &= rest - 1;
     }
   }
-  return chosen;
-}
-
-// Bits in order from the lowest: the first three of them.
-constexpr Positions FirstThreeOf(Positions positions) {
-  Positions out = 0;
-  for (int n = 0; n < 3 && positions; ++n) {
-    const Positions lowest = positions & static_cast<Positions>(-positions);
-    out |= lowest;
-    positions ^= lowest;
-  }
   return out;
+}();
+
+// The point search over the ten groups of three, as the pair each leaves
+// out. A group's key is its total and then the index of its left-out pair,
+// which the later it comes, the earlier the group: the highest key is the
+// first of the best totals. A key below 16 means every group scores 0, and
+// then its pair (3 4) leaves out the first group, (0 1 2).
+int BestPointKey(const HandFacts& facts) {
+  int best = 0;
+  for (int k = 0; k < kPairCount; ++k)
+    best = std::max(best, HandFacts::Digit(facts.points - facts.pairPoints[k]) * 16 + k);
+  return best;
 }
 
 Arrangement Special(const HandFacts& facts, Positions down, CardScoreType type, int waters) {
@@ -59,33 +44,36 @@ Arrangement Special(const HandFacts& facts, Positions down, CardScoreType type, 
 
 }  // namespace
 
-Positions SameValue(const Hand& hand, int count) { return HandFacts(hand).SameValue(count); }
+Positions SameValue(const Hand& hand, int count) { return HandFacts(hand).ValueHeld(count); }
 
 Positions FirstThreeFaces(const Hand& hand) {
-  const Positions faces = HandFacts(hand).faces;
-  return CountOf(faces) >= 3 ? FirstThreeOf(faces) : 0;
+  const HandFacts facts(hand);
+  return facts.faceCount >= 3 ? kFirstThree[facts.faces] : 0;
 }
 
-Positions BestPointTriple(const Hand& hand) { return BestPointTriple(HandFacts(hand)); }
+Positions BestPointTriple(const Hand& hand) {
+  const int key = BestPointKey(HandFacts(hand));
+  return key < 16 ? 0 : Without(kPairs[key & 15].positions());
+}
 
 Arrangement ArrangeOpponent(const Hand& hand) {
   const HandFacts facts(hand);
-  if (const Positions four = facts.SameValue(4)) {
+  if (const Positions four = facts.ValueHeld(4)) {
     Arrangement a = Special(facts, four, CardScoreType::KARE, HandRules::kKareWaters);
     a.boom = true;
     return a;
   }
   Arrangement a;
-  if (const Positions three = facts.SameValue(3)) {
+  if (const Positions three = facts.ValueHeld(3)) {
     a = Special(facts, three, CardScoreType::SAM, HandRules::kSamWaters);
-  } else if (CountOf(facts.faces) >= 3) {
-    a = Special(facts, FirstThreeOf(facts.faces), CardScoreType::ONG3, HandRules::kOng3Waters);
+  } else if (facts.faceCount >= 3) {
+    a = Special(facts, kFirstThree[facts.faces], CardScoreType::ONG3, HandRules::kOng3Waters);
   } else {
-    const Positions best = BestPointTriple(facts);
-    const Positions down = best ? best : kFirstThree;
-    a.downPositions = down;
-    a.down = facts.PointGroup(down);
-    a.up = facts.PointGroup(Without(down));
+    const int k = BestPointKey(facts) & 15;
+    a.downPositions = Without(kPairs[k].positions());
+    a.down = facts.PointGroup(a.downPositions);
+    a.up = {static_cast<CardScoreType>(HandFacts::Digit(facts.pairPoints[k])),
+            (facts.suitPairs >> k) & 1u ? HandRules::kOneSuitWaters : HandRules::kMixedSuitWaters};
   }
   a.boom = HandRules::IsBoomPair(a.down.cardScoreType, a.up.cardScoreType);
   return a;

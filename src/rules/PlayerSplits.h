@@ -20,11 +20,12 @@ inline constexpr std::array<Positions, kSplitCount> kUpPairs = {
 };
 using SplitTable = std::array<Arrangement, kSplitCount>;
 
-// The player's hand with the cards at `up` moved up, scored as the table
+// The player's hand with the two cards at `up` moved up, scored as the table
 // scores the player: each group SAM (three of one value, 5 waters), else ONG3
 // (face cards only, 3 waters), else its points with the suit rule's waters.
 // `boom` is the boom rule on the two groups; valid() tells whether the table
-// accepts the split.
+// accepts the split. `up` other than two positions throws
+// std::invalid_argument.
 Arrangement ScoreSplit(const Hand& hand, Positions up);
 
 // All ten splits, in the order of kUpPairs.

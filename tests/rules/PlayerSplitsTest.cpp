@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "rules/PlayerSplits.h"
 #include "rules/RulesCards.h"
 #include "rules/Settlement.h"
@@ -55,6 +57,9 @@ TEST(PlayerSplitsTest, TheTableHoldsTheTenSplitsInOrder) {
       EXPECT_EQ(splits[i], rules::ScoreSplit(hand, rules::kUpPairs[i])) << i;
     }
   EXPECT_EQ(i, rules::kSplitCount);
+
+  for (rules::Positions not_two : {0b00000, 0b00001, 0b00111, 0b11111, 0b100001})
+    EXPECT_THROW(rules::ScoreSplit(hand, static_cast<rules::Positions>(not_two)), std::invalid_argument) << not_two;
 }
 
 TEST(PlayerSplitsTest, TheBestSplitIsTheFirstValidOneWithTheHighestKey) {
