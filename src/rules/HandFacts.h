@@ -23,10 +23,10 @@ inline constexpr std::array<PositionPair, kPairCount> kPairs = {{
     {0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4},
 }};
 
-// What the searches ask of a hand, worked out once and without a branch on
-// the cards, so that scoring a group of it costs a few table reads: each
-// card's point digit, which pairs share a value or a suit, which cards are
-// face cards, how many cards hold each card's value.
+// What the opponents' search asks of a hand, worked out once and without a
+// branch on the cards, so that scoring a group of it costs a few table
+// reads: each card's point digit, the points of each pair, which pairs share
+// a suit, which cards are face cards, how many cards hold each card's value.
 struct HandFacts {
   std::array<std::int32_t, kHandSize> digit{};
   std::array<std::int32_t, kHandSize> suit{};
@@ -34,8 +34,7 @@ struct HandFacts {
   std::array<std::int32_t, kPairCount> pairPoints{};  // the pair's two digits summed
   std::int32_t points = 0;                            // all five digits summed
   std::int32_t faceCount = 0;
-  std::uint32_t valuePairs = 0;  // bit k: the cards of pair k share a value
-  std::uint32_t suitPairs = 0;   // bit k: the cards of pair k share a suit
+  std::uint32_t suitPairs = 0;  // bit k: the cards of pair k share a suit
   Positions faces = 0;
 
   explicit constexpr HandFacts(const Hand& hand) {
@@ -51,7 +50,6 @@ struct HandFacts {
     for (int k = 0; k < kPairCount; ++k) {
       const auto [a, b] = kPairs[k];
       const bool same_value = hand[a].value == hand[b].value;
-      valuePairs |= static_cast<std::uint32_t>(same_value) << k;
       suitPairs |= static_cast<std::uint32_t>(suit[a] == suit[b]) << k;
       holders[a] += same_value;
       holders[b] += same_value;
