@@ -10,19 +10,6 @@
 
 namespace rules {
 
-// The ten pairs of hand positions, in lexicographic order: (0 1), (0 2),
-// (0 3), (0 4), (1 2), ..., (3 4). A pair left out of the hand is a group of
-// three, and the pairs in reverse order leave out the groups of three in
-// lexicographic order: (0 1 2) first, (2 3 4) last.
-inline constexpr int kPairCount = 10;
-struct PositionPair {
-  int first, second;
-  constexpr Positions positions() const { return At(first) | At(second); }
-};
-inline constexpr std::array<PositionPair, kPairCount> kPairs = {{
-    {0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4},
-}};
-
 // What the opponents' search asks of a hand, worked out once and without a
 // branch on the cards, so that scoring a group of it costs a few table
 // reads: each card's point digit, the points of each pair, which pairs share
@@ -70,8 +57,8 @@ struct HandFacts {
   // The last digit of a sum of digits: the sums of up to five digits, 0 to 45.
   static constexpr int Digit(int sum) { return kDigits[sum]; }
 
-  // The cards holding a value exactly `count` times; at most one value of
-  // five cards is held three or four times. None (0) when no value is.
+  // The cards holding a value exactly `count` times, for three or four: at
+  // most one value of five cards is held so often. None (0) when no value is.
   constexpr Positions ValueHeld(int count) const {
     Positions out = 0;
     for (int i = 0; i < kHandSize; ++i) out |= static_cast<Positions>((holders[i] == count) << i);

@@ -44,7 +44,14 @@ Arrangement Special(const HandFacts& facts, Positions down, CardScoreType type, 
 
 }  // namespace
 
-Positions SameValue(const Hand& hand, int count) { return HandFacts(hand).ValueHeld(count); }
+Positions SameValue(const Hand& hand, int count) {
+  for (const Card& card : hand) {
+    Positions same = 0;
+    for (int j = 0; j < kHandSize; ++j) same |= static_cast<Positions>((hand[j].value == card.value) << j);
+    if (CountOf(same) == count) return same;
+  }
+  return 0;
+}
 
 Positions FirstThreeFaces(const Hand& hand) {
   const HandFacts facts(hand);

@@ -11,8 +11,9 @@ namespace rules {
 // up group is what is left. The same hand in the same dealing order always
 // gives the same split, and no search allocates.
 
-// The cards of the value held exactly `count` times, in dealing order; none
-// (0) when no value is. A value held four times is not found for three.
+// The cards of the first value (in dealing order) held exactly `count`
+// times; none (0) when no value is. A value held four times is not found
+// for three.
 Positions SameValue(const Hand& hand, int count);
 
 // The first three face cards in dealing order, or none (0) with fewer than

@@ -8,8 +8,6 @@
 namespace rules {
 namespace {
 
-static_assert(kSplitCount == kPairCount);
-
 struct Split {
   int up[2];
   int down[3];

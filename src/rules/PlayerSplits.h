@@ -15,9 +15,12 @@ namespace rules {
 inline constexpr int kSplitCount = 10;
 // The up groups of the ten splits, in lexicographic order of their positions:
 // (0 1), (0 2), (0 3), (0 4), (1 2), ..., (3 4).
-inline constexpr std::array<Positions, kSplitCount> kUpPairs = {
-    0b00011, 0b00101, 0b01001, 0b10001, 0b00110, 0b01010, 0b10010, 0b01100, 0b10100, 0b11000,
-};
+inline constexpr std::array<Positions, kSplitCount> kUpPairs = [] {
+  static_assert(kSplitCount == kPairCount);
+  std::array<Positions, kSplitCount> out{};
+  for (int k = 0; k < kSplitCount; ++k) out[k] = kPairs[k].positions();
+  return out;
+}();
 using SplitTable = std::array<Arrangement, kSplitCount>;
 
 // The player's hand with the two cards at `up` moved up, scored as the table

@@ -72,6 +72,14 @@ TEST(OpponentArrangementTest, TheSearchesAnswerWithPositionsInDealingOrder) {
   }
 }
 
+TEST(OpponentArrangementTest, SameValueTakesTheFirstValueHeldThatOften) {
+  const rules::Hand two_pairs = Mixed({4, 9, 4, 9, 1});
+  EXPECT_EQ(rules::SameValue(two_pairs, 2), 0b00101);
+  EXPECT_EQ(rules::SameValue(two_pairs, 1), 0b10000);
+  EXPECT_EQ(rules::SameValue(Mixed({6, 6, 6, 6, 6}), 5), rules::kWholeHand);
+  EXPECT_EQ(rules::SameValue(Mixed({6, 6, 6, 6, 6}), 4), 0);
+}
+
 TEST(OpponentArrangementTest, TheDealingOrderDecidesBetweenEqualGroups) {
   // The same five cards in two orders: other tens and faces go down, and the
   // up group's points and suit follow.
