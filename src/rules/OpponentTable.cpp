@@ -1,0 +1,230 @@
+#include "rules/OpponentTable.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "rules/DealingOrders.h"
+
+namespace rules {
+namespace {
+
+constexpr int kSuits = 4;
+constexpr int kValues = 13;
+
+using Binomials = std::array<std::array<int, kHandSize + 1>, kDeckSize + 1>;
+
+constexpr Binomials MakeBinomials() {
+  Binomials c{};
+  for (int n = 0; n <= kDeckSize; ++n) {
+    c[n][0] = 1;
+    for (int k = 1; k <= kHandSize && k <= n; ++k) c[n][k] = c[n - 1][k - 1] + (k < n ? c[n - 1][k] : 0);
+  }
+  return c;
+}
+constexpr Binomials kChoose = MakeBinomials();
+static_assert(kChoose[kUnseenCards][kHandSize] == kUnseenHands);
+
+// The rank of an ascending set of k cards among all k-card sets.
+int ColexRank(const int* cards, int k) {
+  int rank = 0;
+  for (int i = 0; i < k; ++i) rank += kChoose[cards[i]][i + 1];
+  return rank;
+}
+
+using SuitRenaming = std::array<int, kSuits>;
+
+std::array<SuitRenaming, 24> SuitRenamings() {
+  std::array<SuitRenaming, 24> all{};
+  SuitRenaming p = {0, 1, 2, 3};
+  int i = 0;
+  do all[i++] = p;
+  while (std::next_permutation(p.begin(), p.end()));
+  return all;
+}
+
+// The same rank for every set that a renaming of suits turns into another.
+int CanonicalRank(const int* cards, int k, const std::array<SuitRenaming, 24>& renamings) {
+  int best = std::numeric_limits<int>::max();
+  for (const SuitRenaming& r : renamings) {
+    std::array<int, 3> renamed{};
+    for (int i = 0; i < k; ++i) {
+      // Kept ascending as it is filled.
+      int at = i;
+      const int card = r[cards[i] / kValues] * kValues + cards[i] % kValues;
+      for (; at > 0 && renamed[at - 1] > card; --at) renamed[at] = renamed[at - 1];
+      renamed[at] = card;
+    }
+    best = std::min(best, ColexRank(renamed.data(), k));
+  }
+  return best;
+}
+
+// Calls `visit` with every ascending k-card set (k up to 3), in
+// colexicographic order, so that the i-th call has rank i.
+template <class Visit>
+void EverySet(int k, Visit&& visit) {
+  std::array<int, 3> c = {0, 1, 2};
+  for (;;) {
+    visit(c.data());
+    int i = 0;
+    while (i < k && c[i] + 1 == (i + 1 < k ? c[i + 1] : kDeckSize)) ++i;
+    if (i == k) return;
+    ++c[i];
+    for (int j = 0; j < i; ++j) c[j] = j;
+  }
+}
+
+template <class Count>
+void AddDealt(SeatTally<Count>& tally, const std::array<int, kHandSize>& cards, int sign) {
+  Hand hand;
+  for (int i = 0; i < kHandSize; ++i) hand[i] = OpponentTable::CardAt(cards[i]);
+  const DealtSeats dealt = EveryDealingOrder(hand);
+  for (int i = 0; i < dealt.count; ++i) tally.Add(dealt.shares[i].seat, Count(sign * dealt.shares[i].orders));
+}
+
+// `sum` divided by `by`, which must leave nothing: each hand was counted
+// `by` times.
+template <class Stored>
+Stored Divided(const SeatTally<std::int64_t>& sum, int by) {
+  Stored out;
+  auto divide = [by](std::int64_t value) {
+    if (value % by != 0 || value / by > std::numeric_limits<std::int32_t>::max())
+      throw std::logic_error("the opponent table's sums do not divide evenly");
+    return static_cast<std::int32_t>(value / by);
+  };
+  for (int b = 0; b < 2; ++b)
+    for (int g = 0; g < 2; ++g)
+      for (int t = 0; t < SeatTally<std::int64_t>::kTypes; ++t) {
+        out.seats[b][g][t] = divide(sum.seats[b][g][t]);
+        out.waters[b][g][t] = divide(sum.waters[b][g][t]);
+      }
+  return out;
+}
+
+// `cards` with one more card, ascending; false when it is already there.
+bool WithCard(const int* cards, int k, int card, int* out) {
+  int n = 0;
+  bool placed = false;
+  for (int i = 0; i < k; ++i) {
+    if (cards[i] == card) return false;
+    if (!placed && card < cards[i]) {
+      out[n++] = card;
+      placed = true;
+    }
+    out[n++] = cards[i];
+  }
+  if (!placed) out[n] = card;
+  return true;
+}
+
+}  // namespace
+
+int OpponentTable::CardIndex(const Card& card) {
+  const int suit = static_cast<int>(card.cardType);
+  if (suit < 0 || suit >= kSuits || card.value < 1 || card.value > kValues)
+    throw std::invalid_argument("not a card of the deck: value " + std::to_string(card.value) + ", suit " +
+                                std::to_string(suit));
+  return suit * kValues + card.value - 1;
+}
+
+Card OpponentTable::CardAt(int index) { return {static_cast<CARDTYPE>(index / kValues), index % kValues + 1}; }
+
+OpponentTable::OpponentTable() {
+  const auto renamings = SuitRenamings();
+  for (int k = 1; k <= 3; ++k) {
+    Orbits& o = orbits_[k];
+    o.of.resize(static_cast<std::size_t>(kChoose[kDeckSize][k]));
+    std::vector<int> orbit_of_canonical(o.of.size(), -1);
+    int rank = 0;
+    EverySet(k, [&](const int* cards) {
+      int& orbit = orbit_of_canonical[static_cast<std::size_t>(CanonicalRank(cards, k, renamings))];
+      if (orbit < 0) {
+        orbit = static_cast<int>(o.representative.size());
+        o.representative.push_back({cards[0], k > 1 ? cards[1] : 0, k > 2 ? cards[2] : 0});
+      }
+      o.of[static_cast<std::size_t>(rank++)] = static_cast<std::uint16_t>(orbit);
+    });
+    o.tally.resize(o.representative.size());
+  }
+
+  // The hands holding three given cards are dealt out; each smaller set's
+  // sum is the sum over its sets with one card more, each hand being met
+  // once for every card it holds besides the set.
+  for (std::size_t i = 0; i < orbits_[3].representative.size(); ++i) {
+    const auto& rep = orbits_[3].representative[i];
+    SeatTally<std::int32_t>& tally = orbits_[3].tally[i];
+    for (int d = 0; d < kDeckSize; ++d)
+      for (int e = d + 1; e < kDeckSize; ++e) {
+        if (d == rep[0] || d == rep[1] || d == rep[2] || e == rep[0] || e == rep[1] || e == rep[2]) continue;
+        AddDealt(tally, {rep[0], rep[1], rep[2], d, e}, 1);
+      }
+  }
+  for (int k = 2; k >= 0; --k) {
+    const int held = kHandSize - k;  // the cards a hand holds besides the set
+    auto sum_for = [&](const int* cards) {
+      SeatTally<std::int64_t> sum;
+      std::array<int, 3> more{};
+      for (int c = 0; c < kDeckSize; ++c)
+        if (WithCard(cards, k, c, more.data())) sum.Add(HoldingAll(more.data(), k + 1), 1);
+      return sum;
+    };
+    if (k == 0) {
+      every_hand_ = Divided<Stored>(sum_for(nullptr), held);
+      break;
+    }
+    for (std::size_t i = 0; i < orbits_[k].representative.size(); ++i)
+      orbits_[k].tally[i] = Divided<Stored>(sum_for(orbits_[k].representative[i].data()), held);
+  }
+}
+
+const OpponentTable::Stored& OpponentTable::HoldingAll(const int* cards, int k) const {
+  const Orbits& o = orbits_[static_cast<std::size_t>(k)];
+  return o.tally[o.of[static_cast<std::size_t>(ColexRank(cards, k))]];
+}
+
+OpponentTable::Tally OpponentTable::Unseen(const Hand& player) const {
+  std::array<int, kHandSize> held{};
+  for (int i = 0; i < kHandSize; ++i) held[i] = CardIndex(player[i]);
+  std::sort(held.begin(), held.end());
+  if (std::adjacent_find(held.begin(), held.end()) != held.end())
+    throw std::invalid_argument("a hand holds five different cards");
+
+  // Signs alternate with the number of the player's cards a sum holds.
+  Tally t;
+  t.Add(every_hand_, 1);
+  for (int a = 0; a < kHandSize; ++a) {
+    t.Add(HoldingAll(&held[a], 1), -1);
+    for (int b = a + 1; b < kHandSize; ++b) {
+      const int pair[] = {held[a], held[b]};
+      t.Add(HoldingAll(pair, 2), 1);
+      for (int c = b + 1; c < kHandSize; ++c) {
+        const int triple[] = {held[a], held[b], held[c]};
+        t.Add(HoldingAll(triple, 3), -1);
+      }
+    }
+  }
+  for (int left_out = 0; left_out < kHandSize; ++left_out) {
+    std::array<int, kHandSize> hand{};
+    for (int i = 0, n = 0; i < kHandSize; ++i)
+      if (i != left_out) hand[n++] = held[i];
+    for (int c = 0; c < kDeckSize; ++c) {
+      if (std::find(hand.begin(), hand.end() - 1, c) != hand.end() - 1) continue;
+      hand[kHandSize - 1] = c;
+      AddDealt(t, hand, 1);
+    }
+  }
+  AddDealt(t, held, -1);
+  return t;
+}
+
+std::size_t OpponentTable::bytes() const {
+  std::size_t n = sizeof(*this);
+  for (const Orbits& o : orbits_)
+    n += o.of.capacity() * sizeof(o.of[0]) + o.representative.capacity() * sizeof(o.representative[0]) +
+         o.tally.capacity() * sizeof(o.tally[0]);
+  return n;
+}
+
+}  // namespace rules

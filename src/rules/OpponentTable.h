@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "rules/Card.h"
+#include "rules/Hand.h"
+#include "rules/SeatTally.h"
+
+namespace rules {
+
+// A standard deck's 52 cards are numbered suit * 13 + value - 1.
+inline constexpr int kDeckSize = 52;
+inline constexpr int kUnseenCards = kDeckSize - kHandSize;
+// Five of the 47 cards the player does not hold: C(47, 5).
+inline constexpr std::int64_t kUnseenHands = 1'533'939;
+
+// One opponent against a player's hand: the seats ArrangeOpponent makes of
+// every five of the 47 cards the player does not see, dealt in each of their
+// 120 orders, tallied for the settlement (Unseen). Built once, in about a
+// tenth of a second and under a megabyte; each hand after that takes a few
+// microseconds and allocates nothing.
+//
+// The sum over the hands that avoid the player's five cards is taken by
+// inclusion and exclusion: the sum over all hands, less those holding one of
+// the player's cards, plus those holding two, and so on. The sums over the
+// hands holding a given one, two or three cards are kept, once for each way
+// those cards can look when suits are renamed (the rules only ever ask
+// whether suits are equal, never which suit a card has): 13 single cards, 169
+// pairs and 1,755 triples. The few hands holding four or five of the
+// player's cards are dealt out for each hand.
+class OpponentTable {
+ public:
+  using Tally = SeatTally<std::int64_t>;
+
+  OpponentTable();
+
+  // The tally over the kUnseenHands * 120 hands and orders; `player` must be
+  // five different cards of a standard deck (values 1 to 13), else
+  // std::invalid_argument.
+  Tally Unseen(const Hand& player) const;
+
+  // The table's size in memory.
+  std::size_t bytes() const;
+
+  static int CardIndex(const Card& card);
+  static Card CardAt(int index);
+
+ private:
+  using Stored = SeatTally<std::int32_t>;
+
+  // Sets of k cards, told apart only up to a renaming of suits.
+  struct Orbits {
+    std::vector<std::uint16_t> of;               // by the set's colexicographic rank
+    std::vector<std::array<int, 3>> representative;  // one set of each, ascending
+    std::vector<Stored> tally;                   // the hands holding that set
+  };
+
+  const Stored& HoldingAll(const int* cards, int k) const;
+
+  std::array<Orbits, 4> orbits_;  // [k] for k = 1 to 3
+  Stored every_hand_{};
+};
+
+}  // namespace rules
