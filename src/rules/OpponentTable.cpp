@@ -184,12 +184,17 @@ const OpponentTable::Stored& OpponentTable::HoldingAll(const int* cards, int k) 
   return o.tally[o.of[static_cast<std::size_t>(ColexRank(cards, k))]];
 }
 
-OpponentTable::Tally OpponentTable::Unseen(const Hand& player) const {
-  std::array<int, kHandSize> held{};
-  for (int i = 0; i < kHandSize; ++i) held[i] = CardIndex(player[i]);
-  std::sort(held.begin(), held.end());
-  if (std::adjacent_find(held.begin(), held.end()) != held.end())
+std::array<int, kHandSize> OpponentTable::CardsOf(const Hand& hand) {
+  std::array<int, kHandSize> cards{};
+  for (int i = 0; i < kHandSize; ++i) cards[i] = CardIndex(hand[i]);
+  std::sort(cards.begin(), cards.end());
+  if (std::adjacent_find(cards.begin(), cards.end()) != cards.end())
     throw std::invalid_argument("a hand holds five different cards");
+  return cards;
+}
+
+OpponentTable::Tally OpponentTable::Unseen(const Hand& player) const {
+  const std::array<int, kHandSize> held = CardsOf(player);
 
   // Signs alternate with the number of the player's cards a sum holds.
   Tally t;

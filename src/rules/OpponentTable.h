@@ -45,8 +45,12 @@ class OpponentTable {
   // The table's size in memory.
   std::size_t bytes() const;
 
+  // The card's number; std::invalid_argument for a card not of the deck.
   static int CardIndex(const Card& card);
   static Card CardAt(int index);
+  // The hand's card numbers, ascending; std::invalid_argument unless they
+  // are five different cards of the deck.
+  static std::array<int, kHandSize> CardsOf(const Hand& hand);
 
  private:
   using Stored = SeatTally<std::int32_t>;

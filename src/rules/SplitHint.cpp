@@ -8,6 +8,7 @@ SplitHint ComputeSplitHint(const OpponentTable& table, const Hand& hand) {
   const OpponentTable::Tally unseen = table.Unseen(hand);
   const SplitTable arrangements = PlayerSplits(hand);
   SplitHint hint;
+  hint.hand = hand;
   for (int i = 0; i < kSplitCount; ++i) {
     SplitHint::Split& s = hint.splits[i];
     s.arrangement = arrangements[i];

@@ -28,6 +28,7 @@ struct SplitHint {
     std::int64_t netWatersSum = 0;  // against one opponent, over every unseen hand and dealing order
     double expectedWaters = 0;      // against the three opponents together
   };
+  Hand hand{};                              // the player's cards, in dealing order
   std::array<Split, kSplitCount> splits{};  // in the order of kUpPairs
   // The valid split with the highest expectation (the first of equal ones);
   // -1 when no split is valid.

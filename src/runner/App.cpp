@@ -8,6 +8,7 @@
 
 #include "app/GameData.h"
 #include "app/GameSystem.h"
+#include "game/SplitHints.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -113,6 +114,11 @@ int RunWindow(const AppOptions& options, std::ostream& errors) {
     errors << "error: " << e.what() << " (use --headless to run without a window)\n";
     return 1;
   }
+  // Hints come when ready, never holding up a frame; their table is built
+  // now, on a worker, once the first picture is up.
+  auto& hints = engine->Service<game::SplitHints>();
+  hints.SetDelivery(game::SplitHints::Delivery::kWhenReady);
+  hints.Prepare();
   return window->Run(*engine, sdl::WindowRunOptions{options.screenshot});
 }
 

@@ -69,6 +69,13 @@ TEST(SplitHintTest, TheTableTalliesEveryUnseenHand) {
   }
 }
 
+TEST(SplitHintTest, AHandWithoutAValidSplitHasNoBest) {
+  // 2 6 7 2 7: whichever two go up, the three left total less.
+  const rules::SplitHint hint = rules::ComputeSplitHint(SharedOpponentTable(), HandOf("2P 6P 7P 2B 7B"));
+  EXPECT_EQ(hint.best, -1);
+  for (const auto& s : hint.splits) EXPECT_FALSE(s.arrangement.valid());
+}
+
 TEST(SplitHintTest, AHandOfTheDeckIsRequired) {
   const rules::OpponentTable& table = SharedOpponentTable();
   for (const char* text : {"6P 6P 5P 4P 1P", "0P 7T 5P 4P 1P", "6P 7T 5P 4P 14P"})

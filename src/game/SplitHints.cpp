@@ -1,0 +1,67 @@
+#include "game/SplitHints.h"
+
+#include <chrono>
+#include <exception>
+#include <string>
+
+namespace game {
+namespace {
+
+bool Ready(const std::future<rules::SplitHint>& answer) {
+  return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+}  // namespace
+
+SplitHints::SplitHints(engine::Engine& engine) : engine_(engine) {}
+
+// The futures of std::async wait for their threads as they go: a worker
+// still running finishes first, and nothing it answers is delivered.
+SplitHints::~SplitHints() = default;
+
+SplitHints& SplitHints::Get() { return engine::Engine::Current().Service<SplitHints>(); }
+
+void SplitHints::Prepare() {
+  if (table_.valid()) return;
+  table_ = std::async(std::launch::async, [] { return std::make_shared<const rules::OpponentTable>(); }).share();
+}
+
+void SplitHints::Start(std::weak_ptr<const void> owner, const rules::Hand& hand, Done done) {
+  rules::OpponentTable::CardsOf(hand);  // a bad hand throws here, not on the worker
+  Prepare();
+  auto answer = std::async(std::launch::async, [table = table_, hand] { return rules::ComputeSplitHint(*table.get(), hand); });
+  pending_.push_back({std::move(owner), std::move(done), std::move(answer), engine_.frameCount()});
+}
+
+void SplitHints::Tick(float /*dt*/) {
+  if (pending_.empty()) return;
+  // Taken out first: a callback may ask again.
+  std::vector<Pending> due;
+  for (auto it = pending_.begin(); it != pending_.end();) {
+    const bool wanted = !it->owner.expired();
+    const bool take = wanted && (delivery_ == Delivery::kNextFrame ? engine_.frameCount() > it->frame : Ready(it->answer));
+    if (take || (!wanted && Ready(it->answer))) {
+      if (take) due.push_back(std::move(*it));
+      it = pending_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (Pending& p : due) {
+    rules::SplitHint hint;
+    try {
+      hint = p.answer.get();
+    } catch (const std::exception& e) {
+      engine_.log().Write(std::string("The split hint failed: ") + e.what());
+      continue;
+    }
+    p.done(hint);  // objects die only at the frame's switch point: the owner is still there
+  }
+}
+
+std::optional<double> SplitHints::NextDue(double now) const {
+  if (pending_.empty()) return std::nullopt;
+  return now;
+}
+
+}  // namespace game
