@@ -7,9 +7,11 @@
 
 #include "rules/HandRules.h"
 #include "rules/OpponentArrangement.h"
+#include "rules/OpponentTable.h"
 #include "rules/PlayerSplits.h"
 #include "rules/SeededRandom.h"
 #include "rules/Shuffle.h"
+#include "rules/SplitHint.h"
 
 namespace {
 
@@ -200,6 +202,26 @@ void BM_PlayerSplitsStraightforward(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_PlayerSplitsStraightforward);
+
+// The exact hint's one-time table, built from nothing.
+void BM_OpponentTableBuild(benchmark::State& state) {
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    rules::OpponentTable table;
+    bytes = table.bytes();
+    benchmark::DoNotOptimize(table);
+  }
+  state.counters["table_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_OpponentTableBuild)->Unit(benchmark::kMillisecond);
+
+// The exact hint of a hand once the table is built: all ten splits with
+// their expected waters, and the best valid one.
+void BM_SplitHint(benchmark::State& state) {
+  const rules::OpponentTable table;
+  PerHand(state, [&table](const Hand& hand) { benchmark::DoNotOptimize(rules::ComputeSplitHint(table, hand)); });
+}
+BENCHMARK(BM_SplitHint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -24,9 +24,9 @@ endfunction()
 # the standard library alone. Every other layer may stand on them.
 fivecard_layer(fivecard_rules DIRS rules)
 # Pure arithmetic that the hint's one-time table and the rules' tests run
-# millions of times: optimised in every build, so that a debug build plays
-# and tests at a usable speed.
-target_compile_options(fivecard_rules PRIVATE -O2)
+# millions of times: optimised in debug builds too, so that they play and
+# test at a usable speed.
+target_compile_options(fivecard_rules PRIVATE $<$<CONFIG:Debug>:-O2>)
 
 # The engine, backend-neutral, with the headless backend for tests and tools.
 fivecard_layer(fivecard_platform

@@ -77,11 +77,11 @@ void EverySet(int k, Visit&& visit) {
 }
 
 template <class Count>
-void AddDealt(SeatTally<Count>& tally, const std::array<int, kHandSize>& cards, int sign) {
+void AddDealt(SeatTally<Count>& tally, const std::array<int, kHandSize>& cards, int times) {
   Hand hand;
   for (int i = 0; i < kHandSize; ++i) hand[i] = OpponentTable::CardAt(cards[i]);
   const DealtSeats dealt = EveryDealingOrder(hand);
-  for (int i = 0; i < dealt.count; ++i) tally.Add(dealt.shares[i].seat, Count(sign * dealt.shares[i].orders));
+  for (int i = 0; i < dealt.count; ++i) tally.Add(dealt.shares[i].seat, Count(times * dealt.shares[i].orders));
 }
 
 // `sum` divided by `by`, which must leave nothing: each hand was counted
@@ -119,6 +119,41 @@ bool WithCard(const int* cards, int k, int card, int* out) {
   return true;
 }
 
+
+int Renamed(const SuitRenaming& r, int card) { return r[card / kValues] * kValues + card % kValues; }
+
+// The hands holding `triple` (ascending), summed into `tally`. The renamings
+// of suits that leave the triple as it is turn its hands into one another
+// (a triple of one suit leaves the other three suits free), so of the pairs
+// of cards that complete it, one of each such family is dealt, counted for
+// the whole family.
+template <class Stored>
+void TallyHoldingTriple(const std::array<int, 3>& triple, const std::array<SuitRenaming, 24>& renamings, Stored& tally) {
+  std::array<SuitRenaming, 24> keeping{};
+  int keep = 0;
+  for (const SuitRenaming& r : renamings) {
+    std::array<int, 3> renamed = {Renamed(r, triple[0]), Renamed(r, triple[1]), Renamed(r, triple[2])};
+    std::sort(renamed.begin(), renamed.end());
+    if (renamed == triple) keeping[keep++] = r;
+  }
+  auto in_triple = [&](int c) { return c == triple[0] || c == triple[1] || c == triple[2]; };
+  for (int d = 0; d < kDeckSize; ++d)
+    for (int e = d + 1; e < kDeckSize; ++e) {
+      if (in_triple(d) || in_triple(e)) continue;
+      // Dealt when no renaming makes a pair that comes first; counted once
+      // for each different pair the renamings make of it.
+      int same = 0;
+      bool first = true;
+      for (int k = 0; k < keep && first; ++k) {
+        int a = Renamed(keeping[k], d), b = Renamed(keeping[k], e);
+        if (a > b) std::swap(a, b);
+        first = std::pair(b, a) >= std::pair(e, d);
+        same += a == d && b == e;
+      }
+      if (first) AddDealt(tally, {triple[0], triple[1], triple[2], d, e}, keep / same);
+    }
+}
+
 }  // namespace
 
 int OpponentTable::CardIndex(const Card& card) {
@@ -152,15 +187,8 @@ OpponentTable::OpponentTable() {
   // The hands holding three given cards are dealt out; each smaller set's
   // sum is the sum over its sets with one card more, each hand being met
   // once for every card it holds besides the set.
-  for (std::size_t i = 0; i < orbits_[3].representative.size(); ++i) {
-    const auto& rep = orbits_[3].representative[i];
-    SeatTally<std::int32_t>& tally = orbits_[3].tally[i];
-    for (int d = 0; d < kDeckSize; ++d)
-      for (int e = d + 1; e < kDeckSize; ++e) {
-        if (d == rep[0] || d == rep[1] || d == rep[2] || e == rep[0] || e == rep[1] || e == rep[2]) continue;
-        AddDealt(tally, {rep[0], rep[1], rep[2], d, e}, 1);
-      }
-  }
+  for (std::size_t i = 0; i < orbits_[3].representative.size(); ++i)
+    TallyHoldingTriple(orbits_[3].representative[i], renamings, orbits_[3].tally[i]);
   for (int k = 2; k >= 0; --k) {
     const int held = kHandSize - k;  // the cards a hand holds besides the set
     auto sum_for = [&](const int* cards) {
