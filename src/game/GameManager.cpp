@@ -11,6 +11,7 @@
 #include "game/GameOver.h"
 #include "game/Player.h"
 #include "game/Settlement.h"
+#include "game/SplitHints.h"
 #include "game/TableConfig.h"
 #include "platform/engine/Api.h"
 #include "platform/ui/Text.h"
@@ -43,6 +44,7 @@ void GameManager::Start() {
   onPlayerCardBoom.Set(this, [this](Player& seat) { OnPlayerCardBoom(seat); });
   onPlayerStartIsBoomKARE.Set(this, [this](const Cards& cards) { OnPlayerStartIsBoomKARE(cards); });
   onFinishPrepareCard.Set(this, [this] { OnFinishPrepareCard(); });
+  SplitHints::Get().Prepare();  // the hint's table, built while the player looks at the deal
   InitailizedGame();
   gameSystem->gameState = GameState::GAMEPLAY;
 }

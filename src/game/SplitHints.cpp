@@ -22,13 +22,17 @@ SplitHints::~SplitHints() = default;
 SplitHints& SplitHints::Get() { return engine::Engine::Current().Service<SplitHints>(); }
 
 void SplitHints::Prepare() {
+  if (pace_ == Pace::kRealTime) BuildTable();
+}
+
+void SplitHints::BuildTable() {
   if (table_.valid()) return;
   table_ = std::async(std::launch::async, [] { return std::make_shared<const rules::OpponentTable>(); }).share();
 }
 
 void SplitHints::Start(std::weak_ptr<const void> owner, const rules::Hand& hand, Done done) {
   rules::OpponentTable::CardsOf(hand);  // a bad hand throws here, not on the worker
-  Prepare();
+  BuildTable();
   auto answer = std::async(std::launch::async, [table = table_, hand] { return rules::ComputeSplitHint(*table.get(), hand); });
   pending_.push_back({std::move(owner), std::move(done), std::move(answer), engine_.frameCount()});
 }
@@ -39,7 +43,7 @@ void SplitHints::Tick(float /*dt*/) {
   std::vector<Pending> due;
   for (auto it = pending_.begin(); it != pending_.end();) {
     const bool wanted = !it->owner.expired();
-    const bool take = wanted && (delivery_ == Delivery::kNextFrame ? engine_.frameCount() > it->frame : Ready(it->answer));
+    const bool take = wanted && (pace_ == Pace::kScripted ? engine_.frameCount() > it->frame : Ready(it->answer));
     if (take || (!wanted && Ready(it->answer))) {
       if (take) due.push_back(std::move(*it));
       it = pending_.erase(it);

@@ -23,17 +23,20 @@ namespace game {
 // phase of a later frame, to a callback bound to its owner: once the owner is
 // destroyed (the table screen unloaded) the answer is dropped.
 //
-// When the answer comes depends on the delivery, set by whoever drives the
-// frames:
-// - kNextFrame (the default, for the headless runner and tests): exactly in
-//   the frame after the request, whose frame systems' phase waits for the
-//   answer if it is not ready, so that a script always knows when it is there;
-// - kWhenReady (the window): in the first frame after the answer is ready,
+// When the answer comes depends on the pace of the frames, set by whoever
+// drives them:
+// - kScripted (the default, for the headless runner and tests): exactly in the
+//   frame after the request, whose frame systems' phase waits for the answer
+//   if it is not ready, so that a script always knows when it is there. The
+//   table is built by the first request.
+// - kRealTime (the window): in the first frame after the answer is ready,
 //   never waiting. While a request is out the window keeps its frames coming
-//   (NextDue), so the answer is seen at once.
+//   (NextDue), so the answer is seen at once. The table is built as soon as
+//   the table screen asks for it (Prepare), while the player looks at the
+//   deal.
 class SplitHints : public engine::FrameSystem {
  public:
-  enum class Delivery { kNextFrame, kWhenReady };
+  enum class Pace { kScripted, kRealTime };
   using Done = std::function<void(const rules::SplitHint&)>;
 
   explicit SplitHints(engine::Engine& engine);
@@ -43,11 +46,11 @@ class SplitHints : public engine::FrameSystem {
 
   static SplitHints& Get();
 
-  void SetDelivery(Delivery delivery) { delivery_ = delivery; }
+  void SetPace(Pace pace) { pace_ = pace; }
 
-  // Starts building the opponent table on a worker thread, unless it is
-  // built or being built. A request starts it too; preparing early (at start)
-  // keeps the first hint from waiting for it.
+  // At the real-time pace, starts building the opponent table on a worker
+  // thread, unless it is built or being built, so that the first hint need
+  // not wait for it. Scripted, the first request builds it.
   void Prepare();
 
   // Asks for the hint of `hand`, which must be five different cards of the
@@ -70,9 +73,10 @@ class SplitHints : public engine::FrameSystem {
   };
 
   void Start(std::weak_ptr<const void> owner, const rules::Hand& hand, Done done);
+  void BuildTable();
 
   engine::Engine& engine_;
-  Delivery delivery_ = Delivery::kNextFrame;
+  Pace pace_ = Pace::kScripted;
   std::shared_future<std::shared_ptr<const rules::OpponentTable>> table_;
   std::vector<Pending> pending_;
 };

@@ -108,17 +108,14 @@ int RunWindow(const AppOptions& options, std::ostream& errors) {
   }
   std::unique_ptr<engine::Engine> engine = StartEngine(window->backend(), options, errors);
   if (!engine) return 2;
+  // Hints come when ready, never holding up a frame.
+  engine->Service<game::SplitHints>().SetPace(game::SplitHints::Pace::kRealTime);
   try {
     window->Open(*engine);
   } catch (const std::exception& e) {
     errors << "error: " << e.what() << " (use --headless to run without a window)\n";
     return 1;
   }
-  // Hints come when ready, never holding up a frame; their table is built
-  // now, on a worker, once the first picture is up.
-  auto& hints = engine->Service<game::SplitHints>();
-  hints.SetDelivery(game::SplitHints::Delivery::kWhenReady);
-  hints.Prepare();
   return window->Run(*engine, sdl::WindowRunOptions{options.screenshot});
 }
 

@@ -113,7 +113,7 @@ TEST_F(SplitHintsTest, AHandOfTheDeckIsRequired) {
 
 TEST_F(SplitHintsTest, TheWindowTakesTheAnswerWhenReadyWithoutWaiting) {
   SplitHints& hints = SplitHints::Get();
-  hints.SetDelivery(SplitHints::Delivery::kWhenReady);
+  hints.SetPace(SplitHints::Pace::kRealTime);
   Asker& asker = NewAsker();
   asker.Ask(HandOf("6P 7T 5P 4P 1P"));
   Frame();
@@ -138,7 +138,7 @@ TEST(SplitHintsShutdownTest, AnEngineEndingWithARequestOutDropsIt) {
     options.echo_log = false;
     engine::Engine engine(backend, std::make_unique<engine::MemoryStore>(), options);
     auto& hints = SplitHints::Get();
-    hints.SetDelivery(SplitHints::Delivery::kWhenReady);
+    hints.SetPace(SplitHints::Pace::kRealTime);
     Asker& asker = engine.CreateObject("asker").AddComponent<Asker>();
     hints.Request(&asker, HandOf("6P 7T 5P 4P 1P"), [delivered, &asker](const rules::SplitHint& hint) {
       *delivered = true;
