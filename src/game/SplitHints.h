@@ -16,7 +16,7 @@
 namespace game {
 
 // The exact best-split hint, worked out away from the main thread so that no
-// frame waits for it. The opponent table behind it takes about a tenth of a
+// frame waits for it. The opponent table behind it takes under a tenth of a
 // second to build, once per engine; each hand after that takes microseconds.
 //
 // A request's answer comes back on the main thread, in the frame systems'

@@ -44,6 +44,8 @@ std::array<SuitRenaming, 24> SuitRenamings() {
   return all;
 }
 
+int Renamed(const SuitRenaming& r, int card) { return r[card / kValues] * kValues + card % kValues; }
+
 // The same rank for every set that a renaming of suits turns into another.
 int CanonicalRank(const int* cards, int k, const std::array<SuitRenaming, 24>& renamings) {
   int best = std::numeric_limits<int>::max();
@@ -52,7 +54,7 @@ int CanonicalRank(const int* cards, int k, const std::array<SuitRenaming, 24>& r
     for (int i = 0; i < k; ++i) {
       // Kept ascending as it is filled.
       int at = i;
-      const int card = r[cards[i] / kValues] * kValues + cards[i] % kValues;
+      const int card = Renamed(r, cards[i]);
       for (; at > 0 && renamed[at - 1] > card; --at) renamed[at] = renamed[at - 1];
       renamed[at] = card;
     }
@@ -119,8 +121,6 @@ bool WithCard(const int* cards, int k, int card, int* out) {
   return true;
 }
 
-
-int Renamed(const SuitRenaming& r, int card) { return r[card / kValues] * kValues + card % kValues; }
 
 // The hands holding `triple` (ascending), summed into `tally`. The renamings
 // of suits that leave the triple as it is turn its hands into one another

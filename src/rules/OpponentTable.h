@@ -19,9 +19,9 @@ inline constexpr std::int64_t kUnseenHands = 1'533'939;
 
 // One opponent against a player's hand: the seats ArrangeOpponent makes of
 // every five of the 47 cards the player does not see, dealt in each of their
-// 120 orders, tallied for the settlement (Unseen). Built once, in about a
-// tenth of a second and under a megabyte; each hand after that takes a few
-// microseconds and allocates nothing.
+// 120 orders, tallied for the settlement (Unseen). Built once, in well under
+// a tenth of a second on a desktop core and under a megabyte; each hand
+// after that takes some ten microseconds and allocates nothing.
 //
 // The sum over the hands that avoid the player's five cards is taken by
 // inclusion and exclusion: the sum over all hands, less those holding one of
