@@ -6,18 +6,21 @@
 #include <memory>
 #include <optional>
 
-#include "app/GameData.h"
+#include "art/Catalogue.h"
 #include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/sdl/OffscreenRenderer.h"
+#include "platform/render/ChangedRects.h"
+#include "platform/render/DisplayListBuilder.h"
 #include "platform/sdl/FontLibrary.h"
-#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/TextLayout.h"
 #include "platform/sdl/TurnedBlit.h"
 #include "screens/Screens.h"
 
 namespace {
+
+const art::Catalogue kPictures{};
 
 // The dealt table, as the software renderer draws it in a frame where
 // something moved: every card, seat and label, text from the cache.
@@ -30,7 +33,7 @@ void BM_DrawTable(benchmark::State& state) {
   screens::RegisterScreens(engine);
   engine.LoadScreen("GamePlay");
   for (int i = 0; i < 30; ++i) engine.Step(engine::HeadlessBackend::kFrame);
-  sdl::OffscreenRenderer offscreen;
+  sdl::OffscreenRenderer offscreen(kPictures);
   offscreen.Draw(engine);  // pictures drawn and text rendered once
   for (auto _ : state) offscreen.Draw(engine);
 }
@@ -45,7 +48,7 @@ void BM_DrawMenu(benchmark::State& state) {
   screens::RegisterScreens(engine);
   engine.LoadScreen("Menu");
   for (int i = 0; i < 30; ++i) engine.Step(engine::HeadlessBackend::kFrame);
-  sdl::OffscreenRenderer offscreen;
+  sdl::OffscreenRenderer offscreen(kPictures);
   offscreen.Draw(engine);
   const bool changes_only = state.range(0) != 0;
   for (auto _ : state) {
@@ -56,6 +59,26 @@ void BM_DrawMenu(benchmark::State& state) {
 }
 // 0: the whole picture; 1: only what changed, as the software path draws it.
 BENCHMARK(BM_DrawMenu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The table's display list made from its element tree and compared with
+// the last frame's, the work every frame starts with.
+void BM_ListAndDiffTable(benchmark::State& state) {
+  engine::HeadlessBackend backend;
+  engine::EngineOptions options;
+  options.seed = 7;
+  options.echo_log = false;
+  engine::Engine engine(backend, std::make_unique<engine::MemoryStore>(), options);
+  screens::RegisterScreens(engine);
+  engine.LoadScreen("GamePlay");
+  for (int i = 0; i < 30; ++i) engine.Step(engine::HeadlessBackend::kFrame);
+  render::DisplayList last = render::BuildDisplayList(engine);
+  for (auto _ : state) {
+    render::DisplayList list = render::BuildDisplayList(engine);
+    benchmark::DoNotOptimize(render::ChangedRects(last, list));
+    last = std::move(list);
+  }
+}
+BENCHMARK(BM_ListAndDiffTable)->Unit(benchmark::kMicrosecond);
 
 // Breaking a Khmer sentence into lines, the work of a text that changed.
 void BM_KhmerLineBreaks(benchmark::State& state) {
@@ -70,7 +93,7 @@ BENCHMARK(BM_KhmerLineBreaks);
 // which the others are painted beside) and one card face.
 void BM_PaintSprite(benchmark::State& state, const char* name) {
   sdl::FontLibrary fonts;
-  sdl::Painter painter(fonts, 0);
+  sdl::Painter painter(fonts, kPictures, 0);
   for (auto _ : state) benchmark::DoNotOptimize(painter.PaintSprite(name));
 }
 BENCHMARK_CAPTURE(BM_PaintSprite, felt, "table_felt")->Unit(benchmark::kMillisecond);
@@ -80,8 +103,8 @@ BENCHMARK_CAPTURE(BM_PaintSprite, card, "card_12_HEART")->Unit(benchmark::kMilli
 // 540 pixels across, a little further each time.
 void BM_TurnWheel(benchmark::State& state) {
   sdl::FontLibrary fonts;
-  sdl::Painter painter(fonts, 0);
-  const std::optional<sdl::PaintedSprite> wheel = painter.PaintSprite("wheel");
+  sdl::Painter painter(fonts, kPictures, 0);
+  const std::optional<render::Picture> wheel = painter.PaintSprite("wheel");
   const int size = 540;
   SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Surface* painted = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(wheel->image.pixels.data()),

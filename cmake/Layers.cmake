@@ -42,14 +42,18 @@ fivecard_layer(fivecard_app DIRS app DEPS fivecard_ads fivecard_audio)
 fivecard_layer(fivecard_game DIRS game DEPS fivecard_app)
 fivecard_layer(fivecard_screens DIRS screens DEPS fivecard_game)
 
+# The game's pictures, painted into the platform's canvas; no backend sees them.
+fivecard_layer(fivecard_art DIRS art DEPS fivecard_platform)
+
 # The window backend: the only library that sees SDL, fonts and the mixer.
 # Nothing of the game links it; the program hands the game to it.
 fivecard_layer(fivecard_sdl DIRS platform/sdl DEPS fivecard_platform PkgConfig::SDL2
   PRIVATE_DEPS PkgConfig::ICU PkgConfig::PNG)
 target_include_directories(fivecard_sdl PRIVATE ${SDL2_MIXER_INCLUDE_DIRS})
 
-# The program: options, the automation runner and its dumps.
-fivecard_layer(fivecard_runner DIRS runner DEPS fivecard_screens fivecard_sdl nlohmann_json::nlohmann_json
+# The program: options, the automation runner and its dumps; it hands the
+# window backend the game's pictures.
+fivecard_layer(fivecard_runner DIRS runner DEPS fivecard_screens fivecard_art fivecard_sdl nlohmann_json::nlohmann_json
   PRIVATE_DEPS CLI11::CLI11)
 
 add_executable(fivecard ${PROJECT_SOURCE_DIR}/src/main.cpp)

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/GameData.h"
+#include "art/Catalogue.h"
 #include "app/GameSystem.h"
 #include "game/SplitHints.h"
 #include "platform/engine/Engine.h"
@@ -90,7 +91,7 @@ int RunHeadless(const AppOptions& options, std::istream& commands, std::ostream&
     if (!script.Execute(line, context, errors)) break;
   if (!options.screenshot.empty()) {
     std::string error;
-    if (!sdl::WriteScreenshot(engine, options.screenshot, &error)) {
+    if (!sdl::WriteScreenshot(engine, options.screenshot, art::Catalogue{}, &error)) {
       errors << "error: screenshot: " << error << '\n';
       return 1;
     }
@@ -99,9 +100,10 @@ int RunHeadless(const AppOptions& options, std::istream& commands, std::ostream&
 }
 
 int RunWindow(const AppOptions& options, std::ostream& errors) {
+  const art::Catalogue pictures{};
   std::unique_ptr<sdl::WindowApp> window;
   try {
-    window = std::make_unique<sdl::WindowApp>();
+    window = std::make_unique<sdl::WindowApp>(pictures);
   } catch (const std::exception& e) {
     errors << "error: " << e.what() << '\n';
     return 1;

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "art/Catalogue.h"
 #include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/WindowApp.h"
@@ -145,7 +146,7 @@ void RegisterCoreCommands(ScriptCommands& commands) {
   commands.Register("screenshot", "screenshot FILE.png", [](const auto& args, CommandContext& c) {
     Expect(args, 1, "screenshot FILE.png");
     std::string error;
-    if (!sdl::WriteScreenshot(c.engine, args[0], &error)) throw std::runtime_error(error);
+    if (!sdl::WriteScreenshot(c.engine, args[0], art::Catalogue{}, &error)) throw std::runtime_error(error);
   });
   commands.Register("dump", "dump", [](const auto& args, CommandContext& c) {
     Expect(args, 0, "dump");

@@ -48,6 +48,7 @@ inline const std::vector<TestFolder> kTestFolders = {
   {"support",                "headless"},   // the headless engine, files, stores, the program run as a child
   {"support/MenuFixture",    "screens"},
   {"support/RenderFixture",  "sdl"},
+  {"support/GamePictures",   "art"},
 };
 
 // Every test may use the test framework; the tests of a layer on top of the

@@ -2,6 +2,7 @@
 
 #include "app/GameData.h"
 #include "screens/Screens.h"
+#include "support/GamePictures.h"
 #include "support/RenderFixture.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 // drawn whole.
 class GamePlayRenderTest : public testing_support::RenderTest {
  protected:
-  GamePlayRenderTest() : RenderTest(7) {}
+  GamePlayRenderTest() : RenderTest(testing_support::GamePictures(), 7) {}
 
   void SetUp() override {
     store().SetInt(app::GameData::kMoneyKey, 250000);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "screens/Screens.h"
+#include "support/GamePictures.h"
 #include "support/RenderFixture.h"
 
 namespace {
@@ -9,6 +10,7 @@ namespace {
 // the screen drawn whole.
 class MenuRenderTest : public testing_support::RenderTest {
  protected:
+  MenuRenderTest() : RenderTest(testing_support::GamePictures()) {}
   void SetUp() override {
     screens::RegisterScreens(engine());
     engine().LoadScreen("Menu");

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/sdl/SoftwarePainter.h"
 #include "platform/ui/ScrollRect.h"
 #include "support/RenderFixture.h"
 
@@ -19,8 +20,8 @@ constexpr Color kBlue{0, 0, 1, 1};
 bool Near(SDL_Color c, int r, int g, int b) { return std::abs(c.r - r) < 40 && std::abs(c.g - g) < 40 && std::abs(c.b - b) < 40; }
 
 TEST_F(SceneRenderTest, ElementsSitWhereTheEngineSaysWithYUp) {
-  Panel("bottom_left", {0, 0}, {100, 50}, kRed, "overlay");
-  auto& top_right = Panel("top_right", {0, 0}, {100, 50}, kBlue, "overlay");
+  Panel("bottom_left", {0, 0}, {100, 50}, kRed, "white");
+  auto& top_right = Panel("top_right", {0, 0}, {100, 50}, kBlue, "white");
   top_right.SetAnchor({1, 1});
   top_right.SetPivot({1, 1});
   Frame();
@@ -32,7 +33,7 @@ TEST_F(SceneRenderTest, ElementsSitWhereTheEngineSaysWithYUp) {
 }
 
 TEST_F(SceneRenderTest, RotationScaleAndPivotFollowTheTransform) {
-  auto& bar = Panel("bar", {640, 360}, {200, 20}, kRed, "overlay");
+  auto& bar = Panel("bar", {640, 360}, {200, 20}, kRed, "white");
   bar.SetPivot({0.5f, 0.5f});
   bar.SetLocalEulerAngles({0, 0, 90});
   auto& parent = Panel("parent", {100, 500}, {100, 100}, {0, 0, 0, 0});
@@ -41,7 +42,7 @@ TEST_F(SceneRenderTest, RotationScaleAndPivotFollowTheTransform) {
   child.SetPivot({0, 0});
   child.SetSize({50, 50});
   child.SetLocalScale({2, 2, 1});
-  child.AddComponent<engine::Image>(engine::Sprite{"overlay"}, kBlue);
+  child.AddComponent<engine::Image>(engine::Sprite{"white"}, kBlue);
   Frame();
   Render("scene_transform");
   EXPECT_TRUE(Near(Pixel(640, 440), 255, 0, 0)) << "turned upright";
@@ -51,10 +52,10 @@ TEST_F(SceneRenderTest, RotationScaleAndPivotFollowTheTransform) {
 }
 
 TEST_F(SceneRenderTest, HiddenIsNotDrawnAndPersistentObjectsDrawOnTop) {
-  auto& persistent = Panel("modal", {0, 0}, {200, 200}, kBlue, "overlay");
+  auto& persistent = Panel("modal", {0, 0}, {200, 200}, kBlue, "white");
   engine().MarkPersistent(persistent);
-  Panel("under", {0, 0}, {300, 300}, kRed, "overlay");
-  Panel("hidden", {400, 0}, {100, 100}, kRed, "overlay").SetActive(false);
+  Panel("under", {0, 0}, {300, 300}, kRed, "white");
+  Panel("hidden", {400, 0}, {100, 100}, kRed, "white").SetActive(false);
   Frame();
   Render();
   EXPECT_TRUE(Near(Pixel(100, 100), 0, 0, 255));
@@ -63,10 +64,10 @@ TEST_F(SceneRenderTest, HiddenIsNotDrawnAndPersistentObjectsDrawOnTop) {
 }
 
 TEST_F(SceneRenderTest, ColourTintsAndNoSpriteIsARoundedPanel) {
-  Panel("tinted_card", {100, 100}, {100, 140}, {0.5f, 0.5f, 0.5f, 1}, "card_1_HEART");
+  Panel("tinted_card", {100, 100}, {100, 140}, {0.5f, 0.5f, 0.5f, 1}, "paper");
   Panel("plain", {400, 100}, {200, 100}, {0, 1, 0, 1});
   Panel("unknown", {700, 100}, {200, 100}, {1, 1, 1, 1}, "no_such_picture");
-  auto& turned = Panel("turned", {1000, 400}, {100, 100}, {0.5f, 0.5f, 0.5f, 1}, "overlay");
+  auto& turned = Panel("turned", {1000, 400}, {100, 100}, {0.5f, 0.5f, 0.5f, 1}, "white");
   turned.SetPivot({0.5f, 0.5f});
   turned.SetLocalEulerAngles({0, 0, 30});
   Frame();
@@ -120,7 +121,7 @@ TEST_F(SceneRenderTest, AScrollViewShowsItsContentOnlyInsideItself) {
   row.SetAnchor({0, 0});
   row.SetPivot({0, 0});
   row.SetSize({900, 100});
-  row.AddComponent<engine::Image>(engine::Sprite{"overlay"}, kRed);
+  row.AddComponent<engine::Image>(engine::Sprite{"white"}, kRed);
   for (int i = 0; i < 3; ++i) {
     auto& label = row.CreateChild("label" + std::to_string(i));
     label.SetAnchor({0, 0});
@@ -140,23 +141,23 @@ TEST_F(SceneRenderTest, AScrollViewShowsItsContentOnlyInsideItself) {
 // The software path redraws only what changed; the picture must come out as
 // a whole redraw would make it, frame after frame.
 TEST_F(SceneRenderTest, DrawingOnlyTheChangesGivesTheWholePicture) {
-  Panel("felt", {0, 0}, {1280, 720}, {1, 1, 1, 1}, "table_felt");
-  auto& wheel = Panel("wheel", {400, 200}, {300, 300}, {1, 1, 1, 1}, "wheel");
+  Panel("felt", {0, 0}, {1280, 720}, {1, 1, 1, 1}, "backdrop");
+  auto& wheel = Panel("disc", {400, 200}, {300, 300}, {1, 1, 1, 1}, "disc");
   wheel.SetPivot({0.5f, 0.5f});
-  auto& card = Panel("card", {900, 100}, {100, 140}, {1, 1, 1, 1}, "card_12_HEART");
+  auto& card = Panel("card", {900, 100}, {100, 140}, {1, 1, 1, 1}, "paper");
   auto& label = engine().CreateObject("label");
   label.SetSize({300, 60});
   auto& text = label.AddComponent<engine::Text>("1,000៛");
   Frame();
   Render();
-  sdl::OffscreenRenderer whole;
+  sdl::OffscreenRenderer whole{testing_support::Pictures()};
   for (int i = 1; i <= 4; ++i) {
     wheel.SetLocalEulerAngles({0, 0, 7.0f * float(i)});
     card.SetAnchoredPosition({900.0f - 40.0f * float(i), 100});
     if (i == 3) text.set_text("2,000៛");
     const auto changed = offscreen_.DrawChanges(engine());
     ASSERT_FALSE(changed.empty());
-    for (const SDL_Rect& r : changed) EXPECT_LT(r.w * r.h, 1280 * 720) << "frame " << i << " redrew everything";
+    for (const render::Rect& r : changed) EXPECT_LT(r.w * r.h, 1280 * 720) << "frame " << i << " redrew everything";
     whole.Draw(engine());
     const SDL_Surface* a = offscreen_.surface();
     const SDL_Surface* b = whole.surface();
@@ -170,8 +171,8 @@ TEST_F(SceneRenderTest, DrawingOnlyTheChangesGivesTheWholePicture) {
 }
 
 TEST_F(SceneRenderTest, ATurningRoundPictureRedrawsOnlyTheCircleItsInkCanReach) {
-  Panel("felt", {0, 0}, {1280, 720}, {1, 1, 1, 1}, "table_felt");
-  auto& wheel = Panel("wheel", {640, 360}, {300, 300}, {1, 1, 1, 1}, "wheel");
+  Panel("felt", {0, 0}, {1280, 720}, {1, 1, 1, 1}, "backdrop");
+  auto& wheel = Panel("disc", {640, 360}, {300, 300}, {1, 1, 1, 1}, "disc");
   wheel.SetPivot({0.5f, 0.5f});
   wheel.SetLocalEulerAngles({0, 0, 40});
   Frame();
@@ -179,7 +180,7 @@ TEST_F(SceneRenderTest, ATurningRoundPictureRedrawsOnlyTheCircleItsInkCanReach) 
   offscreen_.DrawChanges(engine());
   wheel.SetLocalEulerAngles({0, 0, 45});
   long area = 0;
-  for (const SDL_Rect& r : offscreen_.DrawChanges(engine())) area += long(r.w) * r.h;
+  for (const render::Rect& r : offscreen_.DrawChanges(engine())) area += long(r.w) * r.h;
   // The turned square's bounds would be about 424 pixels a side; the disc's
   // are the picture's own 300, with a few pixels for the filtered edge.
   EXPECT_GT(area, 290L * 290);
@@ -191,18 +192,18 @@ TEST_F(SceneRenderTest, TextIsRenderedAgainOnlyWhenItChanges) {
   auto& moving = AddText(engine(), "moving", "ឈ្នះ", {40, 100}, {300, 60});
   Frame();
   Render();
-  const auto first = offscreen_.scene().texts().renderCount();
+  const auto first = offscreen_.painter().texts().renderCount();
   EXPECT_EQ(first, 2u);
   moving.host().SetAnchoredPosition({400, 100});  // moving a text is not a new text
   Render();
   Render();
-  EXPECT_EQ(offscreen_.scene().texts().renderCount(), first);
+  EXPECT_EQ(offscreen_.painter().texts().renderCount(), first);
   money.set_text("2,000៛");
   Render();
-  EXPECT_EQ(offscreen_.scene().texts().renderCount(), first + 1);
+  EXPECT_EQ(offscreen_.painter().texts().renderCount(), first + 1);
   money.set_bold(true);
   Render();
-  EXPECT_EQ(offscreen_.scene().texts().renderCount(), first + 2);
+  EXPECT_EQ(offscreen_.painter().texts().renderCount(), first + 2);
 }
 
 }  // namespace

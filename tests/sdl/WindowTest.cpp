@@ -14,6 +14,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/WindowApp.h"
 #include "platform/ui/Image.h"
+#include "support/TestPictures.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class WindowTest : public ::testing::Test {
     engine_->RegisterScreen("Test", [](engine::HostObject& root) {
       auto& panel = root.CreateChild("panel");
       panel.SetSize({400, 200});
-      panel.AddComponent<engine::Image>(engine::Sprite{"panel"});
+      panel.AddComponent<engine::Image>(engine::Sprite{"paper"});
     });
     engine_->LoadScreen("Test");
   }
@@ -40,7 +41,7 @@ class WindowTest : public ::testing::Test {
 };
 
 TEST_F(WindowTest, OpensTitledAndDrawsOnlyWhenSomethingChanged) {
-  sdl::SdlBackend backend;
+  sdl::SdlBackend backend{testing_support::Pictures()};
   Build(backend);
   engine_->Step(0);
   EXPECT_EQ(backend.presentedFrames(), 0u) << "nothing is drawn before the window opens";
@@ -60,7 +61,7 @@ TEST_F(WindowTest, OpensTitledAndDrawsOnlyWhenSomethingChanged) {
 }
 
 TEST_F(WindowTest, ClicksInAResizedWindowMapThroughTheLetterbox) {
-  sdl::SdlBackend backend;
+  sdl::SdlBackend backend{testing_support::Pictures()};
   Build(backend);
   backend.Open(*engine_);
   SDL_Window* window = SDL_GetWindowFromID(1);
@@ -84,7 +85,7 @@ TEST_F(WindowTest, ClicksInAResizedWindowMapThroughTheLetterbox) {
 }
 
 TEST_F(WindowTest, ScreenshotRunSavesTheWindowAndEnds) {
-  sdl::WindowApp app;
+  sdl::WindowApp app{testing_support::Pictures()};
   Build(app.backend());
   app.Open(*engine_);
   const std::string path = "render-shots/window.png";

@@ -7,20 +7,24 @@
 
 #include <SDL_pixels.h>
 
+#include "platform/render/PictureProvider.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/sdl/OffscreenRenderer.h"
-#include "platform/sdl/SceneRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/HeadlessTest.h"
+#include "support/TestPictures.h"
 
 namespace testing_support {
 
 // A headless engine whose picture is drawn offscreen by the software
-// renderer, as the window would show it. Each picture is also written to
-// render-shots/ beside the test program, for a person to look at.
+// renderer, as the window would show it, with `pictures` (which outlives
+// the test). Each picture is also written to render-shots/ beside the test
+// program, for a person to look at.
 class RenderTest : public HeadlessTest {
  protected:
-  explicit RenderTest(std::uint64_t seed = 1) : HeadlessTest(seed) {}
+  explicit RenderTest(const render::PictureProvider& pictures = Pictures(), std::uint64_t seed = 1)
+      : HeadlessTest(seed), offscreen_(pictures) {}
 
   void Render(const std::string& shot = "") {
     offscreen_.Draw(engine());
@@ -33,7 +37,7 @@ class RenderTest : public HeadlessTest {
   // Every text drawn in the last picture has lines, fits its element at the
   // size chosen, and lies inside the screen.
   void ExpectTextsReadable(const std::string& state) {
-    const auto& texts = offscreen_.scene().drawnTexts();
+    const std::vector<render::DrawnText> texts = offscreen_.scene().drawnTexts();
     EXPECT_FALSE(texts.empty()) << state;
     for (const auto& t : texts) {
       SCOPED_TRACE(state + ": " + t.element + " \"" + t.text + "\"");

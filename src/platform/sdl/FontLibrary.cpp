@@ -1,5 +1,6 @@
 #include "platform/sdl/FontLibrary.h"
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdlib>
@@ -27,6 +28,25 @@ FontLibrary::FontLibrary() : path_(FindFontFile()) {
 FontLibrary::~FontLibrary() {
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
   TTF_Quit();
+}
+
+render::GlyphMask FontLibrary::Render(const std::string& text, int pixels, bool bold) {
+  SDL_Surface* rendered = nullptr;
+  {
+    Held held = Hold();
+    rendered = TTF_RenderUTF8_Blended(held.Get(pixels, bold), text.c_str(), SDL_Color{255, 255, 255, 255});
+  }
+  if (!rendered) return {};
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(rendered);
+  if (!argb) return {};
+  render::GlyphMask mask{argb->w, argb->h, std::vector<std::uint8_t>(std::size_t(argb->w) * std::size_t(argb->h))};
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) mask.coverage[std::size_t(y) * std::size_t(argb->w) + std::size_t(x)] = Uint8(row[x] >> 24);
+  }
+  SDL_FreeSurface(argb);
+  return mask;
 }
 
 TTF_Font* FontLibrary::Open(int pixels, bool bold) {

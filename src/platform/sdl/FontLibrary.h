@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/render/GlyphMasks.h"
+
 typedef struct _TTF_Font TTF_Font;
 
 namespace sdl {
@@ -16,11 +18,13 @@ namespace sdl {
 // and neither SDL_ttf nor FreeType may be entered by two threads at once
 // with the same library: every use of a font holds the library through a
 // `Held` for as long as it works with the fonts it got.
-class FontLibrary {
+//
+// It gives the pictures their words as coverage masks.
+class FontLibrary final : public render::GlyphMasks {
  public:
   // Throws std::runtime_error when no font file is found or TTF cannot start.
   FontLibrary();
-  ~FontLibrary();
+  ~FontLibrary() override;
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
@@ -35,6 +39,9 @@ class FontLibrary {
   };
   // Waits until no other thread uses the fonts.
   Held Hold() { return Held(*this); }
+
+  // A line in white, its coverage taken from the rendering's alpha.
+  render::GlyphMask Render(const std::string& text, int pixels, bool bold) override;
 
   const std::string& path() const { return path_; }
   // The first font file that exists: $FIVECARD_FONT, then the usual places.

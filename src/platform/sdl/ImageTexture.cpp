@@ -4,7 +4,7 @@
 
 namespace sdl {
 
-SDL_Texture* ImageTexture(SDL_Renderer* renderer, const art::ArgbImage& image, bool solid) {
+SDL_Texture* ImageTexture(SDL_Renderer* renderer, const render::ArgbImage& image, bool solid) {
   if (image.pixels.empty()) return nullptr;
   const Uint32 format = solid ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
   SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height);

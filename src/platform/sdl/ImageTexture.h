@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sdl/art/Canvas.h"
+#include "platform/render/ArgbImage.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -11,6 +11,6 @@ namespace sdl {
 // drawn; none when the renderer cannot make it. `solid`: every pixel is
 // opaque, and the texture is kept without alpha in the layout of the
 // window's pixels, so that drawing it is a plain copy of its rows.
-SDL_Texture* ImageTexture(SDL_Renderer* renderer, const art::ArgbImage& image, bool solid = false);
+SDL_Texture* ImageTexture(SDL_Renderer* renderer, const render::ArgbImage& image, bool solid = false);
 
 }  // namespace sdl

@@ -5,17 +5,18 @@
 #include <stdexcept>
 
 #include "platform/engine/Engine.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/PngFile.h"
-#include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlConfig.h"
+#include "platform/sdl/SoftwarePainter.h"
 
 namespace sdl {
 
-OffscreenRenderer::OffscreenRenderer(int width, int height, unsigned format)
+OffscreenRenderer::OffscreenRenderer(const render::PictureProvider& pictures, int width, int height, unsigned format)
     : own_fonts_(std::make_unique<FontLibrary>()),
-      own_painter_(std::make_unique<Painter>(*own_fonts_, Painter::ThreadsFor(config::kMostPainters))) {
+      own_painter_(std::make_unique<Painter>(*own_fonts_, pictures, Painter::ThreadsFor(config::kMostPainters))) {
   Start(*own_painter_, width, height, format);
 }
 
@@ -32,11 +33,13 @@ void OffscreenRenderer::Start(Painter& painter, int width, int height, unsigned 
     SDL_FreeSurface(surface_);
     throw std::runtime_error(std::string("cannot start the software renderer: ") + SDL_GetError());
   }
-  scene_ = std::make_unique<SceneRenderer>(renderer_, painter, surface_);
+  painter_ = std::make_unique<SoftwarePainter>(renderer_, *surface_, painter);
+  scene_ = std::make_unique<render::SceneRenderer>(*painter_);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {
-  scene_.reset();  // its textures belong to the renderer
+  scene_.reset();
+  painter_.reset();  // its textures belong to the renderer
   SDL_DestroyRenderer(renderer_);
   SDL_FreeSurface(surface_);
 }
@@ -44,14 +47,14 @@ OffscreenRenderer::~OffscreenRenderer() {
 void OffscreenRenderer::Draw(engine::Engine& engine) {
   const engine::Vec2 screen = engine.screenSize();
   SDL_RenderSetLogicalSize(renderer_, int(screen.x), int(screen.y));
-  scene_->Draw(engine, float(surface_->w) / engine.screenSize().x);
+  scene_->Draw(engine, float(surface_->w) / screen.x);
   SDL_RenderPresent(renderer_);
 }
 
-std::vector<SDL_Rect> OffscreenRenderer::DrawChanges(engine::Engine& engine) {
+std::vector<render::Rect> OffscreenRenderer::DrawChanges(engine::Engine& engine) {
   const engine::Vec2 screen = engine.screenSize();
   SDL_RenderSetLogicalSize(renderer_, int(screen.x), int(screen.y));
-  std::vector<SDL_Rect> changed = scene_->DrawChanges(engine, float(surface_->w) / screen.x);
+  std::vector<render::Rect> changed = scene_->DrawChanges(engine, float(surface_->w) / screen.x);
   if (!changed.empty()) SDL_RenderPresent(renderer_);
   return changed;
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <SDL_rect.h>
+#include "platform/render/Geometry.h"
 
 #include "platform/sdl/SdlConfig.h"
 
@@ -15,20 +15,26 @@ namespace engine {
 class Engine;
 }
 
+namespace render {
+class PictureProvider;
+class SceneRenderer;
+}  // namespace render
+
 namespace sdl {
 
 class FontLibrary;
 class Painter;
-class SceneRenderer;
+class SoftwarePainter;
 
-// The window's picture without a window: the software renderer drawing into
-// a surface of the engine's screen size. Tests and headless screenshots use
+// The window's picture without a window: the software path drawing into a
+// surface of the engine's screen size. Tests and headless screenshots use
 // it; no video driver is needed.
 class OffscreenRenderer {
  public:
   // `format`: the surface's pixel format, ARGB8888 or one with the same
   // layout (a window's XRGB8888, so that showing it is a plain copy).
-  explicit OffscreenRenderer(int width = config::kLogicalWidth, int height = config::kLogicalHeight,
+  explicit OffscreenRenderer(const render::PictureProvider& pictures, int width = config::kLogicalWidth,
+                             int height = config::kLogicalHeight,
                              unsigned format = 0);
   // One that shares the painter of its owner (a window).
   OffscreenRenderer(Painter& painter, int width, int height, unsigned format);
@@ -39,9 +45,10 @@ class OffscreenRenderer {
   void Draw(engine::Engine& engine);
   // Draws only what changed since the last picture; returns where (pixels,
   // y down), nothing when nothing changed.
-  std::vector<SDL_Rect> DrawChanges(engine::Engine& engine);
+  std::vector<render::Rect> DrawChanges(engine::Engine& engine);
   bool SavePng(const std::string& path, std::string* error) const;
-  SceneRenderer& scene() { return *scene_; }
+  render::SceneRenderer& scene() { return *scene_; }
+  SoftwarePainter& painter() { return *painter_; }
   SDL_Surface* surface() const { return surface_; }
 
  private:
@@ -51,7 +58,8 @@ class OffscreenRenderer {
 
   std::unique_ptr<FontLibrary> own_fonts_;  // when not shared
   std::unique_ptr<Painter> own_painter_;
-  std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<SoftwarePainter> painter_;
+  std::unique_ptr<render::SceneRenderer> scene_;
 };
 
 }  // namespace sdl

@@ -1,43 +1,17 @@
 #include "platform/sdl/Painter.h"
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
-#include "platform/engine/Engine.h"
-#include "platform/sdl/art/CardArt.h"
-#include "platform/sdl/art/UiArt.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/render/PictureProvider.h"
+#include "platform/sdl/FontLibrary.h"
 
 namespace sdl {
 namespace {
-
-std::optional<art::SpriteArt> Draw(const std::string& name, FontLibrary& fonts) {
-  if (name == kPlainPanelSprite) return art::DrawPlainPanel();
-  if (name == kFallbackSprite) return art::DrawFallback();
-  if (name.rfind("card_", 0) == 0)
-    if (auto face = art::DrawCardFace(name, fonts)) return art::SpriteArt{std::move(*face), 0, 1.5f};
-  return art::DrawUiSprite(name, fonts);
-}
-
-void AddShown(const engine::HostObject& object, float scale, std::set<std::string>& seen, PaintOrders& orders) {
-  if (!object.activeSelf() || object.destroyPending()) return;
-  for (const auto& component : object.components()) {
-    if (const auto* image = dynamic_cast<const engine::Image*>(component.get())) {
-      std::string name = image->sprite().empty() ? kPlainPanelSprite : image->sprite().name;
-      if (seen.insert(name).second) orders.sprites.push_back(std::move(name));
-    } else if (const auto* text = dynamic_cast<const engine::Text*>(component.get())) {
-      if (!text->text().empty() && text->color().a > 0.002f)
-        orders.texts.push_back(TextOrder::For(*text, object.size(), scale));
-    }
-  }
-  for (const auto& child : object.children()) AddShown(*child, scale, seen, orders);
-}
 
 constexpr char kSpriteKey = 's';
 constexpr char kTextKey = 't';
@@ -56,7 +30,8 @@ void KeepLargeBlocksOutOfTheHeaps() {
 
 }  // namespace
 
-Painter::Painter(FontLibrary& fonts, unsigned threads) : fonts_(fonts), threads_(threads) {
+Painter::Painter(FontLibrary& fonts, const render::PictureProvider& pictures, unsigned threads)
+    : fonts_(fonts), pictures_(pictures), threads_(threads) {
   KeepLargeBlocksOutOfTheHeaps();
 }
 
@@ -138,7 +113,7 @@ std::shared_ptr<Painter::Job> Painter::Claim(const std::string& key) {
   return job;
 }
 
-std::optional<PaintedSprite> Painter::TakeSprite(const std::string& name) {
+std::optional<render::Picture> Painter::TakeSprite(const std::string& name) {
   if (std::shared_ptr<Job> job = Claim(kSpriteKey + name)) return std::move(job->sprite);
   return PaintSprite(name);
 }
@@ -155,26 +130,20 @@ void Painter::DropTexts() {
   std::erase_if(jobs_, [](const auto& entry) { return entry.first.front() == kTextKey; });
 }
 
-std::optional<PaintedSprite> Painter::PaintSprite(const std::string& name) {
-  std::optional<art::SpriteArt> drawn = Draw(name, fonts_);
-  if (!drawn) return std::nullopt;
-  // A picture painted at less than a pixel per logical pixel is filled out
-  // to whole pixels here, once, so that drawing it is a plain copy.
-  const int scale = drawn->density < 1 ? std::max(1, int(std::lround(1 / drawn->density))) : 1;
-  PaintedSprite sprite;
-  sprite.image = drawn->canvas.ToArgb(scale);
-  sprite.border = drawn->border * float(scale);
-  sprite.density = drawn->density * float(scale);
-  sprite.opaque = std::all_of(sprite.image.pixels.begin(), sprite.image.pixels.end(),
-                              [](std::uint32_t p) { return (p >> 24) == 0xff; });
-  return sprite;
-}
+std::optional<render::Picture> Painter::PaintSprite(const std::string& name) { return pictures_.Paint(name, fonts_); }
 
-PaintOrders ShownOrders(engine::Engine& engine, float scale) {
+render::Picture Painter::PaintMissing() { return pictures_.PaintMissing(fonts_); }
+
+PaintOrders OrdersOf(const render::DisplayList& list, float scale) {
   std::set<std::string> seen;
   PaintOrders orders;
-  AddShown(engine.screenRoot(), scale, seen, orders);
-  AddShown(engine.persistentRoot(), scale, seen, orders);
+  for (const render::Command& command : list.commands) {
+    if (const auto* image = std::get_if<render::ImageCommand>(&command.what)) {
+      if (seen.insert(image->sprite).second) orders.sprites.push_back(image->sprite);
+    } else {
+      orders.texts.push_back(TextOrder::For(std::get<render::TextCommand>(command.what), scale));
+    }
+  }
   return orders;
 }
 

@@ -11,29 +11,17 @@
 #include <thread>
 #include <vector>
 
+#include "platform/render/DisplayList.h"
+#include "platform/render/Picture.h"
 #include "platform/sdl/TextPainting.h"
-#include "platform/sdl/art/Canvas.h"
 
-namespace engine {
-class Engine;
+namespace render {
+class PictureProvider;
 }
 
 namespace sdl {
 
 class FontLibrary;
-
-// What an image without a sprite shows, and what an unknown name shows.
-inline constexpr const char* kPlainPanelSprite = "#plain panel";
-inline constexpr const char* kFallbackSprite = "#fallback";
-
-// A picture painted and ready to upload. `border` > 0: nine-slice, that many
-// pixels kept at each edge; `density`: pixels per logical pixel.
-struct PaintedSprite {
-  art::ArgbImage image;
-  float border = 0;
-  float density = 1;
-  bool opaque = false;  // every pixel solid: drawn without blending
-};
 
 // What a screen shows that has to be painted before it can be drawn.
 struct PaintOrders {
@@ -41,7 +29,7 @@ struct PaintOrders {
   std::vector<TextOrder> texts;
 };
 
-// Paints the game's pictures and renders its texts, on other cores when
+// Paints the pictures (by the provider) and renders the texts, on other cores when
 // asked ahead: what a screen shows is ordered before its first frame (while
 // the window opens, or before the frame that shows a new screen or panel),
 // so that the frame waits for the slowest piece instead of for all of them
@@ -50,7 +38,7 @@ class Painter {
  public:
   // `threads`: how many painters run at most; 0 paints everything on the
   // thread that asks.
-  Painter(FontLibrary& fonts, unsigned threads);
+  Painter(FontLibrary& fonts, const render::PictureProvider& pictures, unsigned threads);
   // Waits for what is being painted and drops what was not started.
   ~Painter();
   Painter(const Painter&) = delete;
@@ -61,7 +49,7 @@ class Painter {
   // The picture of `name`: an ordered one when it is ready (waiting while
   // it is being painted, painting it here when no painter took it yet), else
   // painted now. Nothing for a name without a picture.
-  std::optional<PaintedSprite> TakeSprite(const std::string& name);
+  std::optional<render::Picture> TakeSprite(const std::string& name);
   // The same for a text.
   PaintedText TakeText(const TextOrder& order);
   // Drops the texts ordered but not taken: they changed before they were
@@ -69,7 +57,9 @@ class Painter {
   void DropTexts();
 
   // Paints `name` on this thread, whether or not it was ordered.
-  std::optional<PaintedSprite> PaintSprite(const std::string& name);
+  std::optional<render::Picture> PaintSprite(const std::string& name);
+  // What a name without a picture shows, painted on this thread.
+  render::Picture PaintMissing();
 
   // How many painters to run on this machine: the cores but one (the main
   // thread's), within `most`.
@@ -79,7 +69,7 @@ class Painter {
   struct Job {
     enum class State { Queued, Painting, Done } state = State::Queued;
     std::optional<TextOrder> text;  // none: a sprite, named by the key
-    std::optional<PaintedSprite> sprite;
+    std::optional<render::Picture> sprite;
     PaintedText painted_text;
   };
   // False when `key` is already ordered.
@@ -91,6 +81,7 @@ class Painter {
   std::shared_ptr<Job> Claim(const std::string& key);
 
   FontLibrary& fonts_;
+  const render::PictureProvider& pictures_;
   const unsigned threads_;
   std::mutex mutex_;
   std::condition_variable queued_;    // for the painters
@@ -101,8 +92,10 @@ class Painter {
   std::vector<std::thread> workers_;  // started at the first order
 };
 
-// What the engine's active elements show now that has to be painted: each
-// sprite name once, in the order they are drawn, and each text.
-PaintOrders ShownOrders(engine::Engine& engine, float scale);
+// What a display list shows that has to be painted, at `scale` output pixels
+// per logical pixel: each sprite name once, in the order they are drawn
+// (clear images too, so that a fade-in finds its picture ready), and each
+// text.
+PaintOrders OrdersOf(const render::DisplayList& list, float scale);
 
 }  // namespace sdl

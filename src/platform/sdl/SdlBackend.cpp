@@ -7,20 +7,22 @@
 #include <stdexcept>
 
 #include "platform/engine/Engine.h"
+#include "platform/render/DisplayListBuilder.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/PngFile.h"
-#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/RendererPainter.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlConfig.h"
 
 namespace sdl {
 
-SdlBackend::SdlBackend()
+SdlBackend::SdlBackend(const render::PictureProvider& pictures)
     : input_({float(config::kLogicalWidth), float(config::kLogicalHeight)}),
       fonts_(std::make_unique<FontLibrary>()),
-      painter_(std::make_unique<Painter>(*fonts_, Painter::ThreadsFor(config::kMostPainters))),
+      painter_(std::make_unique<Painter>(*fonts_, pictures, Painter::ThreadsFor(config::kMostPainters))),
       audio_(std::make_unique<SdlAudio>()) {
   // Touches arrive as finger events only; the mouse is not turned into touches.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -45,7 +47,7 @@ void SdlBackend::Open(engine::Engine& engine) {
   // while the display is reached and the window made, which is mostly
   // waiting. Texts are ordered at one output pixel per logical pixel, which
   // a window at its first size has.
-  painter_->Request(ShownOrders(engine, 1));
+  painter_->Request(OrdersOf(render::BuildDisplayList(engine), 1));
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   SDL_StopTextInput();  // no text is typed: taps and the back key only
@@ -63,7 +65,8 @@ void SdlBackend::Open(engine::Engine& engine) {
   if (!wanted || std::string(wanted) != "software") renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (renderer_) {
     SDL_RenderSetLogicalSize(renderer_, config::kLogicalWidth, config::kLogicalHeight);
-    scene_ = std::make_unique<SceneRenderer>(renderer_, *painter_);
+    gpu_ = std::make_unique<RendererPainter>(renderer_, *painter_);
+    scene_ = std::make_unique<render::SceneRenderer>(*gpu_);
   } else {
     SDL_Surface* shown = SDL_GetWindowSurface(window_);
     software_ = std::make_unique<OffscreenRenderer>(*painter_, config::kLogicalWidth, config::kLogicalHeight,
@@ -74,6 +77,7 @@ void SdlBackend::Open(engine::Engine& engine) {
 SdlBackend::~SdlBackend() {
   audio_.reset();
   scene_.reset();
+  gpu_.reset();
   software_.reset();
   painter_.reset();  // its painters use the fonts
   fonts_.reset();
@@ -131,13 +135,13 @@ SDL_Rect SdlBackend::Letterbox() const {
   return {(w - bw) / 2, (h - bh) / 2, bw, bh};
 }
 
-SceneRenderer& SdlBackend::scene() { return software_ ? software_->scene() : *scene_; }
+render::SceneRenderer& SdlBackend::scene() { return software_ ? software_->scene() : *scene_; }
 
 int SdlBackend::framesPerSecond() const {
   return software_ ? config::kSoftwareFramesPerSecond : config::kFramesPerSecond;
 }
 
-void SdlBackend::ShowSoftwareFrame(const std::vector<SDL_Rect>& changed) {
+void SdlBackend::ShowSoftwareFrame(const std::vector<render::Rect>& changed) {
   SDL_Surface* window = SDL_GetWindowSurface(window_);
   if (!window) return;
   SDL_Surface* picture = software_->surface();
@@ -147,7 +151,8 @@ void SdlBackend::ShowSoftwareFrame(const std::vector<SDL_Rect>& changed) {
   if (box.w == picture->w && box.h == picture->h && !whole) {
     // Only the changed parts travel to the display.
     std::vector<SDL_Rect> shown;
-    for (SDL_Rect part : changed) {
+    for (const render::Rect& changed_part : changed) {
+      SDL_Rect part{changed_part.x, changed_part.y, changed_part.w, changed_part.h};
       SDL_Rect at{part.x + box.x, part.y + box.y, part.w, part.h};
       SDL_BlitSurface(picture, &part, window, &at);
       shown.push_back({part.x + box.x, part.y + box.y, part.w, part.h});
@@ -183,7 +188,7 @@ void SdlBackend::Render(engine::Engine& engine) {
   must_redraw_ = false;
   drawn_change_ = engine.changeCount();
   if (software_) {
-    std::vector<SDL_Rect> changed;
+    std::vector<render::Rect> changed;
     if (forced || !screenshot_.empty()) {
       software_->Draw(engine);
       changed.push_back({0, 0, config::kLogicalWidth, config::kLogicalHeight});

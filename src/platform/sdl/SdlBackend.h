@@ -8,19 +8,25 @@
 #include <SDL_rect.h>
 
 #include "platform/engine/Backend.h"
+#include "platform/render/Geometry.h"
 #include "platform/sdl/SdlInput.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 union SDL_Event;
 
+namespace render {
+class PictureProvider;
+class SceneRenderer;
+}  // namespace render
+
 namespace sdl {
 
 class FontLibrary;
-class SceneRenderer;
 class OffscreenRenderer;
-class SdlAudio;
 class Painter;
+class RendererPainter;
+class SdlAudio;
 
 // The backend players see: a resizable window with the engine's screen
 // letterboxed into it, input from mouse, touch and the back key, sound
@@ -28,9 +34,10 @@ class Painter;
 // changed.
 class SdlBackend final : public engine::Backend {
  public:
-  // Readies fonts, events and sound; the window opens in Open. Throws
+  // Readies fonts, events and sound; the window opens in Open. `pictures`
+  // paints what images name; it outlives the backend. Throws
   // std::runtime_error when there is no usable font or SDL cannot start.
-  SdlBackend();
+  explicit SdlBackend(const render::PictureProvider& pictures);
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
@@ -56,7 +63,7 @@ class SdlBackend final : public engine::Backend {
   bool screenshotPending() const { return !screenshot_.empty(); }
   const std::string& screenshotError() const { return screenshot_error_; }
   std::uint64_t presentedFrames() const { return presented_; }
-  SceneRenderer& scene();
+  render::SceneRenderer& scene();
   // The pace of frames while something moves: the display's with a graphics
   // card, lower with the software path, where every frame costs the CPU.
   int framesPerSecond() const;
@@ -65,7 +72,7 @@ class SdlBackend final : public engine::Backend {
   float PixelScale() const;
   // Where the logical picture sits in the window, in window pixels.
   SDL_Rect Letterbox() const;
-  void ShowSoftwareFrame(const std::vector<SDL_Rect>& changed);
+  void ShowSoftwareFrame(const std::vector<render::Rect>& changed);
   void Presented();
 
   SDL_Window* window_ = nullptr;
@@ -74,7 +81,8 @@ class SdlBackend final : public engine::Backend {
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<Painter> painter_;
   std::unique_ptr<SdlAudio> audio_;
-  std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<RendererPainter> gpu_;
+  std::unique_ptr<render::SceneRenderer> scene_;
   std::unique_ptr<OffscreenRenderer> software_;  // the software path instead of the two above
   bool hold_input_ = false;
   bool must_redraw_ = true;

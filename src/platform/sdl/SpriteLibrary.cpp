@@ -30,7 +30,7 @@ float InkReach(const SDL_Surface& surface) {
 }
 
 // A new surface of `width` x `height` holding `image` stretched to it.
-SDL_Surface* SizedSurface(const art::ArgbImage& image, int width, int height) {
+SDL_Surface* SizedSurface(const render::ArgbImage& image, int width, int height) {
   // SDL only reads through the pointer here.
   SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width,
                                                            image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);
@@ -46,7 +46,7 @@ SDL_Surface* SizedSurface(const art::ArgbImage& image, int width, int height) {
   return sized;
 }
 
-SpriteTexture Upload(SDL_Renderer* renderer, const PaintedSprite& painted) {
+SpriteTexture Upload(SDL_Renderer* renderer, const render::Picture& painted) {
   SpriteTexture sprite;
   sprite.border = painted.border;
   sprite.density = painted.density;
@@ -63,6 +63,7 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, Painter& painter) : rendere
 
 SpriteLibrary::~SpriteLibrary() {
   for (auto& [name, sprite] : textures_) SDL_DestroyTexture(sprite.texture);
+  if (missing_) SDL_DestroyTexture(missing_->texture);
   for (auto& [name, surface] : pixels_) SDL_FreeSurface(surface);
 }
 
@@ -86,7 +87,7 @@ const SDL_Surface* SpriteLibrary::Pixels(const std::string& name, int width, int
   auto source = sources_.find(name);
   if (source == sources_.end() && width > 0 && height > 0) {
     if (sources_.size() >= kKeptTurned) sources_.clear();
-    if (std::optional<PaintedSprite> painted = painter_.PaintSprite(name))
+    if (std::optional<render::Picture> painted = painter_.PaintSprite(name))
       source = sources_.emplace(name, std::move(painted->image)).first;
   }
   SDL_Surface* surface =
@@ -101,24 +102,23 @@ float SpriteLibrary::Reach(const SDL_Surface* pixels) const {
   return it == reach_.end() ? 0 : it->second;
 }
 
-bool SpriteLibrary::Knows(const std::string& name) {
-  return textures_.count(name) || painter_.PaintSprite(name).has_value();
-}
-
 const SpriteTexture& SpriteLibrary::Get(const std::string& name, bool turned) {
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
-  if (unknown_.count(name)) return Get(kFallbackSprite);
-  std::optional<PaintedSprite> painted = painter_.TakeSprite(name);
+  if (unknown_.count(name)) return Missing();
+  std::optional<render::Picture> painted = painter_.TakeSprite(name);
   if (!painted) {
     unknown_.insert(name);
     engine::LogLine("no picture named '" + name + "'");
-    return Get(kFallbackSprite);
+    return Missing();
   }
   const SpriteTexture& sprite = textures_.emplace(name, Upload(renderer_, *painted)).first->second;
   if (turned && sources_.size() < kKeptTurned) sources_.emplace(name, std::move(painted->image));
   return sprite;
 }
 
-const SpriteTexture& SpriteLibrary::PlainPanel() { return Get(kPlainPanelSprite); }
+const SpriteTexture& SpriteLibrary::Missing() {
+  if (!missing_) missing_ = Upload(renderer_, painter_.PaintMissing());
+  return *missing_;
+}
 
 }  // namespace sdl

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "platform/sdl/art/Canvas.h"
+#include "platform/render/ArgbImage.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -26,9 +27,10 @@ struct SpriteTexture {
   bool opaque = false;  // every pixel solid: drawn without blending
 };
 
-// The game's pictures by sprite name as textures of one renderer, each
-// painted the first time it is asked for (or ahead, by the painter), so that
-// start-up pays only for what the first screen shows.
+// The pictures by sprite name as textures of one renderer, each painted the
+// first time it is asked for (or ahead, by the painter), so that start-up
+// pays only for what the first screen shows. The empty name is what an image
+// without a picture shows.
 class SpriteLibrary {
  public:
   SpriteLibrary(SDL_Renderer* renderer, Painter& painter);
@@ -38,13 +40,10 @@ class SpriteLibrary {
 
   // Those of `names` not loaded yet.
   std::vector<std::string> NotLoaded(const std::vector<std::string>& names) const;
-  // The picture of `name`; an unknown name gets the neutral fallback and one
-  // log line. `turned`: it is to be drawn turned, so its pixels are kept
-  // for Pixels instead of being painted again.
+  // The picture of `name`; an unknown name gets what the provider shows for
+  // one, and one log line. `turned`: it is to be drawn turned, so its pixels
+  // are kept for Pixels instead of being painted again.
   const SpriteTexture& Get(const std::string& name, bool turned = false);
-  // What an image with no sprite shows.
-  const SpriteTexture& PlainPanel();
-  bool Knows(const std::string& name);
   // The picture's pixels (ARGB8888) scaled once to `width` x `height`, for
   // drawing it turned by our own code into a surface of ours; kept for the
   // few pictures and sizes asked for.
@@ -55,6 +54,8 @@ class SpriteLibrary {
   float Reach(const SDL_Surface* pixels) const;
 
  private:
+  const SpriteTexture& Missing();
+
   // How many turned pictures, and sizes of them, are kept.
   static constexpr std::size_t kKeptTurned = 8;
 
@@ -62,7 +63,8 @@ class SpriteLibrary {
   Painter& painter_;
   std::map<std::string, SpriteTexture> textures_;
   std::set<std::string> unknown_;
-  std::map<std::string, art::ArgbImage> sources_;  // painted pixels of turned pictures
+  std::optional<SpriteTexture> missing_;  // what the unknown names show
+  std::map<std::string, render::ArgbImage> sources_;  // painted pixels of turned pictures
   std::map<std::string, SDL_Surface*> pixels_;     // by name and size
   std::map<const SDL_Surface*, float> reach_;      // of each of pixels_
 };

@@ -2,13 +2,9 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/sdl/ImageTexture.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/TextPainting.h"
-#include "platform/ui/Text.h"
 
 namespace sdl {
 
@@ -18,8 +14,7 @@ TextCache::~TextCache() {
   for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture.texture);
 }
 
-const TextTexture& TextCache::Get(const engine::Text& text, engine::Vec2 box, float scale) {
-  const TextOrder order = TextOrder::For(text, box, scale);
+const TextTexture& TextCache::Get(const TextOrder& order) {
   std::string key = order.key();
   auto it = entries_.find(key);
   if (it == entries_.end()) it = entries_.emplace(std::move(key), Entry{Upload(order)}).first;

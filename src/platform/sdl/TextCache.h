@@ -5,14 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Math.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
-
-namespace engine {
-class Text;
-}
 
 namespace sdl {
 
@@ -40,9 +35,9 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  // `box` is the element's unscaled size; `scale` the output's pixels per
-  // logical pixel, so that text stays sharp in a large window.
-  const TextTexture& Get(const engine::Text& text, engine::Vec2 box, float scale);
+  // The order's scale is the output's pixels per logical pixel, so that text
+  // stays sharp in a large window.
+  const TextTexture& Get(const TextOrder& order);
   // Those of `orders` not rendered yet.
   std::vector<TextOrder> NotRendered(const std::vector<TextOrder>& orders) const;
   // Drops the textures not drawn since the last call, and the renderings

@@ -13,8 +13,8 @@
 
 namespace sdl {
 
-TextOrder TextOrder::For(const engine::Text& text, engine::Vec2 box, float scale) {
-  return {text.text(), text.fontSize(), text.bold(), text.align(), box, scale};
+TextOrder TextOrder::For(const render::TextCommand& text, float scale) {
+  return {text.text, text.font_size, text.bold, text.align, text.size, scale};
 }
 
 std::string TextOrder::key() const {

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
-#include "platform/sdl/art/Canvas.h"
+#include "platform/render/ArgbImage.h"
+#include "platform/render/DisplayList.h"
 #include "platform/ui/Text.h"
 
 namespace sdl {
@@ -21,13 +22,13 @@ struct TextOrder {
   engine::Vec2 box;  // the element's unscaled size
   float scale = 1;   // output pixels per logical pixel
 
-  static TextOrder For(const engine::Text& text, engine::Vec2 box, float scale);
+  static TextOrder For(const render::TextCommand& text, float scale);
   std::string key() const;
 };
 
 // A text's lines rendered white on clear, to be tinted when drawn.
 struct PaintedText {
-  art::ArgbImage image;
+  render::ArgbImage image;
   float scale = 1;   // image pixels per logical pixel
   bool fits = true;  // false: the text overflows its box even at the smallest size
   std::vector<std::string> lines;

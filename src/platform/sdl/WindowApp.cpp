@@ -27,7 +27,7 @@ bool Pump(SdlBackend& backend) {
 
 }  // namespace
 
-WindowApp::WindowApp() : backend_(std::make_unique<SdlBackend>()) {}
+WindowApp::WindowApp(const render::PictureProvider& pictures) : backend_(std::make_unique<SdlBackend>(pictures)) {}
 WindowApp::~WindowApp() = default;
 
 engine::Backend& WindowApp::backend() { return *backend_; }
@@ -97,9 +97,10 @@ int WindowApp::Run(engine::Engine& engine, const WindowRunOptions& options) {
   return 0;
 }
 
-bool WriteScreenshot(engine::Engine& engine, const std::string& path, std::string* error) {
+bool WriteScreenshot(engine::Engine& engine, const std::string& path, const render::PictureProvider& pictures,
+                     std::string* error) {
   try {
-    OffscreenRenderer offscreen(int(engine.screenSize().x), int(engine.screenSize().y));
+    OffscreenRenderer offscreen(pictures, int(engine.screenSize().x), int(engine.screenSize().y));
     offscreen.Draw(engine);
     return offscreen.SavePng(path, error);
   } catch (const std::exception& e) {

@@ -8,6 +8,10 @@ class Backend;
 class Engine;
 }  // namespace engine
 
+namespace render {
+class PictureProvider;
+}
+
 namespace sdl {
 
 class SdlBackend;
@@ -28,9 +32,10 @@ struct WindowRunOptions {
 // without seeing it.
 class WindowApp {
  public:
-  // Readies the backend; throws std::runtime_error when there is no usable
+  // Readies the backend, which shows the pictures `pictures` paints (it
+  // outlives the window); throws std::runtime_error when there is no usable
   // font.
-  WindowApp();
+  explicit WindowApp(const render::PictureProvider& pictures);
   ~WindowApp();
   WindowApp(const WindowApp&) = delete;
   WindowApp& operator=(const WindowApp&) = delete;
@@ -49,8 +54,9 @@ class WindowApp {
 };
 
 // Writes what the window would show of the engine's current state to a PNG
-// file, drawn offscreen by the software renderer; false with `error` set on
-// failure.
-bool WriteScreenshot(engine::Engine& engine, const std::string& path, std::string* error);
+// file, drawn offscreen by the software path with the pictures `pictures`
+// paints; false with `error` set on failure.
+bool WriteScreenshot(engine::Engine& engine, const std::string& path, const render::PictureProvider& pictures,
+                     std::string* error);
 
 }  // namespace sdl

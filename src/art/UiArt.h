@@ -2,14 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "platform/sdl/art/Canvas.h"
+#include "art/Drawing.h"
 
-namespace sdl {
-class FontLibrary;
-}
-
-namespace sdl::art {
+namespace art {
 
 // A picture and how it stretches: `border` > 0 makes it nine-slice, with
 // that many canvas pixels kept at each edge; `density` is canvas pixels per
@@ -25,10 +22,12 @@ struct SpriteArt {
 
 // Every picture of the catalogue that is not a card face; nothing for an
 // unknown name.
-std::optional<SpriteArt> DrawUiSprite(const std::string& name, FontLibrary& fonts);
+std::optional<SpriteArt> DrawUiSprite(const std::string& name, GlyphMasks& glyphs);
+// Their names.
+std::vector<std::string> UiSpriteNames();
 // What an image with no sprite shows: a white rounded panel to be tinted.
 SpriteArt DrawPlainPanel();
 // What an unknown name shows: a neutral rounded panel.
 SpriteArt DrawFallback();
 
-}  // namespace sdl::art
+}  // namespace art

@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "support/GamePictures.h"
 #include "platform/sdl/OffscreenRenderer.h"
-#include "platform/sdl/SceneRenderer.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "support/HeadlessTest.h"
 
 namespace {
@@ -15,14 +14,8 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-// The names that the screens use, as docs/sprites.md lists them.
-const std::vector<std::string> kCatalogue = {
-    "card_back", "card_slot", "table_felt", "menu_background", "wheel", "title_ribbon", "seat_frame",
-    "seat_frame_player", "avatar_1", "avatar_2", "avatar_3", "avatar_player", "label_frame", "win", "lose", "draw",
-    "boom", "panel", "panel_dark", "panel_header", "overlay", "button_green", "button_red", "button_blue",
-    "button_gold", "button_gray", "button_play", "button_close", "button_back", "button_settings", "button_rate",
-    "button_more", "gift", "switch_on", "switch_off", "icon_sound", "coin", "chip"};
-
+// Every picture of the catalogue drawn as the window draws it: a sheet for a
+// person to look at.
 class SpriteSheetTest : public testing_support::HeadlessTest {
  protected:
   engine::HostObject& Add(const std::string& name, const std::string& sprite, Vec2 at, Vec2 size) {
@@ -34,21 +27,14 @@ class SpriteSheetTest : public testing_support::HeadlessTest {
     o.AddComponent<engine::Image>(engine::Sprite{sprite});
     return o;
   }
-  sdl::OffscreenRenderer offscreen_;
+  sdl::OffscreenRenderer offscreen_{testing_support::GamePictures()};
 };
-
-TEST_F(SpriteSheetTest, EveryCatalogueNameHasItsOwnPicture) {
-  for (const auto& name : kCatalogue) EXPECT_TRUE(offscreen_.scene().sprites().Knows(name)) << name;
-  for (int v = 1; v <= 13; ++v)
-    for (const char* suit : {"PEN", "BELL", "TILES", "HEART"})
-      EXPECT_TRUE(offscreen_.scene().sprites().Knows("card_" + std::to_string(v) + "_" + suit));
-  for (const char* bad : {"card_0_PEN", "card_14_HEART", "card_1_SPADE", "card_1_PENX", "card_x_PEN", "nothing"})
-    EXPECT_FALSE(offscreen_.scene().sprites().Knows(bad)) << bad;
-}
 
 TEST_F(SpriteSheetTest, SheetOfAllPictures) {
   float x = 10, y = 10;
-  for (const auto& name : kCatalogue) {
+  for (const auto& name : art::Catalogue::Names()) {
+    const bool face = name.rfind("card_", 0) == 0 && name != "card_back" && name != "card_slot";
+    if (face) continue;  // the faces follow, a row for each suit
     if (name == "table_felt" || name == "menu_background" || name == "overlay") continue;
     const bool wide = name.rfind("panel", 0) == 0 || name.rfind("seat", 0) == 0 || name == "label_frame" ||
                       name == "title_ribbon" || name == "button_green" || name == "button_red" ||

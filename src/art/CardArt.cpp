@@ -1,13 +1,13 @@
-#include "platform/sdl/art/CardArt.h"
+#include "art/CardArt.h"
 
 #include <array>
 #include <cstdio>
 #include <utility>
 #include <vector>
 
-#include "platform/sdl/art/Lettering.h"
+#include "art/Lettering.h"
 
-namespace sdl::art {
+namespace art {
 namespace {
 
 // The suits as the game names them, with the symbol each is drawn as: two
@@ -18,7 +18,9 @@ struct SuitLook {
   bool red;
 };
 constexpr std::array<SuitLook, 4> kSuits{{{"PEN", 0, false}, {"BELL", 1, false}, {"TILES", 2, true}, {"HEART", 3, true}}};
-constexpr const char* kIndices[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+// Values run from the ace (1) to the king.
+constexpr int kKing = 13;
+constexpr const char* kIndices[kKing + 1] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
 
 const Rgba kRed = Hex(0xd21f2c);
 const Rgba kBlack = Hex(0x1b1b28);
@@ -76,7 +78,7 @@ void DrawCardBase(Canvas& c) {
          VerticalGradient{face.y0, face.y1, Hex(0xffffff), Hex(0xf1efe8)});
 }
 
-void DrawIndex(Canvas& c, FontLibrary& fonts, int value, int suit, Rgba ink) {
+void DrawIndex(Canvas& c, GlyphMasks& glyphs, int value, int suit, Rgba ink) {
   const bool ten = value == 10;
   const int pixels = ten ? 34 : 40;
   const float x = ten ? 24 : 22;
@@ -85,12 +87,12 @@ void DrawIndex(Canvas& c, FontLibrary& fonts, int value, int suit, Rgba ink) {
     const float ix = turned ? kCardWidth - x : x;
     const float iy = turned ? kCardHeight - 28.0f : 28.0f;
     const float sy = turned ? kCardHeight - 60.0f : 60.0f;
-    Letter(c, fonts, kIndices[value], pixels, true, ix, iy, ink, turned);
+    Letter(c, glyphs, kIndices[value], pixels, true, ix, iy, ink, turned);
     DrawSuit(c, suit, ix, sy, 20, ink, turned);
   }
 }
 
-void DrawFacePanel(Canvas& c, FontLibrary& fonts, int value, int suit, Rgba ink, bool red) {
+void DrawFacePanel(Canvas& c, GlyphMasks& glyphs, int value, int suit, Rgba ink, bool red) {
   const Box panel{40, 34, kCardWidth - 40.0f, kCardHeight - 34.0f};
   c.Fill(panel, [&](float x, float y) { return RoundBox(x, y, panel, 8); },
          VerticalGradient{panel.y0, panel.y1, red ? Hex(0xfde8e4) : Hex(0xe6e9f5), red ? Hex(0xf7c8c0) : Hex(0xc9cfe6)});
@@ -109,7 +111,7 @@ void DrawFacePanel(Canvas& c, FontLibrary& fonts, int value, int suit, Rgba ink,
     c.Fill({cx + dx - 5, by - 5, cx + dx + 5, by + 5}, [&](float x, float y) { return Circle(x, y, cx + dx, by, 3.5f); },
            Hex(0xffe08a));
   }
-  Letter(c, fonts, kIndices[value], 58, true, cx, panel.cy() + 6, ink);
+  Letter(c, glyphs, kIndices[value], 58, true, cx, panel.cy() + 6, ink);
   DrawSuit(c, suit, cx, panel.y1 - 22, 24, ink);
 }
 
@@ -125,13 +127,20 @@ void DrawSuit(Canvas& canvas, int suit, float cx, float cy, float size, Rgba col
               colour);
 }
 
-std::optional<Canvas> DrawCardFace(const std::string& name, FontLibrary& fonts) {
+std::vector<std::string> CardFaceNames() {
+  std::vector<std::string> names;
+  for (const SuitLook& suit : kSuits)
+    for (int value = 1; value <= kKing; ++value) names.push_back("card_" + std::to_string(value) + "_" + suit.name);
+  return names;
+}
+
+std::optional<Canvas> DrawCardFace(const std::string& name, GlyphMasks& glyphs) {
   int value = 0;
   char suit_name[8] = {};
   int used = 0;
   if (std::sscanf(name.c_str(), "card_%d_%7[A-Z]%n", &value, suit_name, &used) != 2 || used != int(name.size()))
     return std::nullopt;
-  if (value < 1 || value > 13) return std::nullopt;
+  if (value < 1 || value > kKing) return std::nullopt;
   const SuitLook* look = nullptr;
   for (const auto& s : kSuits)
     if (std::string(s.name) == suit_name) look = &s;
@@ -140,9 +149,9 @@ std::optional<Canvas> DrawCardFace(const std::string& name, FontLibrary& fonts) 
   Canvas c(kCardWidth, kCardHeight);
   DrawCardBase(c);
   const Rgba ink = look->red ? kRed : kBlack;
-  DrawIndex(c, fonts, value, look->symbol, ink);
+  DrawIndex(c, glyphs, value, look->symbol, ink);
   if (value > 10) {
-    DrawFacePanel(c, fonts, value, look->symbol, ink, look->red);
+    DrawFacePanel(c, glyphs, value, look->symbol, ink, look->red);
   } else if (value == 1) {
     DrawSuit(c, look->symbol, kCardWidth / 2.0f, kCardHeight / 2.0f, 74, ink);
   } else {
@@ -191,4 +200,4 @@ Canvas DrawCardSlot() {
   return c;
 }
 
-}  // namespace sdl::art
+}  // namespace art

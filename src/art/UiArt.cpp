@@ -1,12 +1,12 @@
-#include "platform/sdl/art/UiArt.h"
+#include "art/UiArt.h"
 
 #include <functional>
 #include <map>
 
-#include "platform/sdl/art/CardArt.h"
-#include "platform/sdl/art/Lettering.h"
+#include "art/CardArt.h"
+#include "art/Lettering.h"
 
-namespace sdl::art {
+namespace art {
 namespace {
 
 constexpr float kPi = 3.14159265f;
@@ -215,7 +215,7 @@ SpriteArt Gear() {
 }
 
 SpriteArt Badge(std::uint32_t light, std::uint32_t base, Rgba ring, const std::string& word, bool rays,
-                FontLibrary& fonts) {
+                GlyphMasks& glyphs) {
   SpriteArt art{Canvas(180, 180), 0, 1};
   Canvas& c = art.canvas;
   const float m = 90;
@@ -229,12 +229,12 @@ SpriteArt Badge(std::uint32_t light, std::uint32_t base, Rgba ring, const std::s
          RadialGradient{m - 18, m - 22, 80, Hex(light), Hex(base)});
   c.Fill(c.bounds(), [&](float x, float y) { return (Length((x - m) / 40, (y - 62) / 20) - 1) * 20; },
          kWhite.WithAlpha(0.16f), 2);
-  Letter(c, fonts, word, 40, true, m + 1, m + 3, Hex(0x000000, 0.45f));
-  Letter(c, fonts, word, 40, true, m, m, kWhite);
+  Letter(c, glyphs, word, 40, true, m + 1, m + 3, Hex(0x000000, 0.45f));
+  Letter(c, glyphs, word, 40, true, m, m, kWhite);
   return art;
 }
 
-SpriteArt Boom(FontLibrary& fonts) {
+SpriteArt Boom(GlyphMasks& glyphs) {
   SpriteArt art{Canvas(180, 180), 0, 1};
   Canvas& c = art.canvas;
   const float m = 90;
@@ -242,8 +242,8 @@ SpriteArt Boom(FontLibrary& fonts) {
          RadialGradient{m, m, 88, Hex(0xffa000), Hex(0xe53900)});
   c.Fill(c.bounds(), [&](float x, float y) { return Polygon(x, y, Star(m, m, 14, 66, 44, 0.3f)); },
          RadialGradient{m, m, 66, Hex(0xfff59d), Hex(0xffc400)});
-  Letter(c, fonts, "BOOM!", 40, true, m + 2, m + 3, Hex(0x5d0b00, 0.6f));
-  Letter(c, fonts, "BOOM!", 40, true, m, m, Hex(0xc62000));
+  Letter(c, glyphs, "BOOM!", 40, true, m + 2, m + 3, Hex(0x5d0b00, 0.6f));
+  Letter(c, glyphs, "BOOM!", 40, true, m, m, Hex(0xc62000));
   return art;
 }
 
@@ -280,14 +280,14 @@ SpriteArt Switch(bool on) {
   return art;
 }
 
-SpriteArt Coin(FontLibrary& fonts) {
+SpriteArt Coin(GlyphMasks& glyphs) {
   SpriteArt art{Canvas(96, 96), 0, 1};
   Canvas& c = art.canvas;
   c.Fill(c.bounds(), [](float x, float y) { return Circle(x, y, 48, 48, 46); }, Hex(0xa8740f));
   c.Fill(c.bounds(), [](float x, float y) { return Circle(x, y, 48, 46, 44); },
          RadialGradient{36, 32, 60, Hex(0xfff0a0), Hex(0xd9a21b)});
   c.Stroke(c.bounds(), [](float x, float y) { return Circle(x, y, 48, 46, 35); }, 2.5f, Hex(0xb07f14));
-  Letter(c, fonts, "\xE1\x9F\x9B", 46, true, 48, 46, Hex(0x9a6a0c));
+  Letter(c, glyphs, "\xE1\x9F\x9B", 46, true, 48, 46, Hex(0x9a6a0c));
   return art;
 }
 
@@ -331,63 +331,63 @@ SpriteArt Gift() {
   return art;
 }
 
-using Painter = std::function<SpriteArt(FontLibrary&)>;
+using Painter = std::function<SpriteArt(GlyphMasks&)>;
 
-const std::map<std::string, Painter>& Catalogue() {
+const std::map<std::string, Painter>& UiPictures() {
   static const std::map<std::string, Painter> kCatalogue{
-      {"card_back", [](FontLibrary&) { return SpriteArt{DrawCardBack(), 0, 1.5f}; }},
-      {"card_slot", [](FontLibrary&) { return SpriteArt{DrawCardSlot(), 0, 1.5f}; }},
-      {"table_felt", [](FontLibrary&) { return TableFelt(); }},
-      {"menu_background", [](FontLibrary&) { return MenuBackground(); }},
-      {"wheel", [](FontLibrary&) { return Wheel(); }},
-      {"title_ribbon", [](FontLibrary&) { return PanelHeader(); }},
-      {"panel_header", [](FontLibrary&) { return PanelHeader(); }},
-      {"seat_frame", [](FontLibrary&) { return FramedPlate(Hex(0x06170d, 0.55f), kGold, 3, 18); }},
-      {"seat_frame_player", [](FontLibrary&) { return FramedPlate(Hex(0x06170d, 0.55f), Hex(0x3fe0cf), 3, 18); }},
-      {"label_frame", [](FontLibrary&) { return FramedPlate(Hex(0x0b0b14, 0.78f), kGold.WithAlpha(0.9f), 2, 22); }},
-      {"panel", [](FontLibrary&) { return Panel(); }},
-      {"panel_dark", [](FontLibrary&) { return FramedPlate(Hex(0x05050c, 0.62f), kWhite.WithAlpha(0.16f), 2, 18); }},
-      {"overlay", [](FontLibrary&) { SpriteArt a{Canvas(8, 8), 0, 1}; a.canvas.Fill(a.canvas.bounds(), [](float, float) { return -1.0f; }, kWhite); return a; }},
-      {"avatar_1", [](FontLibrary&) { return Avatar(0xffb74d, 0xd9640f); }},
-      {"avatar_2", [](FontLibrary&) { return Avatar(0xc084fc, 0x6b21a8); }},
-      {"avatar_3", [](FontLibrary&) { return Avatar(0x7cc4ff, 0x1d5fb8); }},
-      {"avatar_player", [](FontLibrary&) { return Avatar(0x6ff0dc, 0x0f8a7d); }},
-      {"win", [](FontLibrary& f) { return Badge(0x6be07a, 0x12833a, kGold, "\xE1\x9E\x88\xE1\x9F\x92\xE1\x9E\x93\xE1\x9F\x87", true, f); }},
-      {"lose", [](FontLibrary& f) { return Badge(0xff6b6b, 0xa3141e, Hex(0xc0c4cc), "\xE1\x9E\x85\xE1\x9E\xB6\xE1\x9E\x89\xE1\x9F\x8B", false, f); }},
-      {"draw", [](FontLibrary& f) { return Badge(0x6fb6ff, 0x1d4fa8, Hex(0xc0c4cc), "\xE1\x9E\x9F\xE1\x9F\x92\xE1\x9E\x98\xE1\x9E\xBE", false, f); }},
-      {"boom", [](FontLibrary& f) { return Boom(f); }},
-      {"button_green", [](FontLibrary&) { return PillButton(0x7ee07c, 0x2f9e3c, 0x1b6626); }},
-      {"button_red", [](FontLibrary&) { return PillButton(0xff7a6e, 0xd22f2f, 0x8a1616); }},
-      {"button_blue", [](FontLibrary&) { return PillButton(0x6fb6ff, 0x2466d0, 0x15397a); }},
-      {"button_gold", [](FontLibrary&) { return PillButton(0xffe48a, 0xe0a420, 0x946510); }},
-      {"button_gray", [](FontLibrary&) { return PillButton(0xc9c9d1, 0x8c8c96, 0x5a5a62); }},
-      {"button_play", [](FontLibrary&) {
+      {"card_back", [](GlyphMasks&) { return SpriteArt{DrawCardBack(), 0, kCardDensity}; }},
+      {"card_slot", [](GlyphMasks&) { return SpriteArt{DrawCardSlot(), 0, kCardDensity}; }},
+      {"table_felt", [](GlyphMasks&) { return TableFelt(); }},
+      {"menu_background", [](GlyphMasks&) { return MenuBackground(); }},
+      {"wheel", [](GlyphMasks&) { return Wheel(); }},
+      {"title_ribbon", [](GlyphMasks&) { return PanelHeader(); }},
+      {"panel_header", [](GlyphMasks&) { return PanelHeader(); }},
+      {"seat_frame", [](GlyphMasks&) { return FramedPlate(Hex(0x06170d, 0.55f), kGold, 3, 18); }},
+      {"seat_frame_player", [](GlyphMasks&) { return FramedPlate(Hex(0x06170d, 0.55f), Hex(0x3fe0cf), 3, 18); }},
+      {"label_frame", [](GlyphMasks&) { return FramedPlate(Hex(0x0b0b14, 0.78f), kGold.WithAlpha(0.9f), 2, 22); }},
+      {"panel", [](GlyphMasks&) { return Panel(); }},
+      {"panel_dark", [](GlyphMasks&) { return FramedPlate(Hex(0x05050c, 0.62f), kWhite.WithAlpha(0.16f), 2, 18); }},
+      {"overlay", [](GlyphMasks&) { SpriteArt a{Canvas(8, 8), 0, 1}; a.canvas.Fill(a.canvas.bounds(), [](float, float) { return -1.0f; }, kWhite); return a; }},
+      {"avatar_1", [](GlyphMasks&) { return Avatar(0xffb74d, 0xd9640f); }},
+      {"avatar_2", [](GlyphMasks&) { return Avatar(0xc084fc, 0x6b21a8); }},
+      {"avatar_3", [](GlyphMasks&) { return Avatar(0x7cc4ff, 0x1d5fb8); }},
+      {"avatar_player", [](GlyphMasks&) { return Avatar(0x6ff0dc, 0x0f8a7d); }},
+      {"win", [](GlyphMasks& g) { return Badge(0x6be07a, 0x12833a, kGold, "\xE1\x9E\x88\xE1\x9F\x92\xE1\x9E\x93\xE1\x9F\x87", true, g); }},
+      {"lose", [](GlyphMasks& g) { return Badge(0xff6b6b, 0xa3141e, Hex(0xc0c4cc), "\xE1\x9E\x85\xE1\x9E\xB6\xE1\x9E\x89\xE1\x9F\x8B", false, g); }},
+      {"draw", [](GlyphMasks& g) { return Badge(0x6fb6ff, 0x1d4fa8, Hex(0xc0c4cc), "\xE1\x9E\x9F\xE1\x9F\x92\xE1\x9E\x98\xE1\x9E\xBE", false, g); }},
+      {"boom", [](GlyphMasks& g) { return Boom(g); }},
+      {"button_green", [](GlyphMasks&) { return PillButton(0x7ee07c, 0x2f9e3c, 0x1b6626); }},
+      {"button_red", [](GlyphMasks&) { return PillButton(0xff7a6e, 0xd22f2f, 0x8a1616); }},
+      {"button_blue", [](GlyphMasks&) { return PillButton(0x6fb6ff, 0x2466d0, 0x15397a); }},
+      {"button_gold", [](GlyphMasks&) { return PillButton(0xffe48a, 0xe0a420, 0x946510); }},
+      {"button_gray", [](GlyphMasks&) { return PillButton(0xc9c9d1, 0x8c8c96, 0x5a5a62); }},
+      {"button_play", [](GlyphMasks&) {
          SpriteArt a{Canvas(160, 160), 0, 1};
          RoundButtonBase(a.canvas, 0x7ef07a, 0x1e9a3a, 0xc9931e);
          a.canvas.Fill(a.canvas.bounds(), [](float x, float y) { return Polygon(x, y, {66, 48, 112, 80, 66, 112}) - 4; }, kWhite);
          return a;
        }},
-      {"button_close", [](FontLibrary&) {
+      {"button_close", [](GlyphMasks&) {
          return RoundIcon(0xff7a6e, 0xc62828, 0x6e1010, [](Canvas& c, float m) {
            c.Fill(c.bounds(), [&](float x, float y) { return std::min(Segment(x, y, m - 22, m - 22, m + 22, m + 22, 7),
                                                                       Segment(x, y, m - 22, m + 22, m + 22, m - 22, 7)); }, kWhite);
          });
        }},
-      {"button_back", [](FontLibrary&) {
+      {"button_back", [](GlyphMasks&) {
          return RoundIcon(kBlueLight, kBlue, kBlueRim, [](Canvas& c, float m) {
            c.Fill(c.bounds(), [&](float x, float y) { return std::min({Segment(x, y, m - 24, m, m + 24, m, 7),
                                                                        Segment(x, y, m - 24, m, m - 4, m - 20, 7),
                                                                        Segment(x, y, m - 24, m, m - 4, m + 20, 7)}); }, kWhite);
          });
        }},
-      {"button_settings", [](FontLibrary&) { return Gear(); }},
-      {"button_rate", [](FontLibrary&) {
+      {"button_settings", [](GlyphMasks&) { return Gear(); }},
+      {"button_rate", [](GlyphMasks&) {
          return RoundIcon(kBlueLight, kBlue, kBlueRim, [](Canvas& c, float m) {
            c.Fill(c.bounds(), [&](float x, float y) { return Polygon(x, y, Star(m, m + 2, 5, 34, 15)) - 2; },
                   VerticalGradient{30, 100, kGoldLight, kGold});
          });
        }},
-      {"button_more", [](FontLibrary&) {
+      {"button_more", [](GlyphMasks&) {
          return RoundIcon(kBlueLight, kBlue, kBlueRim, [](Canvas& c, float m) {
            for (float dx : {-15.0f, 15.0f})
              for (float dy : {-15.0f, 15.0f}) {
@@ -396,7 +396,7 @@ const std::map<std::string, Painter>& Catalogue() {
              }
          });
        }},
-      {"icon_sound", [](FontLibrary&) {
+      {"icon_sound", [](GlyphMasks&) {
          SpriteArt a{Canvas(128, 128), 0, 1};
          Canvas& c = a.canvas;
          c.Fill(c.bounds(), [](float x, float y) { return Polygon(x, y, {22, 48, 42, 48, 70, 24, 70, 104, 42, 80, 22, 80}) - 2; }, kWhite);
@@ -405,22 +405,28 @@ const std::map<std::string, Painter>& Catalogue() {
              return std::max(std::fabs(Circle(x, y, 72, 64, r)) - 4, std::max(80 - x, std::fabs(y - 64) - r * 0.8f)); }, kWhite);
          return a;
        }},
-      {"gift", [](FontLibrary&) { return Gift(); }},
-      {"switch_on", [](FontLibrary&) { return Switch(true); }},
-      {"switch_off", [](FontLibrary&) { return Switch(false); }},
-      {"coin", [](FontLibrary& f) { return Coin(f); }},
-      {"chip", [](FontLibrary&) { return Chip(); }},
+      {"gift", [](GlyphMasks&) { return Gift(); }},
+      {"switch_on", [](GlyphMasks&) { return Switch(true); }},
+      {"switch_off", [](GlyphMasks&) { return Switch(false); }},
+      {"coin", [](GlyphMasks& g) { return Coin(g); }},
+      {"chip", [](GlyphMasks&) { return Chip(); }},
   };
   return kCatalogue;
 }
 
 }  // namespace
 
-std::optional<SpriteArt> DrawUiSprite(const std::string& name, FontLibrary& fonts) {
-  const auto& catalogue = Catalogue();
+std::optional<SpriteArt> DrawUiSprite(const std::string& name, GlyphMasks& glyphs) {
+  const auto& catalogue = UiPictures();
   auto it = catalogue.find(name);
   if (it == catalogue.end()) return std::nullopt;
-  return it->second(fonts);
+  return it->second(glyphs);
+}
+
+std::vector<std::string> UiSpriteNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, paint] : UiPictures()) names.push_back(name);
+  return names;
 }
 
 SpriteArt DrawPlainPanel() {
@@ -439,4 +445,4 @@ SpriteArt DrawFallback() {
   });
 }
 
-}  // namespace sdl::art
+}  // namespace art

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-struct SDL_Surface;
+#include "platform/render/ArgbImage.h"
+#include "platform/render/Geometry.h"
+#include "platform/render/GlyphMasks.h"
 
-namespace sdl::art {
+namespace render {
 
 // A colour with straight (not premultiplied) alpha, components 0..1.
 struct Rgba {
@@ -20,23 +22,6 @@ inline Rgba Hex(std::uint32_t rgb, float alpha = 1) {
 inline Rgba Mix(Rgba a, Rgba b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
-
-// An axis-aligned box in canvas pixels (y grows downwards, like the picture).
-struct Box {
-  float x0, y0, x1, y1;
-  Box Inset(float d) const { return {x0 + d, y0 + d, x1 - d, y1 - d}; }
-  float width() const { return x1 - x0; }
-  float height() const { return y1 - y0; }
-  float cx() const { return (x0 + x1) / 2; }
-  float cy() const { return (y0 + y1) / 2; }
-};
-
-// Finished pixels, ARGB8888 with straight alpha, row after row.
-struct ArgbImage {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> pixels;
-};
 
 // A picture drawn by code: shapes are signed distance functions (negative
 // inside), so every edge is anti-aliased by the same rule and any shape can
@@ -89,12 +74,10 @@ class Canvas {
     Fill(area.Inset(-width), [&](float x, float y) { return std::fabs(shape(x, y)) - width / 2; }, colour);
   }
 
-  // Blends an 8-bit coverage mask (a rendered glyph run) in `colour`, its
-  // top-left corner at (x, y); `turned` draws it rotated by half a turn about
-  // the mask's centre.
-  void DrawMask(const SDL_Surface& mask, float x, float y, Rgba colour, bool turned = false);
-  // Pastes another canvas over this one, its top-left corner at (x, y).
-  void Draw(const Canvas& other, int x, int y, bool turned = false);
+  // Blends a coverage mask (a rendered glyph run) in `colour`, its top-left
+  // corner at (x, y); `turned` draws it rotated by half a turn about the
+  // mask's centre.
+  void DrawMask(const GlyphMask& mask, float x, float y, Rgba colour, bool turned = false);
 
   // The picture as 8-bit pixels, `scale` (1 or more) times as wide and high,
   // each new pixel interpolated (bilinear) from the canvas: a smooth
@@ -121,29 +104,4 @@ class Canvas {
   std::vector<Rgba> pixels_;  // straight alpha
 };
 
-// The length of (x, y); std::hypot guards against overflow at several times
-// the cost, and picture coordinates are small.
-inline float Length(float x, float y) { return std::sqrt(x * x + y * y); }
-
-// --- shapes (signed distance in pixels) -----------------------------------
-float RoundBox(float x, float y, Box box, float radius);
-float Circle(float x, float y, float cx, float cy, float radius);
-// A convex or concave polygon given by its corners in order.
-float Polygon(float x, float y, const std::vector<float>& xy);
-float Segment(float x, float y, float ax, float ay, float bx, float by, float half_width);
-
-// --- paints ----------------------------------------------------------------
-struct VerticalGradient {
-  float top, bottom;
-  Rgba from, to;
-  Rgba operator()(float, float y) const { return Mix(from, to, std::clamp((y - top) / (bottom - top), 0.0f, 1.0f)); }
-};
-struct RadialGradient {
-  float cx, cy, radius;
-  Rgba inner, outer;
-  Rgba operator()(float x, float y) const {
-    return Mix(inner, outer, std::clamp(Length(x - cx, y - cy) / radius, 0.0f, 1.0f));
-  }
-};
-
-}  // namespace sdl::art
+}  // namespace render

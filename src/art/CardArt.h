@@ -2,22 +2,24 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "platform/sdl/art/Canvas.h"
+#include "art/Drawing.h"
 
-namespace sdl {
-class FontLibrary;
-}
-
-namespace sdl::art {
+namespace art {
 
 // Card pictures are drawn at this size (canvas pixels); a card on the table
 // is about 100x140 logical pixels, so this stays sharp when scaled up.
 inline constexpr int kCardWidth = 150;
 inline constexpr int kCardHeight = 210;
+// Canvas pixels per logical pixel of a card.
+inline constexpr float kCardDensity = 1.5f;
 
+// The names of the 52 faces, `card_<value>_<SUIT>`: values 1 (ace) to 13
+// (king), suits PEN, BELL, TILES and HEART.
+std::vector<std::string> CardFaceNames();
 // The face named `card_<value>_<SUIT>`, or nothing when the name is not a card.
-std::optional<Canvas> DrawCardFace(const std::string& name, FontLibrary& fonts);
+std::optional<Canvas> DrawCardFace(const std::string& name, GlyphMasks& glyphs);
 Canvas DrawCardBack();
 Canvas DrawCardSlot();
 
@@ -25,4 +27,4 @@ Canvas DrawCardSlot();
 // high, centred at (cx, cy); `turned` draws it upside down.
 void DrawSuit(Canvas& canvas, int suit, float cx, float cy, float size, Rgba colour, bool turned = false);
 
-}  // namespace sdl::art
+}  // namespace art

@@ -1,0 +1,29 @@
+#include "art/Catalogue.h"
+
+#include "art/CardArt.h"
+#include "art/UiArt.h"
+
+namespace art {
+namespace {
+
+render::Picture Finished(const SpriteArt& art) { return render::Picture::Of(art.canvas, art.border, art.density); }
+
+}  // namespace
+
+std::optional<render::Picture> Catalogue::Paint(const std::string& name, render::GlyphMasks& glyphs) const {
+  if (name.empty()) return Finished(DrawPlainPanel());
+  if (name.rfind("card_", 0) == 0)
+    if (std::optional<Canvas> face = DrawCardFace(name, glyphs)) return Finished({std::move(*face), 0, kCardDensity});
+  if (std::optional<SpriteArt> art = DrawUiSprite(name, glyphs)) return Finished(*art);
+  return std::nullopt;
+}
+
+std::vector<std::string> Catalogue::Names() {
+  std::vector<std::string> names = UiSpriteNames();
+  for (std::string& face : CardFaceNames()) names.push_back(std::move(face));
+  return names;
+}
+
+render::Picture Catalogue::PaintMissing(render::GlyphMasks&) const { return Finished(DrawFallback()); }
+
+}  // namespace art

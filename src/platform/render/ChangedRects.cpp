@@ -1,0 +1,119 @@
+#include "platform/render/ChangedRects.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace render {
+namespace {
+
+// More parts than this, or more than nine tenths of the screen, and the
+// whole screen is drawn: one pass costs less than many.
+constexpr std::size_t kMostParts = 6;
+
+// FNV-1a over the values that decide a command's pixels.
+class Digest {
+ public:
+  Digest& Bytes(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) hash_ = (hash_ ^ bytes[i]) * 1099511628211ull;
+    return *this;
+  }
+  Digest& Add(const std::string& s) { return Add(s.size()).Bytes(s.data(), s.size()); }
+  Digest& Add(std::size_t n) { return Bytes(&n, sizeof n); }
+  Digest& Add(bool b) { return Add(std::size_t(b)); }
+  // Positions to a sixty-fourth of a pixel: float noise is not a change.
+  Digest& Add(float value) {
+    const std::int64_t fixed = std::lround(double(value) * 64);
+    return Bytes(&fixed, sizeof fixed);
+  }
+  Digest& Add(engine::Vec2 v) { return Add(v.x).Add(v.y); }
+  Digest& Add(const engine::Affine2& t) { return Add(t.origin).Add(t.ax).Add(t.ay); }
+  Digest& Add(const engine::Color& c) { return Add(c.r).Add(c.g).Add(c.b).Add(c.a); }
+  Digest& Add(const Box& b) { return Add(b.x0).Add(b.y0).Add(b.x1).Add(b.y1); }
+  std::uint64_t value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 1469598103934665603ull;
+};
+
+std::uint64_t DigestOf(const Command& command, std::size_t order) {
+  Digest d;
+  d.Add(order).Add(command.clip).Add(command.bounds);
+  if (const auto* image = std::get_if<ImageCommand>(&command.what))
+    return d.Add(image->sprite).Add(image->transform).Add(image->min).Add(image->size).Add(image->tint).value();
+  const auto& text = std::get<TextCommand>(command.what);
+  return d.Add(text.text)
+      .Add(text.font_size)
+      .Add(text.bold)
+      .Add(std::size_t(text.align))
+      .Add(text.transform)
+      .Add(text.size)
+      .Add(text.at)
+      .Add(text.extent)
+      .Add(text.colour)
+      .value();
+}
+
+// The digests of the shown commands, sorted, and the commands they are of.
+struct Shown {
+  std::vector<std::uint64_t> sorted;
+  std::vector<std::pair<std::uint64_t, const Command*>> commands;
+};
+
+Shown ShownIn(const DisplayList& list) {
+  Shown shown;
+  for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    const Command& command = list.commands[i];
+    if (!command.shown()) continue;
+    const std::uint64_t digest = DigestOf(command, i);
+    shown.sorted.push_back(digest);
+    shown.commands.emplace_back(digest, &command);
+  }
+  std::sort(shown.sorted.begin(), shown.sorted.end());
+  return shown;
+}
+
+// The command's place on the screen (y down), widened for the filtered edge.
+Rect Mark(const Box& bounds, float screen_height) {
+  const float top = screen_height - bounds.y1, bottom = screen_height - bounds.y0;
+  return {int(std::floor(bounds.x0)) - 2, int(std::floor(top)) - 2, int(std::ceil(bounds.x1 - bounds.x0)) + 4,
+          int(std::ceil(bottom - top)) + 4};
+}
+
+}  // namespace
+
+std::vector<Rect> ChangedRects(const DisplayList& before, const DisplayList& after) {
+  const Shown old_shown = ShownIn(before), new_shown = ShownIn(after);
+  const float height = after.screen.y;
+  std::vector<Rect> dirty;
+  for (const auto& [digest, command] : new_shown.commands)
+    if (!std::binary_search(old_shown.sorted.begin(), old_shown.sorted.end(), digest))
+      dirty.push_back(Mark(command->bounds, height));
+  for (const auto& [digest, command] : old_shown.commands)
+    if (!std::binary_search(new_shown.sorted.begin(), new_shown.sorted.end(), digest))
+      dirty.push_back(Mark(command->bounds, before.screen.y));
+  if (dirty.empty()) return dirty;
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < dirty.size() && !merged; ++i)
+      for (std::size_t j = i + 1; j < dirty.size() && !merged; ++j)
+        if (dirty[i].Overlaps(dirty[j])) {
+          dirty[i] = dirty[i].Union(dirty[j]);
+          dirty.erase(dirty.begin() + std::ptrdiff_t(j));
+          merged = true;
+        }
+  }
+  const Rect screen{0, 0, int(after.screen.x), int(height)};
+  long area = 0;
+  for (Rect& r : dirty) {
+    r = r.Intersect(screen);
+    area += r.area();
+  }
+  std::erase_if(dirty, [](const Rect& r) { return r.empty(); });
+  if (dirty.size() > kMostParts || area * 10 > screen.area() * 9) dirty = {screen};
+  return dirty;
+}
+
+}  // namespace render

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/DisplayList.h"
+#include "platform/render/Geometry.h"
+
+namespace render {
+
+// Draws display lists on one kind of output: the seam between the frame's
+// list and a backend's way of putting pixels on the screen (a graphics
+// card's renderer, or our own software path).
+class ListPainter {
+ public:
+  virtual ~ListPainter() = default;
+  // Readies `list` for drawing at `scale` output pixels per logical pixel:
+  // what it shows and is not painted yet is ordered, each text is placed
+  // where its rendered lines land, and a painter that knows where the ink
+  // of a picture lies may bound it more tightly.
+  virtual void Prepare(DisplayList& list, float scale) = 0;
+  // Draws the prepared `list` over each of `parts` (logical pixels, y down),
+  // each cleared to black first; a part that is the whole screen clears the
+  // whole output. Ends the frame: what it did not show may be dropped.
+  virtual void Paint(const DisplayList& list, const std::vector<Rect>& parts) = 0;
+};
+
+}  // namespace render

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <SDL_rect.h>
+
+#include "platform/render/ListPainter.h"
+#include "platform/sdl/SpriteLibrary.h"
+#include "platform/sdl/TextCache.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace sdl {
+
+class Painter;
+
+// A tint as the renderer takes it: red, green, blue and alpha, 0 to 255.
+struct Tint {
+  unsigned char r = 255, g = 255, b = 255, a = 255;
+};
+
+// Draws display lists through an SDL renderer whose logical size is the
+// engine's screen: the path with a graphics card. Pictures and texts become
+// textures of the renderer the first time they are shown; a turned one is
+// drawn as two textured triangles.
+class RendererPainter : public render::ListPainter {
+ public:
+  RendererPainter(SDL_Renderer* renderer, Painter& painter);
+
+  void Prepare(render::DisplayList& list, float scale) override;
+  void Paint(const render::DisplayList& list, const std::vector<render::Rect>& parts) override;
+
+  SpriteLibrary& sprites() { return sprites_; }
+  TextCache& texts() { return texts_; }
+
+ protected:
+  // Draws a picture that is not upright by its own means; false leaves it
+  // to the renderer. `clip`: the pixels it may touch.
+  virtual bool DrawTurnedImage(const render::ImageCommand& /*image*/, const SpriteTexture& /*sprite*/, Tint /*tint*/,
+                               const SDL_Rect& /*clip*/) {
+    return false;
+  }
+  SDL_Renderer* renderer() const { return renderer_; }
+  float screenHeight() const { return screen_height_; }
+
+ private:
+  void DrawImage(const render::ImageCommand& image);
+  void DrawText(const render::TextCommand& text);
+  // Draws the part `src` of a texture over the box (x, y, w, h) of the
+  // element's own coordinates.
+  void DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const engine::Affine2& transform, float x, float y, float w,
+                float h, Tint tint);
+  // Cuts what is drawn next to `clip` (logical pixels, y up), telling the
+  // renderer only when it changes.
+  void SetClip(const render::Box& clip);
+
+  SDL_Renderer* renderer_;
+  Painter& painter_;
+  SpriteLibrary sprites_;
+  TextCache texts_;
+  float scale_ = 1;
+  float screen_height_ = 720;
+  std::optional<SDL_Rect> clip_;  // as the renderer has it; none: not set this frame
+};
+
+}  // namespace sdl
