@@ -38,9 +38,12 @@ class Digest {
   std::uint64_t hash_ = 1469598103934665603ull;
 };
 
+// Positions, sizes and the transform's axes alike are taken to a sixty-fourth:
+// a large element that scales very slowly (a pulse) is redrawn in steps of
+// a sixty-fourth of its scale, not in every frame.
 std::uint64_t DigestOf(const Command& command, std::size_t order) {
   Digest d;
-  d.Add(order).Add(command.clip).Add(command.bounds);
+  d.Add(order).Add(command.clip);
   if (const auto* image = std::get_if<ImageCommand>(&command.what))
     return d.Add(image->sprite).Add(image->transform).Add(image->min).Add(image->size).Add(image->tint).value();
   const auto& text = std::get<TextCommand>(command.what);
