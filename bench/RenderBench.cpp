@@ -22,17 +22,30 @@ namespace {
 
 const art::Catalogue kPictures{};
 
+// A headless engine half a second after `screen` has loaded.
+class Loaded {
+ public:
+  explicit Loaded(const char* screen, std::optional<std::uint64_t> seed = std::nullopt) {
+    engine::EngineOptions options;
+    options.seed = seed;
+    options.echo_log = false;
+    engine_ = std::make_unique<engine::Engine>(backend_, std::make_unique<engine::MemoryStore>(), options);
+    screens::RegisterScreens(*engine_);
+    engine_->LoadScreen(screen);
+    for (int i = 0; i < 30; ++i) engine_->Step(engine::HeadlessBackend::kFrame);
+  }
+  engine::Engine& engine() { return *engine_; }
+
+ private:
+  engine::HeadlessBackend backend_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
 // The dealt table, as the software renderer draws it in a frame where
 // something moved: every card, seat and label, text from the cache.
 void BM_DrawTable(benchmark::State& state) {
-  engine::HeadlessBackend backend;
-  engine::EngineOptions options;
-  options.seed = 7;
-  options.echo_log = false;
-  engine::Engine engine(backend, std::make_unique<engine::MemoryStore>(), options);
-  screens::RegisterScreens(engine);
-  engine.LoadScreen("GamePlay");
-  for (int i = 0; i < 30; ++i) engine.Step(engine::HeadlessBackend::kFrame);
+  Loaded table("GamePlay", 7);
+  engine::Engine& engine = table.engine();
   sdl::OffscreenRenderer offscreen(kPictures);
   offscreen.Draw(engine);  // pictures drawn and text rendered once
   for (auto _ : state) offscreen.Draw(engine);
@@ -41,13 +54,8 @@ BENCHMARK(BM_DrawTable)->Unit(benchmark::kMillisecond);
 
 // The menu, whose wheel turns and play button pulses in every frame.
 void BM_DrawMenu(benchmark::State& state) {
-  engine::HeadlessBackend backend;
-  engine::EngineOptions options;
-  options.echo_log = false;
-  engine::Engine engine(backend, std::make_unique<engine::MemoryStore>(), options);
-  screens::RegisterScreens(engine);
-  engine.LoadScreen("Menu");
-  for (int i = 0; i < 30; ++i) engine.Step(engine::HeadlessBackend::kFrame);
+  Loaded menu("Menu");
+  engine::Engine& engine = menu.engine();
   sdl::OffscreenRenderer offscreen(kPictures);
   offscreen.Draw(engine);
   const bool changes_only = state.range(0) != 0;
@@ -63,14 +71,8 @@ BENCHMARK(BM_DrawMenu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // The table's display list made from its element tree and compared with
 // the last frame's, the work every frame starts with.
 void BM_ListAndDiffTable(benchmark::State& state) {
-  engine::HeadlessBackend backend;
-  engine::EngineOptions options;
-  options.seed = 7;
-  options.echo_log = false;
-  engine::Engine engine(backend, std::make_unique<engine::MemoryStore>(), options);
-  screens::RegisterScreens(engine);
-  engine.LoadScreen("GamePlay");
-  for (int i = 0; i < 30; ++i) engine.Step(engine::HeadlessBackend::kFrame);
+  Loaded table("GamePlay", 7);
+  engine::Engine& engine = table.engine();
   render::DisplayList last = render::BuildDisplayList(engine);
   for (auto _ : state) {
     render::DisplayList list = render::BuildDisplayList(engine);

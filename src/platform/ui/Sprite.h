@@ -4,9 +4,9 @@
 
 namespace engine {
 
-// A picture, by name. The backend draws each name (cards are
-// `card_<value>_<SUIT>`, the card back `card_back`); an empty name is no
-// picture.
+// A picture, by name. The backend draws each name as the picture provider
+// the program hands it paints it (render/PictureProvider.h); an empty name
+// is no picture.
 struct Sprite {
   std::string name;
 
