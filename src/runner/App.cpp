@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "app/GameData.h"
-#include "art/Catalogue.h"
 #include "app/GameSystem.h"
+#include "art/Catalogue.h"
 #include "game/SplitHints.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"

@@ -30,7 +30,7 @@ class DisplayListTest : public testing_support::HeadlessTest {
     return o;
   }
   engine::HostObject& AddImage(const std::string& name, Vec2 at, Vec2 size, const std::string& sprite,
-                              Color tint = {}) {
+                               Color tint = {}) {
     auto& o = Element(engine().screenRoot(), name, at, size);
     o.AddComponent<engine::Image>(engine::Sprite{sprite}, tint);
     return o;

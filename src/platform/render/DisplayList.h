@@ -16,7 +16,7 @@ namespace render {
 
 // A picture stretched over an element's rectangle and tinted.
 struct ImageCommand {
-  std::string sprite;  // the picture's name; empty: an image without one
+  std::string sprite;         // the picture's name; empty: an image without one
   engine::Affine2 transform;  // the element's own coordinates to the screen
   engine::Vec2 min, size;     // the element's rectangle, in its own coordinates
   engine::Color tint;

@@ -17,9 +17,8 @@ std::array<Slice, 9> NineSlice(int width, int height, float border, float densit
   std::array<Slice, 9> slices{};
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col)
-      slices[std::size_t(row * 3 + col)] = {
-          Rect{sxs[col], sys[row], sxs[col + 1] - sxs[col], sys[row + 1] - sys[row]}, dxs[col], dys[row + 1],
-          dxs[col + 1] - dxs[col], dys[row] - dys[row + 1]};
+      slices[std::size_t(row * 3 + col)] = {Rect{sxs[col], sys[row], sxs[col + 1] - sxs[col], sys[row + 1] - sys[row]},
+                                            dxs[col], dys[row + 1], dxs[col + 1] - dxs[col], dys[row] - dys[row + 1]};
   return slices;
 }
 

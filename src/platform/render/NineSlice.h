@@ -18,7 +18,6 @@ struct Slice {
 // edge, drawn `border / density` logical pixels wide, over the rectangle
 // (min, size): the corners keep their size, the edges stretch one way, the
 // middle both. Row by row from the top.
-std::array<Slice, 9> NineSlice(int width, int height, float border, float density, engine::Vec2 min,
-                               engine::Vec2 size);
+std::array<Slice, 9> NineSlice(int width, int height, float border, float density, engine::Vec2 min, engine::Vec2 size);
 
 }  // namespace render

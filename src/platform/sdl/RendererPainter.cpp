@@ -90,7 +90,8 @@ void RendererPainter::DrawImage(const render::ImageCommand& image) {
   if (clip_ && DrawTurnedImage(image, sprite, tint, *clip_)) return;
   Modulate(sprite.texture, tint);
   // A solid picture at full opacity covers what is behind it: a plain copy.
-  SDL_SetTextureBlendMode(sprite.texture, sprite.opaque && image.tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(sprite.texture,
+                          sprite.opaque && image.tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (sprite.border <= 0) {
     DrawQuad(sprite.texture, SDL_Rect{0, 0, sprite.width, sprite.height}, image.transform, image.min.x, image.min.y,
              image.size.x, image.size.y, tint);
