@@ -6,18 +6,23 @@
 #include <vector>
 
 #include "art/Lettering.h"
+#include "rules/Card.h"
 
 namespace art {
 namespace {
 
-// The suits as the game names them, with the symbol each is drawn as: two
-// black (spade, club) and two red (diamond, heart), as players read them.
+// The suits, named as the rules name them, with the symbol each is drawn
+// as: two black (spade, club) and two red (diamond, heart), as players read
+// them.
 struct SuitLook {
-  const char* name;
+  rules::CARDTYPE suit;
   int symbol;
   bool red;
 };
-constexpr std::array<SuitLook, 4> kSuits{{{"PEN", 0, false}, {"BELL", 1, false}, {"TILES", 2, true}, {"HEART", 3, true}}};
+constexpr std::array<SuitLook, 4> kSuits{{{rules::CARDTYPE::PEN, 0, false},
+                                          {rules::CARDTYPE::BELL, 1, false},
+                                          {rules::CARDTYPE::TILES, 2, true},
+                                          {rules::CARDTYPE::HEART, 3, true}}};
 // Values run from the ace (1) to the king.
 constexpr int kKing = 13;
 constexpr const char* kIndices[kKing + 1] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
@@ -130,7 +135,8 @@ void DrawSuit(Canvas& canvas, int suit, float cx, float cy, float size, Rgba col
 std::vector<std::string> CardFaceNames() {
   std::vector<std::string> names;
   for (const SuitLook& suit : kSuits)
-    for (int value = 1; value <= kKing; ++value) names.push_back("card_" + std::to_string(value) + "_" + suit.name);
+    for (int value = 1; value <= kKing; ++value)
+      names.push_back("card_" + std::to_string(value) + "_" + std::string(rules::ToString(suit.suit)));
   return names;
 }
 
@@ -143,7 +149,7 @@ std::optional<Canvas> DrawCardFace(const std::string& name, GlyphMasks& glyphs) 
   if (value < 1 || value > kKing) return std::nullopt;
   const SuitLook* look = nullptr;
   for (const auto& s : kSuits)
-    if (std::string(s.name) == suit_name) look = &s;
+    if (rules::ToString(s.suit) == suit_name) look = &s;
   if (!look) return std::nullopt;
 
   Canvas c(kCardWidth, kCardHeight);

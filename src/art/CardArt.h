@@ -16,7 +16,7 @@ inline constexpr int kCardHeight = 210;
 inline constexpr float kCardDensity = 1.5f;
 
 // The names of the 52 faces, `card_<value>_<SUIT>`: values 1 (ace) to 13
-// (king), suits PEN, BELL, TILES and HEART.
+// (king), the suits as the rules name them (PEN, BELL, TILES, HEART).
 std::vector<std::string> CardFaceNames();
 // The face named `card_<value>_<SUIT>`, or nothing when the name is not a card.
 std::optional<Canvas> DrawCardFace(const std::string& name, GlyphMasks& glyphs);
