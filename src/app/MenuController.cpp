@@ -17,6 +17,12 @@
 
 namespace app {
 
+void MenuController::OnEnable() {
+  backKey_ = engine::OnBackKey(engine::BackLayer::Screen, [this] { return OnBackKey(); });
+}
+
+void MenuController::OnDisable() { backKey_.Reset(); }
+
 void MenuController::Start() {
   gameSystem = &GameSystem::Instane();
   gameData = &GameData::Instane();
@@ -38,10 +44,12 @@ void MenuController::Update() {
     angles.z = std::fmod(angles.z + speed * engine::DeltaTime(), 360.0f);
     wheel->SetLocalEulerAngles(angles);
   }
-  // The state stays HOME, so a held key asks in every frame; the dialog
-  // shows one question at a time.
-  if (engine::BackKeyPlatform() && engine::IsBackKeyHeld() && gameSystem && gameSystem->gameState == GameState::HOME)
-    ShowMessageQuit();
+}
+
+bool MenuController::OnBackKey() {
+  if (!gameSystem || gameSystem->gameState != GameState::HOME) return false;
+  ShowMessageQuit();
+  return true;
 }
 
 void MenuController::PlayGame(engine::HostObject& button) { ClickThen(button, &MenuController::OpenLevelSelect); }

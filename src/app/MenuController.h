@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/MenuConfig.h"
+#include "platform/engine/BackKey.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
@@ -37,6 +38,8 @@ class MenuController final : public engine::Component {
   engine::WeakRef<GameSystem> gameSystem;
   engine::WeakRef<GameData> gameData;
 
+  void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
   void Update() override;
 
@@ -55,6 +58,8 @@ class MenuController final : public engine::Component {
   void OnVideoAvailable(bool isAvaible);
 
  private:
+  // The back key when nothing is in front of the menu: the quit question.
+  bool OnBackKey();
   // The click, then the button's animation; `action` runs after it while the
   // menu is still there.
   void ClickThen(engine::HostObject& button, void (MenuController::*action)());
@@ -63,6 +68,8 @@ class MenuController final : public engine::Component {
   void OpenRate();
   void OpenMoreGame();
   void ShowVideo();
+
+  engine::BackSubscription backKey_;
 };
 
 }  // namespace app

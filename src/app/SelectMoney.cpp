@@ -11,11 +11,15 @@ void SelectMoney::OnEnable() {
   GameSystem::Instane().gameState = GameState::MODESELECT;
   // Every opening shows the list from its start.
   if (engine::HostObject* row = content.get()) row->SetAnchoredPosition({0, row->anchoredPosition().y});
+  backKey_ = engine::OnBackKey(engine::BackLayer::Panel, [this] { return OnBackKey(); });
 }
 
-void SelectMoney::Update() {
-  if (engine::BackKeyPlatform() && engine::IsBackKeyHeld() && GameSystem::Instane().gameState == GameState::MODESELECT)
-    OnClick();
+void SelectMoney::OnDisable() { backKey_.Reset(); }
+
+bool SelectMoney::OnBackKey() {
+  if (GameSystem::Instane().gameState != GameState::MODESELECT) return false;
+  OnClick();
+  return true;
 }
 
 void SelectMoney::OnClick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/BackKey.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
@@ -18,10 +19,16 @@ class SelectMoney final : public engine::Component {
   engine::WeakRef<engine::HostObject> content;
 
   void OnEnable() override;
-  void Update() override;
+  void OnDisable() override;
 
   // The close button: back to the menu at once, without an animation.
   void OnClick();
+
+ private:
+  // The back key while the panel is in front; as the close button.
+  bool OnBackKey();
+
+  engine::BackSubscription backKey_;
 };
 
 }  // namespace app

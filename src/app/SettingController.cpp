@@ -13,11 +13,18 @@ namespace app {
 void SettingController::OnEnable() {
   GameSystem::Instane().gameState = GameState::SETTING;
   ShowSwitch();
+  backKey_ = engine::OnBackKey(engine::BackLayer::Panel, [this] { return OnBackKey(); });
 }
 
-void SettingController::Update() {
-  if (engine::BackKeyPlatform() && engine::IsBackKeyHeld() && GameSystem::Instane().gameState == GameState::SETTING)
-    if (engine::HostObject* close = buttonClose.get()) Close(*close);
+void SettingController::OnDisable() { backKey_.Reset(); }
+
+bool SettingController::OnBackKey() {
+  // Once closing, the panel is no longer in front, though still on screen.
+  if (GameSystem::Instane().gameState != GameState::SETTING) return false;
+  engine::HostObject* close = buttonClose.get();
+  if (!close) return false;
+  Close(*close);
+  return true;
 }
 
 void SettingController::SoundClick() {

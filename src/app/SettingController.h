@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/BackKey.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Sprite.h"
@@ -22,7 +23,7 @@ class SettingController final : public engine::Component {
   engine::WeakRef<engine::HostObject> buttonClose;
 
   void OnEnable() override;
-  void Update() override;
+  void OnDisable() override;
 
   // A tap on the switch.
   void SoundClick();
@@ -31,6 +32,10 @@ class SettingController final : public engine::Component {
 
  private:
   void ShowSwitch();
+  // The back key while the panel is in front: the close button's action.
+  bool OnBackKey();
+
+  engine::BackSubscription backKey_;
 };
 
 }  // namespace app

@@ -49,10 +49,16 @@ void GameManager::Start() {
   gameSystem->gameState = GameState::GAMEPLAY;
 }
 
-void GameManager::Update() {
-  if (engine::BackKeyPlatform() && engine::IsBackKeyHeld() && gameSystem &&
-      gameSystem->gameState == GameState::GAMEPLAY)
-    BackToMenu(buttonBack);
+void GameManager::OnEnable() {
+  backKey_ = engine::OnBackKey(engine::BackLayer::Screen, [this] { return OnBackKey(); });
+}
+
+void GameManager::OnDisable() { backKey_.Reset(); }
+
+bool GameManager::OnBackKey() {
+  if (!gameSystem || gameSystem->gameState != GameState::GAMEPLAY) return false;
+  BackToMenu(buttonBack);
+  return true;
 }
 
 void GameManager::BackToMenu(engine::HostObject* button) {
@@ -225,12 +231,18 @@ void GameManager::Settle(Player& opponent, bool opponent_boom) {
   gameData->AddMoney(std::int64_t{waters} * stake);
   MoneyText();
 
-  const bool all_opened = IsCheckAIalready();
-  WaitAction(all_opened ? config::kResultsPanelSeconds : 0.0f, [this, all_opened] {
-    if (!all_opened || !gameOver) return;
-    gameOver->SetData(keyValuePairs);
-    gameOver->host().SetActive(true);
-  });
+  // An opening takes the table's wait, which drops a pending undo. The
+  // results have a wait of their own, so that nothing the player does in the
+  // next second (an arrangement to undo) can keep them away.
+  WaitAction(0.0f, nullptr);
+  if (IsCheckAIalready())
+    resultsWait_ = engine::StartWait(host(), config::kResultsPanelSeconds, [this] { ShowResults(); });
+}
+
+void GameManager::ShowResults() {
+  if (!gameOver) return;
+  gameOver->SetData(keyValuePairs);
+  gameOver->host().SetActive(true);
 }
 
 bool GameManager::IsCheckAIalready() const {

@@ -8,6 +8,7 @@
 
 #include "game/Cards.h"
 #include "game/GameOverData.h"
+#include "platform/engine/BackKey.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Hook.h"
 #include "platform/engine/Routine.h"
@@ -74,9 +75,9 @@ class GameManager final : public engine::Component {
   // of the game points at them.
   void SetDeck(std::vector<rules::Card> cards);
 
+  void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
-  // The back key leaves the table while a game is being played.
-  void Update() override;
 
   void MoneyText();
   void MoneyPerWaterText();
@@ -94,7 +95,8 @@ class GameManager final : public engine::Component {
   void ClearPlayerCardData();
   void InitializedPlayer();
   void BackToMenu(engine::HostObject* button);
-  // The table's one timed wait: a new one cancels the pending one.
+  // The table's timed wait for the undo and the openings: a new one cancels
+  // the pending one. The results panel has a wait of its own.
   void WaitAction(float seconds, std::function<void()> action);
 
   // Marks the seat a boom when both its groups are from NUM_8 to SAM, and
@@ -107,12 +109,17 @@ class GameManager final : public engine::Component {
   static rules::CardScoreType GetCardScoreType(const Cards& cards) { return rules::HandRules::GetCardScoreType(cards); }
 
  private:
+  // The back key when nothing is in front of the table: back to the menu.
+  bool OnBackKey();
   void Settle(Player& opponent, bool opponent_boom);
+  void ShowResults();
   // Why a deal cannot be made from this table, or empty when it can.
   std::string DealProblem() const;
 
   std::deque<rules::Card> deck_;  // stable addresses for the pointers in CardList
   engine::RoutineHandle pendingWait_;
+  engine::RoutineHandle resultsWait_;
+  engine::BackSubscription backKey_;
 };
 
 }  // namespace game

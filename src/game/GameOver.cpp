@@ -28,16 +28,21 @@ void GameOver::OnEnable() {
   }
   // After every game, without a count or a timer.
   gameSystem_->adMobManager->adMobInterstitail->ShowInterstitial();
+  backKey_ = engine::OnBackKey(engine::BackLayer::Panel, [this] { return OnBackKey(); });
 }
 
 void GameOver::OnDisable() {
+  backKey_.Reset();
   if (GameSystem* system = gameSystem_.get()) system->adMobManager->adMobBanner->HideBanner();
 }
 
-void GameOver::Update() {
+bool GameOver::OnBackKey() {
+  // After play again the panel stays up for its button's animation, and the
+  // table is in front again.
   GameSystem* system = gameSystem_.get();
-  if (engine::BackKeyPlatform() && engine::IsBackKeyHeld() && system && system->gameState == GameState::GAMEOVER)
-    BackToMenu(buttonBack);
+  if (!system || system->gameState != GameState::GAMEOVER) return false;
+  BackToMenu(buttonBack);
+  return true;
 }
 
 void GameOver::PlayAgain(engine::HostObject* button) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "game/GameOverData.h"
+#include "platform/engine/BackKey.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
@@ -32,15 +33,18 @@ class GameOver final : public engine::Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  void Update() override;
 
   void SetData(const std::map<int, GameOverData>& results) { keyValuePairs = &results; }
   void PlayAgain(engine::HostObject* button);
   void BackToMenu(engine::HostObject* button);
 
  private:
+  // The back key while the panel is in front: back to the menu.
+  bool OnBackKey();
+
   // Held weakly: the panel may be hidden as the app goes down.
   engine::WeakRef<GameSystem> gameSystem_;
+  engine::BackSubscription backKey_;
 };
 
 }  // namespace game

@@ -137,25 +137,32 @@ TEST_F(MenuControllerTest, ButtonActionsWaitForTheAnimation) {
   EXPECT_TRUE(Visible("panel_level_select"));
 }
 
-TEST_F(MenuControllerTest, HeldBackKeyAsksToQuitInEveryFrame) {
+// Each press of the back key acts once, however long it is held: the first
+// asks to quit, the next one cancels the question, the one after asks again.
+TEST_F(MenuControllerTest, EachBackPressAsksToQuitOrCancelsTheQuestion) {
   LoadMenu();
-  HoldBackKey();
-  for (int frame = 0; frame < 3; ++frame) {
-    Frame();
-    ASSERT_TRUE(dialog().isShowing()) << "frame " << frame;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    HoldBackKey();
+    Advance(0.2);
+    ASSERT_TRUE(dialog().isShowing()) << "the question stays while the key is held";
     const dialog::DialogContent& d = *dialog().content();
     EXPECT_TRUE(d.two_buttons);
     EXPECT_EQ(d.title, "\u200B\u1796\u17d0\u178f\u17cf\u1798\u17b6\u1793 !");
     EXPECT_EQ(d.message, "តើអ្នកប្រាកដជាចង់  បិទល្បែងនេះមែនទេ\u200B  ?");
     EXPECT_EQ(d.confirm_label, "យល់ព្រម");
     EXPECT_EQ(d.cancel_label, "មិនយល់ព្រម");
-    dialog().Answer(dialog::DialogChoice::Cancel);
+    HoldBackKey(false);
+    Frame();
+
+    HoldBackKey();
+    Advance(0.2);
+    EXPECT_FALSE(dialog().isShowing()) << "a press on the question cancels it";
+    HoldBackKey(false);
+    Frame();
     EXPECT_FALSE(engine().quitRequested()) << "cancel leaves the menu as it was";
+    EXPECT_EQ(engine().screenName(), "Menu");
   }
-  HoldBackKey(false);
-  Frame();
-  EXPECT_FALSE(dialog().isShowing());
-  EXPECT_EQ(engine().screenName(), "Menu");
 }
 
 TEST_F(MenuControllerTest, ConfirmingTheQuitQuestionEndsTheApp) {
@@ -167,9 +174,9 @@ TEST_F(MenuControllerTest, ConfirmingTheQuitQuestionEndsTheApp) {
   EXPECT_TRUE(engine().quitRequested());
 }
 
-// A back press that closes a panel is still held in the next frame; the
-// menu, now in front, asks to quit then and not in the same frame.
-TEST_F(MenuControllerTest, BackKeyClosingAPanelReachesTheMenuInALaterFrame) {
+// A press on an open panel closes the panel and nothing else, however long
+// the key stays down; the next press reaches the menu.
+TEST_F(MenuControllerTest, ABackPressOnAPanelClosesOnlyThePanel) {
   struct Case {
     const char* button;
     const char* panel;
@@ -186,15 +193,33 @@ TEST_F(MenuControllerTest, BackKeyClosingAPanelReachesTheMenuInALaterFrame) {
     HoldBackKey();
     Frame();
     EXPECT_EQ(GameSystem::Instane().gameState, GameState::HOME);
-    EXPECT_FALSE(dialog().isShowing());
-    Frame();
-    EXPECT_TRUE(dialog().isShowing());
-
-    HoldBackKey(false);
-    dialog().Answer(dialog::DialogChoice::Cancel);
     Advance(kAfterAnimation);
     EXPECT_FALSE(Visible(c.panel));
+    EXPECT_FALSE(dialog().isShowing()) << "the held key does not go on to the menu";
+    HoldBackKey(false);
+    Frame();
+
+    HoldBackKey();
+    Frame();
+    EXPECT_TRUE(dialog().isShowing());
+    HoldBackKey(false);
+    dialog().Answer(dialog::DialogChoice::Cancel);
   }
+}
+
+// The settings panel stays on screen while its close button animates; a
+// press in that time is the menu's, and the panel still closes once.
+TEST_F(MenuControllerTest, APressWhileTheSettingsPanelClosesReachesTheMenu) {
+  LoadMenu();
+  TapAndWait("button_settings");
+  Tap("setting_close");
+  ASSERT_TRUE(Visible("panel_setting"));
+  HoldBackKey();
+  Frame();
+  HoldBackKey(false);
+  EXPECT_TRUE(dialog().isShowing());
+  Advance(kAfterAnimation);
+  EXPECT_FALSE(Visible("panel_setting"));
 }
 
 // A video result that arrives while the table is shown must not reach the

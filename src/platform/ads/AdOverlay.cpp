@@ -78,10 +78,16 @@ void AdOverlay::Build(const Options& options) {
   close.SetAnchor({1, 1});
   close.SetPivot({1, 1});
   close.SetAnchoredPosition({-kCloseButtonMargin.x, -kCloseButtonMargin.y});
-  close.GetComponent<engine::Button>()->onClick.Add(this, [this] {
-    if (!closed_ && onButton) onButton(done_);
+  close.GetComponent<engine::Button>()->onClick.Add(this, [this] { PressButton(); });
+  backKey_ = engine::OnBackKey(engine::BackLayer::Ad, [this] {
+    PressButton();
+    return true;
   });
   countdown_routine_ = engine::StartRoutine(root, [this] { return CountdownStep(); });
+}
+
+void AdOverlay::PressButton() {
+  if (!closed_ && onButton) onButton(done_);
 }
 
 void AdOverlay::ShowTime() {
@@ -113,6 +119,7 @@ void AdOverlay::Close() {
   if (closed_) return;
   closed_ = true;
   countdown_routine_.Stop();
+  backKey_.Reset();
   engine::HostObject::Destroy(&host());
 }
 

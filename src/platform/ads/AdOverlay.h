@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/BackKey.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 
@@ -17,7 +18,8 @@ namespace ads_sim {
 // that a person (or the `tap` command) presses. The button reads
 // `button_early` while the countdown runs and `button_done` after it; the
 // owner learns which through `onButton`. A second button stands for the ad
-// itself: tapping it leaves the app for the advertiser. An overlay may offer
+// itself: tapping it leaves the app for the advertiser. The back key, while
+// no dialog is up, presses the close button. An overlay may offer
 // a third button that makes the ad fail, so that a person can try that path.
 //
 // Element names: NAME (the overlay), NAMEClose, NAMECountdown, NAMELearnMore,
@@ -50,6 +52,8 @@ class AdOverlay final : public engine::Component {
 
  private:
   void Build(const Options& options);
+  // The close (or skip) button, tapped or reached by the back key.
+  void PressButton();
   // One step a second, as a timed routine, so that a backend that sleeps
   // while nothing moves wakes for each.
   std::optional<float> CountdownStep();
@@ -60,6 +64,7 @@ class AdOverlay final : public engine::Component {
   bool done_ = false;
   bool closed_ = false;
   engine::RoutineHandle countdown_routine_;
+  engine::BackSubscription backKey_;
   engine::Text* countdown_ = nullptr;
   engine::Text* button_label_ = nullptr;
 };

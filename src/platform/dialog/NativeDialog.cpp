@@ -74,6 +74,9 @@ bool NativeDialog::Show(const engine::Object& owner, DialogContent content, std:
   content_ = std::move(content);
   modal.SetAsLastSibling();
   modal.SetActive(true);
+  backKey_ = engine_.Service<engine::BackKey>().Add(engine::BackLayer::Dialog, [this] {
+    return Answer(content_->two_buttons ? DialogChoice::Cancel : DialogChoice::Close);
+  });
   return true;
 }
 
@@ -90,6 +93,7 @@ bool NativeDialog::Answer(DialogChoice choice) {
   on_choice_ = nullptr;
   owner_.reset();
   content_.reset();
+  backKey_.Reset();
   if (engine::HostObject* modal = modal_.get()) modal->SetActive(false);
 
   if (on_choice && !owner.expired()) on_choice(choice == DialogChoice::Confirm);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/BackKey.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Object.h"
 
@@ -32,7 +33,8 @@ struct DialogContent {
 // every tap, a panel with the texts and buttons), so any backend draws it.
 //
 // One dialog at a time: a request while one is up is dropped, and says so
-// by returning false. The callback runs on the main thread right after the
+// by returning false. The back key goes to the dialog before anything else:
+// it cancels a question and closes a message. The callback runs on the main thread right after the
 // choice, once the modal is gone, and only while its owner is alive; a
 // caller that is destroyed with the dialog still up is never called back.
 class NativeDialog final : public engine::EngineService {
@@ -74,6 +76,7 @@ class NativeDialog final : public engine::EngineService {
   std::weak_ptr<const void> owner_;
   std::function<void(bool)> on_choice_;
   engine::WeakRef<engine::HostObject> modal_;
+  engine::BackSubscription backKey_;
 };
 
 }  // namespace dialog

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/BackKey.h"
 #include "platform/engine/Engine.h"
 
 namespace engine {
@@ -14,11 +15,15 @@ inline Engine& Current() { return Engine::Current(); }
 
 inline float DeltaTime() { return Current().deltaTime(); }
 inline double Time() { return Current().time(); }
-inline bool IsBackKeyHeld() { return Current().backHeld(); }
 inline RuntimePlatform Platform() { return Current().platform(); }
 // The back-key convention: the key acts on Android and on a desktop build.
 inline bool BackKeyPlatform() {
   return Platform() == RuntimePlatform::Android || Platform() == RuntimePlatform::DesktopEditor;
+}
+// `handler` hears the back key while the subscription lives and `layer` is
+// the topmost that takes it (see BackKey); it answers whether it acted.
+inline BackSubscription OnBackKey(BackLayer layer, std::function<bool()> handler) {
+  return BackKey::Instance().Add(layer, std::move(handler));
 }
 inline void OpenURL(const std::string& url) { Current().OpenURL(url); }
 inline void QuitApp() { Current().Quit(); }

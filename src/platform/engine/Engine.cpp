@@ -4,6 +4,7 @@
 #include <cassert>
 #include <stdexcept>
 
+#include "platform/engine/BackKey.h"
 #include "platform/engine/DueTime.h"
 
 namespace engine {
@@ -66,6 +67,7 @@ void Engine::Step(float dt) {
   input_.pointer_events.clear();
   backend_.PollInput(input_);
   events_.Dispatch(*this, input_.pointer_events);
+  Service<BackKey>().Poll(input_.back_held);
 
   RunStartsAndUpdates();
   RunRoutines();

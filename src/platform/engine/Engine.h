@@ -62,9 +62,10 @@ struct EngineOptions {
 // objects, the frame loop, timed routines, input, clock, log, random source,
 // key-value store, resources and services.
 //
-// Frame order, fixed: input (taps run button handlers), Start of new
-// components, Update, due routines and waits, frame systems (tweens),
-// screen switch and the sweep of destroyed objects, render.
+// Frame order, fixed: input (taps run button handlers, a back press goes to
+// the layer in front, see BackKey), Start of new components, Update, due
+// routines and waits, frame systems (tweens), screen switch and the sweep of
+// destroyed objects, render.
 //
 // One engine exists at a time; Current() reaches it. Destroying the engine
 // destroys every object, so a test can start each case from nothing.
