@@ -10,20 +10,12 @@
 namespace {
 
 using nlohmann::json;
+using testing_support::FindElement;
 
 // Runs the real program headless on `script` with a fresh data folder.
 testing_support::BinaryRun RunScript(const std::string& script) {
   testing_support::TempFolder folder;
   return testing_support::RunFivecard(folder, "--seed 7", script);
-}
-
-const json* FindElement(const json& elements, const std::string& name) {
-  for (const json& e : elements) {
-    if (e["name"] == name) return &e;
-    if (e.contains("children"))
-      if (const json* found = FindElement(e["children"], name)) return found;
-  }
-  return nullptr;
 }
 
 std::string TextOf(const json& dump, const std::string& name) {

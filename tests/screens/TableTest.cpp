@@ -168,6 +168,29 @@ TEST_F(TableTest, TheResultsPanelComesOneSecondAfterTheThirdOpening) {
   EXPECT_EQ(money(), 1000 + 400 - 600);
 }
 
+// The player may rearrange in the second before the results; an arrangement
+// that is undone then neither keeps the panel away nor is itself lost.
+TEST_F(TableTest, TheResultsComeOneSecondAfterTheThirdOpeningWhateverThePlayerDoesMeanwhile) {
+  OpenTable(1000, 0);
+  Deal({"11P 12B 13T 3H 4P", "1P 2B 3T 10H 12P", "11B 12T 13H 3P 4B", "9P 9B 9T 4H 5B"});
+  MoveUp(3, 4);
+  Tap("seat1");
+  Tap("seat2");
+  Tap("seat3");
+  Advance(0.2);
+  Tap("seat0_up0");  // both up cards go back down
+  MoveUp(0, 1);      // up 11 12 (ONG3) over down 13 3 4 (NUM_7): refused
+  ASSERT_TRUE(shown("alert_panel"));
+  Advance(0.7);
+  EXPECT_FALSE(shown("results_panel"));
+  Advance(0.1);
+  EXPECT_TRUE(shown("results_panel")) << "1.0 s after the third opening";
+  EXPECT_EQ(text("result3_text"), "-6 x 100៛");
+  Advance(0.4);
+  EXPECT_FALSE(shown("alert_panel")) << "the refused arrangement is undone 1.2 s after it was made";
+  EXPECT_TRUE(seat(0).PlayerUpData.cardList.empty());
+}
+
 TEST_F(TableTest, ALossBelowNothingLeavesNothing) {
   OpenTable(1000, 0);
   Deal({"1P 2B 3T 4H 5P", "7P 7B 7T 7H 2B", "1B 2T 3H 4P 5B", "1B 2T 3H 4P 5B"});

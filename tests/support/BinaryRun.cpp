@@ -28,6 +28,15 @@ std::vector<nlohmann::json> BinaryRun::dumps() const {
   return result;
 }
 
+const nlohmann::json* FindElement(const nlohmann::json& elements, const std::string& name) {
+  for (const nlohmann::json& e : elements) {
+    if (e["name"] == name) return &e;
+    if (e.contains("children"))
+      if (const nlohmann::json* found = FindElement(e["children"], name)) return found;
+  }
+  return nullptr;
+}
+
 BinaryRun RunFivecard(const TempFolder& folder, const std::string& options, const std::string& script) {
   const char* bin = std::getenv("FIVECARD_BIN");
   if (!bin) throw std::runtime_error("FIVECARD_BIN is not set (ctest sets it)");

@@ -18,6 +18,10 @@ struct BinaryRun {
   std::vector<nlohmann::json> dumps() const;
 };
 
+// The first element named `name` in a dump's element tree (its "elements"
+// or "persistent"), depth first; null when there is none.
+const nlohmann::json* FindElement(const nlohmann::json& elements, const std::string& name);
+
 // Runs the real program (its path is in FIVECARD_BIN, which ctest sets)
 // headless on `script`, with `options` and its saved data in `folder`/data.
 BinaryRun RunFivecard(const TempFolder& folder, const std::string& options, const std::string& script);
