@@ -28,8 +28,7 @@ using namespace std::chrono_literals;
 // A child process with its own environment, ended when this goes away.
 class Child {
  public:
-  Child(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& log,
-        int report_fd = -1) {
+  Child(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& log) {
     pid_ = fork();
     if (pid_ == 0) {
       for (const auto& e : env) putenv(const_cast<char*>(e.c_str()));
@@ -39,7 +38,6 @@ class Child {
       std::vector<char*> args;
       for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
       args.push_back(nullptr);
-      (void)report_fd;
       execvp(args[0], args.data());
       _exit(127);
     }
@@ -54,6 +52,11 @@ class Child {
   // exit status, or -1 when it had to be killed.
   int Stop(std::chrono::milliseconds patience = 5000ms) {
     kill(pid_, SIGTERM);
+    return WaitForExit(patience);
+  }
+  // Its exit status once it has ended, or -1 when it still runs after
+  // `patience`.
+  int WaitForExit(std::chrono::milliseconds patience) {
     for (auto waited = 0ms; waited < patience; waited += 50ms) {
       int status = 0;
       if (waitpid(pid_, &status, WNOHANG) == pid_) {
@@ -116,17 +119,20 @@ class WindowGameTest : public testing_support::HeadlessTest {
   }
 
   void StartDisplay() {
-    // A display number nobody uses: X keeps a lock file per display.
-    for (int n = 140; n < 400; ++n) {
-      if (access(("/tmp/.X" + std::to_string(n) + "-lock").c_str(), F_OK) == 0) continue;
-      display_ = ":" + std::to_string(n);
-      xvfb_ = std::make_unique<Child>(
-          std::vector<std::string>{"Xvfb", display_, "-screen", "0", "1280x720x24", "-nolisten", "tcp"},
-          std::vector<std::string>{}, folder_ / "xvfb.log");
-      if (WaitFor([&] { return access(("/tmp/.X11-unix/X" + std::to_string(n)).c_str(), F_OK) == 0; }, 5000ms)) return;
-      xvfb_.reset();
-    }
-    FAIL() << "no virtual display could be started";
+    // Xvfb picks a free display itself and tells its number once it takes
+    // connections: two tests (or two suites) starting at once never share one.
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    xvfb_ = std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                                             "1280x720x24", "-nolisten", "tcp"},
+                                    std::vector<std::string>{}, folder_ / "xvfb.log");
+    close(fds[1]);
+    std::string number;
+    char c = 0;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    ASSERT_FALSE(number.empty()) << "no virtual display could be started\n" << Slurp(folder_ / "xvfb.log");
+    display_ = ":" + number;
   }
 
   void StartGame() {
@@ -174,6 +180,17 @@ class WindowGameTest : public testing_support::HeadlessTest {
     Run("xdotool mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y) + " click 1");
     std::this_thread::sleep_for(std::chrono::milliseconds(int((seconds + slack) * 1000)));
     if (engine().screenName() == "GamePlay") WaitUntilStill();
+  }
+
+  // The back key (Escape) pressed once, in the twin and in the window, then
+  // `seconds` for both.
+  void Escape(double seconds) {
+    HoldBackKey();
+    Frame();
+    HoldBackKey(false);
+    Advance(seconds);
+    Run("xdotool windowfocus --sync " + window_ + " key Escape");
+    std::this_thread::sleep_for(std::chrono::milliseconds(int((seconds + 0.5) * 1000)));
   }
 
   // The table sleeps when nothing moves, so a main thread that has used no
@@ -239,6 +256,32 @@ TEST_F(WindowGameTest, AWholeGameWithTheMouseFromTheMenuAndBack) {
   EXPECT_EQ(saved.GetInt(app::GameData::kMoneyKey, -1), expected) << "the window's game came out as the twin's\n" << log;
   EXPECT_EQ(saved.GetInt(app::GameData::kMoneyPlayKey, -1), 0) << "the first stake";
   EXPECT_EQ(Slurp(folder_ / "game.log").find("error"), std::string::npos) << Slurp(folder_ / "game.log");
+}
+
+// Escape acts on what is in front: it asks to quit, cancels the question
+// (so that the menu under it can be used: the sound is switched off), closes
+// the settings panel, and asks again; the question confirmed ends the game.
+TEST_F(WindowGameTest, EscapeCancelsTheQuitQuestionAndClosesAPanel) {
+  StartGame();
+  Escape(0.3);
+  ASSERT_TRUE(Shown("DialogConfirm"));
+  Escape(0.3);
+  ASSERT_FALSE(Shown("Dialog"));
+  Step("button_settings", 0.6, 2.0);
+  Step("sound_switch", 0.3, 1.0);
+  ASSERT_EQ(store().GetInt(app::GameData::kIsSoundKey, -1), 0);
+  Escape(0.6);
+  ASSERT_FALSE(Shown("panel_setting"));
+  ASSERT_FALSE(Shown("Dialog")) << "one press, one layer";
+  Escape(0.3);
+  ASSERT_TRUE(Shown("DialogConfirm"));
+  Step("DialogConfirm", 0.3, 1.0);
+
+  EXPECT_EQ(game_->WaitForExit(5000ms), 0) << "the confirmed question ends the game\n" << Slurp(folder_ / "game.log");
+  const std::string log = Slurp(folder_ / "game.log");
+  engine::SqliteStore saved(folder_ / "data/store.db");
+  EXPECT_EQ(saved.GetInt(app::GameData::kIsSoundKey, -1), 0) << "the menu was reached under the cancelled question\n"
+                                                             << log;
 }
 
 }  // namespace
