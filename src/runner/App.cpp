@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <sstream>
 
@@ -16,6 +17,7 @@
 #include "platform/sdl/WindowApp.h"
 #include "runner/AdsCommands.h"
 #include "runner/DialogAutomation.h"
+#include "runner/OptionChecks.h"
 #include "runner/ScriptCommands.h"
 #include "runner/StoreSetup.h"
 #include "screens/Screens.h"
@@ -24,21 +26,31 @@ namespace runner {
 
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   CLI::App cli{"Five Card Table"};
+  std::string seed;
+  std::string stake;
   cli.add_flag("--headless", options.headless, "run without a window (automation and tests)");
-  cli.add_option("--seed", options.seed, "seed every random draw, so that the run can be repeated");
-  cli.add_option("--data-dir", options.data_dir, "folder of the saved game (default: the user's data folder)");
+  CLI::Option* seed_option =
+      cli.add_option("--seed", seed, "seed every random draw, so that the run can be repeated (0 to 2^64-1)")
+          ->check(DecimalUpTo(std::numeric_limits<std::uint64_t>::max()));
+  cli.add_option("--data-dir", options.data_dir, "folder of the saved game (default: the user's data folder)")
+      ->check(NotEmpty("a folder"));
   cli.add_option("--script", options.script, "automation commands to run (default: standard input)")
       ->check(CLI::ExistingFile);
   cli.add_option("--screen", options.screen, "screen to open on");
   cli.add_option("--screenshot", options.screenshot,
                  "write the picture to this PNG file and end (headless: after the script, or after 1 s of game time)");
-  cli.add_option("--stake", options.stake, "choose stake level L (0 to 8) as its stake button would, e.g. with --screen GamePlay")
-      ->check(CLI::Range(0, app::GameData::kStakeLevelCount - 1));
+  CLI::Option* stake_option =
+      cli.add_option("--stake", stake, "choose stake level L (0 to 8) as its stake button would, e.g. with --screen GamePlay")
+          ->check(DecimalUpTo(app::GameData::kStakeLevelCount - 1));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return cli.exit(e);
+    // Help is an answer; anything else is a usage error, which ends with 2.
+    const int status = cli.exit(e);
+    return status == 0 ? 0 : kUsageError;
   }
+  if (seed_option->count() != 0) options.seed = ParseDecimal(seed);
+  if (stake_option->count() != 0) options.stake = static_cast<int>(ParseDecimal(stake));
   return std::nullopt;
 }
 
@@ -78,7 +90,7 @@ std::unique_ptr<engine::Engine> StartEngine(engine::Backend& backend, const AppO
 int RunHeadless(const AppOptions& options, std::istream& commands, std::ostream& out, std::ostream& errors) {
   engine::HeadlessBackend backend;
   std::unique_ptr<engine::Engine> started = StartEngine(backend, options, errors);
-  if (!started) return 2;
+  if (!started) return kUsageError;
   engine::Engine& engine = *started;
   engine.Step(0);  // applies the load at the first switch point
 
@@ -109,7 +121,7 @@ int RunWindow(const AppOptions& options, std::ostream& errors) {
     return 1;
   }
   std::unique_ptr<engine::Engine> engine = StartEngine(window->backend(), options, errors);
-  if (!engine) return 2;
+  if (!engine) return kUsageError;
   // Hints come when ready, never holding up a frame.
   engine->Service<game::SplitHints>().SetPace(game::SplitHints::Pace::kRealTime);
   try {

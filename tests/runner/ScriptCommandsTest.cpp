@@ -30,15 +30,41 @@ TEST(RunnerBinaryTest, AScriptThatWaitsDumpsAndQuitsPrintsOneJsonObjectPerDump) 
   }
 }
 
-TEST(RunnerBinaryTest, BadOptionsEndTheRunWithAnError) {
-  for (const char* options : {"--seed notanumber", "--screen NoSuchScreen", "--no-such-flag"}) {
+TEST(RunnerBinaryTest, BadOptionsEndTheRunWithAUsageErrorBeforeAnythingRuns) {
+  struct Case {
+    const char* options;
+    const char* said;  // what the error line names
+  };
+  const Case cases[] = {
+      {"--seed notanumber", "'notanumber' is not a number"},
+      {"--seed -1", "'-1' is not a number"},
+      {"--seed 18446744073709551616", "is past 18446744073709551615"},
+      {"--seed ''", "an empty value"},
+      {"--stake 0x3", "'0x3' is not a number from 0 to 8"},
+      {"--stake 9", "'9' is past 8"},
+      {"--stake ' 3'", "' 3' is not a number"},
+      {"--data-dir ''", "an empty value; give a folder"},
+      {"--screen NoSuchScreen", "no screen named 'NoSuchScreen'"},
+      {"--no-such-flag", "--no-such-flag"},
+  };
+  for (const Case& c : cases) {
     testing_support::TempFolder folder;
-    const testing_support::BinaryRun run = testing_support::RunFivecard(folder, options, "quit\n");
-    EXPECT_NE(run.status, 0) << options;
-    EXPECT_FALSE(run.err.empty()) << options;
+    const testing_support::BinaryRun run = testing_support::RunFivecard(folder, c.options, "dump\nquit\n");
+    EXPECT_EQ(run.status, 2) << c.options;
+    EXPECT_TRUE(run.out.empty()) << c.options << ": nothing ran";
+    ASSERT_FALSE(run.err.empty()) << c.options;
+    EXPECT_NE(run.err[0].find(c.said), std::string::npos) << c.options << ": " << run.err[0];
   }
 }
 
+TEST(RunnerBinaryTest, TheLargestSeedAndEveryStakeLevelAreTaken) {
+  for (const char* options : {"--seed 18446744073709551615", "--seed 0 --stake 0", "--stake 8"}) {
+    testing_support::TempFolder folder;
+    const testing_support::BinaryRun run = testing_support::RunFivecard(folder, options, "dump\nquit\n");
+    EXPECT_EQ(run.status, 0) << options;
+    EXPECT_EQ(run.dumps().size(), 1u) << options;
+  }
+}
 
 class ScriptCommandsTest : public testing_support::HeadlessTest {
  protected:
