@@ -77,7 +77,8 @@ void MenuController::ShowMessageQuit() {
 }
 
 void MenuController::OnFinished() {
-  if (GameData* data = gameData.get()) data->AddMoney(menu_config::kVideoReward);
+  // A reward is never dropped, whether or not this menu has started.
+  GameData::Instane().AddMoney(menu_config::kVideoReward);
   MoneyText();
 }
 

@@ -63,7 +63,9 @@ bool GameManager::OnBackKey() {
 
 void GameManager::BackToMenu(engine::HostObject* button) {
   audio::AudioSystem::Instance().PlayVoice(audio::config::kClick);
-  gameSystem->gameState = GameState::HOME;
+  // Asked for here, not taken from Start: the button can be tapped in the
+  // table's first frame, before Start has run.
+  GameSystem::Instane().gameState = GameState::HOME;
   auto leave = [] { engine::LoadScreen(app::kMenuScreen); };
   if (button)
     util::ZunAnimationButtonExtension::AnimationBobblePlay(*button, leave);
