@@ -35,17 +35,26 @@ void GameData::Write(const char* key, int value) {
   }
 }
 
-int GameData::Money() const { return std::max(0, Read(kMoneyKey, kDefaultMoney)); }
+int GameData::Money() const {
+  const int stored = Read(kMoneyKey, kDefaultMoney);
+  if (stored >= 0) return stored;
+  if (!reportedNegative_) engine::LogLine("Money reads " + std::to_string(stored) + " in the store; taken as 0");
+  reportedNegative_ = true;
+  return 0;
+}
 
 void GameData::SetMoney(std::int64_t value) {
   Write(kMoneyKey, static_cast<int>(std::clamp<std::int64_t>(value, 0, kMaxMoney)));
 }
 
 void GameData::AddMoney(std::int64_t delta) {
-  // Money lies in 0..kMaxMoney, so a delta beyond this range ends at a bound
-  // anyway; limiting it first keeps the sum itself from overflowing.
-  const std::int64_t bounded = std::clamp<std::int64_t>(delta, -kMaxMoney - 1, kMaxMoney + 1);
-  SetMoney(Money() + bounded);
+  // The store adds in one step, so that a sum another copy of the game makes
+  // at the same moment is kept as well.
+  try {
+    engine::Store().AddInt(kMoneyKey, delta, kDefaultMoney, 0, static_cast<int>(kMaxMoney));
+  } catch (const std::exception& e) {
+    engine::LogLine("Could not save Money + " + std::to_string(delta) + ": " + e.what());
+  }
 }
 
 int GameData::MoneyPlay() const {

@@ -48,8 +48,9 @@ class GameData final : public engine::Component {
   // Stores `value` limited to 0..kMaxMoney.
   void SetMoney(std::int64_t value);
   // Adds `delta` (a win or a loss) to the stored money, limited to
-  // 0..kMaxMoney. Callers add through this rather than SetMoney(Money() + x),
-  // whose 32-bit sum could overflow before it arrives here.
+  // 0..kMaxMoney, in one step of the store: callers add through this rather
+  // than SetMoney(Money() + x), which could lose a sum another copy of the
+  // game saves in between (and whose 32-bit sum could overflow).
   void AddMoney(std::int64_t delta);
 
   // The chosen stake level. The stake buttons store only 0..8; a stored value
@@ -71,6 +72,8 @@ class GameData final : public engine::Component {
  private:
   static int Read(const char* key, int default_value);
   static void Write(const char* key, int value);
+
+  mutable bool reportedNegative_ = false;  // a negative amount found is logged once
 };
 
 }  // namespace app

@@ -15,6 +15,9 @@ class FullDiskStore final : public engine::IntStore {
   void SetInt(const std::string& key, int) override {
     throw std::runtime_error("cannot save '" + key + "': database or disk is full");
   }
+  int AddInt(const std::string& key, std::int64_t, int, int, int) override {
+    throw std::runtime_error("cannot save '" + key + "': database or disk is full");
+  }
   bool HasKey(const std::string& key) const override { return key == "Money"; }
   std::map<std::string, int> All() const override { return {{"Money", 5000}}; }
 };
@@ -27,7 +30,7 @@ TEST(GameDataStoreFailureTest, AWriteTheStoreCannotKeepIsLoggedAndTheGameGoesOn)
   app::GameData& data = app::GameData::Instane();
   EXPECT_NO_THROW(data.AddMoney(300));
   EXPECT_EQ(data.Money(), 5000) << "the stored value is untouched";
-  EXPECT_TRUE(engine.log().Contains("Could not save Money = 5300: cannot save 'Money': database or disk is full"));
+  EXPECT_TRUE(engine.log().Contains("Could not save Money + 300: cannot save 'Money': database or disk is full"));
 }
 
 }  // namespace

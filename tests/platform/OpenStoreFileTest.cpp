@@ -1,4 +1,5 @@
 #include "platform/engine/OpenStoreFile.h"
+#include "platform/engine/PersistentStore.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,11 @@ std::vector<std::string> Names(const std::string& folder) {
   return names;
 }
 
-bool IsFileStore(const engine::IntStore& store) { return dynamic_cast<const engine::SqliteStore*>(&store); }
+// A store that saves to its file (rather than holding its values in memory).
+bool IsFileStore(const engine::IntStore& store) {
+  const auto* persistent = dynamic_cast<const engine::PersistentStore*>(&store);
+  return persistent && persistent->saving();
+}
 
 TEST(OpenStoreFileTest, CreatesTheFolderAndKeepsValuesBetweenRuns) {
   TempFolder folder;
@@ -126,7 +131,7 @@ TEST(OpenStoreFileTest, AStoreHeldByAnotherCopyIsLeftAloneAndTheRunKeepsValuesIn
   engine::OpenStoreFile(path).store->SetInt("Money", 7777);
   {
     const auto hold = testing_support::HoldExclusively(path);
-    const engine::OpenedStore opened = engine::OpenStoreFile(path, std::chrono::milliseconds(50));
+    const engine::OpenedStore opened = engine::OpenStoreFile(path, {.busy_timeout = std::chrono::milliseconds(50)});
     EXPECT_FALSE(IsFileStore(*opened.store));
     ASSERT_EQ(opened.log_lines.size(), 1u);
     EXPECT_NE(opened.log_lines[0].find("in memory only"), std::string::npos) << opened.log_lines[0];

@@ -17,6 +17,7 @@ Engine::Engine(Backend& backend, std::unique_ptr<IntStore> store, EngineOptions 
   if (g_current) throw std::logic_error("only one engine may exist at a time");
   g_current = this;
   log_.set_echo(options.echo_log);
+  store_->AttachLog([this](std::string_view line) { log_.Write(line); });
   screen_root_ = MakeRoot("Screen");
   persistent_root_ = MakeRoot("Persistent");
 }
@@ -39,6 +40,8 @@ Engine::~Engine() {
   hooks_.Clear();
   screen_root_.reset();
   persistent_root_.reset();
+  // The store outlives the log: what it says on its way out goes nowhere.
+  store_->AttachLog(nullptr);
   g_current = nullptr;
 }
 

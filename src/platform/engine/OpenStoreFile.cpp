@@ -8,9 +8,12 @@
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <thread>
 
 #include "platform/engine/Files.h"
+#include "platform/engine/PersistentStore.h"
 
 namespace engine {
 
@@ -85,35 +88,84 @@ std::string MoveAside(const std::string& path) {
   return aside;
 }
 
-OpenedStore InMemory(OpenedStore opened, const std::string& reason) {
-  opened.log_lines.push_back("Store: " + reason + "; this run keeps its values in memory only and saves nothing");
-  opened.store = std::make_unique<MemoryStore>();
+bool SystemSaysWritable(const std::string& path) { return ::access(path.c_str(), W_OK) == 0; }
+
+// The values in the file, read without writing a byte; nothing when it
+// cannot be read.
+std::optional<std::map<std::string, int>> ReadWithoutWriting(const std::string& path,
+                                                             std::chrono::milliseconds busy_timeout,
+                                                             std::vector<std::string>& log_lines) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+  try {
+    SqliteStore file(path, busy_timeout, SqliteStore::Access::ReadOnly);
+    file.AttachLog([&log_lines](std::string_view line) { log_lines.emplace_back(line); });
+    return file.All();
+  } catch (const std::exception&) {
+    return std::nullopt;  // the reason it could not be opened says enough
+  }
+}
+
+// A store that is not saving to start with; `line` says why, and what the
+// game goes on with.
+OpenedStore NotSaving(OpenedStore opened, PersistentStore::Opener open, std::map<std::string, int> values,
+                      const std::string& line) {
+  opened.log_lines.push_back(line);
+  auto store = std::make_unique<PersistentStore>(nullptr, std::move(open), std::move(values));
+  store->StartNotSaving();
+  opened.store = std::move(store);
   return opened;
 }
 
 }  // namespace
 
-OpenedStore OpenStoreFile(const std::string& path, std::chrono::milliseconds busy_timeout) {
+OpenedStore OpenStoreFile(const std::string& path, const StoreFileOptions& options) {
   OpenedStore opened;
   const std::string folder = fs::path(path).parent_path().string();
+  const auto writable = options.writable ? options.writable : SystemSaysWritable;
+  const auto busy_timeout = options.busy_timeout;
+  PersistentStore::Opener open = [path, folder, writable, busy_timeout] {
+    if (!writable(path) && fs::exists(path)) throw SqliteStore::OpenError("'" + path + "' is read-only", false);
+    if (!writable(folder.empty() ? "." : folder))
+      throw SqliteStore::OpenError("the folder of '" + path + "' is read-only", false);
+    return std::make_unique<SqliteStore>(path, busy_timeout);
+  };
+  const auto in_memory = [&](const std::string& why) {
+    return NotSaving(std::move(opened), open, {},
+                     "Store: " + why + "; this run keeps its values in memory only and saves them when it can");
+  };
   try {
     if (!folder.empty()) files::MakeDirectories(folder);
   } catch (const std::exception& e) {
-    return InMemory(std::move(opened), e.what());
+    return in_memory(e.what());
   }
   FolderLock lock(folder.empty() ? "." : folder, busy_timeout);
+  std::error_code ec;
+  if (fs::is_regular_file(path, ec) && (!writable(path) || !writable(folder.empty() ? "." : folder))) {
+    // Made read-only on purpose, or on a read-only medium: shown, never
+    // touched, and never replaced.
+    std::optional<std::map<std::string, int>> values = ReadWithoutWriting(path, busy_timeout, opened.log_lines);
+    return NotSaving(std::move(opened), open, values.value_or(std::map<std::string, int>{}),
+                     "Store: '" + path + "' is read-only; the game " +
+                         (values ? "shows what it holds" : "starts from the defaults") + " and saves nothing");
+  }
   try {
-    opened.store = std::make_unique<SqliteStore>(path, busy_timeout);
+    opened.store = std::make_unique<PersistentStore>(std::make_unique<SqliteStore>(path, busy_timeout), open);
   } catch (const SqliteStore::OpenError& e) {
-    std::error_code ec;
-    if (!e.file_at_fault() || !fs::is_regular_file(path, ec)) return InMemory(std::move(opened), e.what());
+    if (!e.file_at_fault() || !fs::is_regular_file(path, ec)) {
+      std::optional<std::map<std::string, int>> values = ReadWithoutWriting(path, busy_timeout, opened.log_lines);
+      if (!values) return in_memory(e.what());
+      return NotSaving(std::move(opened), open, std::move(*values),
+                       "Store: " + std::string(e.what()) +
+                           "; the game goes on with the values read from it, in memory, and saves them when it can");
+    }
     try {
       const std::string aside = MoveAside(path);
       opened.log_lines.push_back("Store: " + std::string(e.what()) + "; moved it aside to '" + aside +
                                  "' and started with defaults");
-      opened.store = std::make_unique<SqliteStore>(path, busy_timeout);
+      opened.store = std::make_unique<PersistentStore>(std::make_unique<SqliteStore>(path, busy_timeout), open);
     } catch (const std::exception& again) {
-      return InMemory(std::move(opened), again.what());
+      return in_memory(again.what());
     }
   }
   lock.Sync();

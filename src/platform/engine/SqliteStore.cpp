@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <limits>
+
+#include "platform/engine/ReadOnlyVfs.h"
 
 namespace engine {
 
@@ -22,18 +25,27 @@ constexpr const char* kCreateTable =
 constexpr const char* kSelectOne = "SELECT value FROM ints WHERE key = ?1";
 constexpr const char* kUpsert =
     "INSERT INTO ints (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+// The sum of AddInt (BoundedSum) in one statement, so that no other copy's
+// write can fall between reading the value and writing the sum. CAST reads a
+// value that is not an integer as the checked reads do.
+constexpr const char* kAdd =
+    "INSERT INTO ints (key, value) VALUES (?1, min(max(min(max(?2, ?4), ?5) + ?3, ?4), ?5))"
+    " ON CONFLICT (key) DO UPDATE SET value = min(max(min(max(CAST(value AS INTEGER), ?4), ?5) + ?3, ?4), ?5)"
+    " RETURNING value";
 constexpr const char* kSelectAll = "SELECT key, value FROM ints ORDER BY key";
 
-// A busy database, a full disk or no memory say nothing about the file.
+// Only what SQLite found in the file's content speaks against the file: a
+// full disk, an I/O error (a shared-memory index that cannot grow on a full
+// disk among them), a lock, a permission or no memory say nothing about it.
 bool FileAtFault(int code) {
   switch (code & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_FULL:
-    case SQLITE_NOMEM:
-      return false;
-    default:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FORMAT:
+    case SQLITE_ERROR:  // a statement the file's tables cannot serve: another shape
       return true;
+    default:
+      return false;
   }
 }
 
@@ -65,9 +77,11 @@ void SqliteStore::CloseDb::operator()(sqlite3* db) const { sqlite3_close_v2(db);
 
 void SqliteStore::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-SqliteStore::SqliteStore(const std::string& path, std::chrono::milliseconds busy_timeout) : path_(path) {
+SqliteStore::SqliteStore(const std::string& path, std::chrono::milliseconds busy_timeout, Access access)
+    : path_(path), read_only_(access == Access::ReadOnly) {
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int flags = read_only_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, read_only_ ? ReadOnlyVfsName() : nullptr);
   db_.reset(raw);  // a handle comes back even on failure and must be closed
   if (rc != SQLITE_OK)
     throw OpenError("cannot open '" + path + "': " + (raw ? ErrorText() : sqlite3_errstr(rc)), FileAtFault(rc));
@@ -77,18 +91,26 @@ SqliteStore::SqliteStore(const std::string& path, std::chrono::milliseconds busy
   // log included, so that folding waits until the store has been accepted.
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   // SQLite quietly opens a write-protected file read-only; a store that
-  // cannot keep a write is no store.
-  if (sqlite3_db_readonly(raw, "main") == 1) throw OpenError("'" + path + "' is read-only", true);
+  // cannot keep a write cannot be used for writing, however sound it is.
+  if (!read_only_ && sqlite3_db_readonly(raw, "main") == 1) throw OpenError("'" + path + "' is read-only", false);
   sqlite3_busy_timeout(raw, static_cast<int>(busy_timeout.count()));
   // Nothing is written before the file is known to be new or ours: another
   // program's database, or a damaged store, is refused as it was found.
   const bool is_new = IsNewFile();
   if (const std::string check = QueryText("PRAGMA quick_check"); check != "ok")
     throw OpenError("'" + path + "' failed its check: " + check, true);
+  if (read_only_) {
+    if (!is_new) {
+      get_ = Prepare(kSelectOne);
+      all_ = Prepare(kSelectAll);
+    }
+    return;
+  }
   UseWriteAheadLog();
   if (is_new) CreateSchema();
   get_ = Prepare(kSelectOne);
   set_ = Prepare(kUpsert);
+  add_ = Prepare(kAdd);
   all_ = Prepare(kSelectAll);
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
@@ -109,7 +131,7 @@ bool SqliteStore::IsNewFile() {
 
 void SqliteStore::UseWriteAheadLog() {
   if (const std::string mode = QueryText("PRAGMA journal_mode=WAL"); mode != "wal")
-    throw OpenError("'" + path_ + "' cannot use a write-ahead log (journal mode " + mode + ")", true);
+    throw OpenError("'" + path_ + "' cannot use a write-ahead log (journal mode " + mode + ")", false);
   // Not kept in the file: it must be set on every open. FULL syncs the log at
   // every commit, which makes each write durable before SetInt returns.
   Exec("PRAGMA synchronous=FULL");
@@ -160,41 +182,108 @@ SqliteStore::Statement SqliteStore::Prepare(const char* sql) {
 
 std::string SqliteStore::ErrorText() const { return sqlite3_errmsg(db_.get()); }
 
-int SqliteStore::GetInt(const std::string& key, int default_value) const {
+void SqliteStore::RequireWritable(const std::string& key) const {
+  if (read_only_) throw std::runtime_error("cannot save '" + key + "' to '" + path_ + "': opened read-only");
+}
+
+int SqliteStore::ReadValue(sqlite3_stmt* statement, int column, const std::string& key) const {
+  const int type = sqlite3_column_type(statement, column);
+  const std::int64_t value = sqlite3_column_int64(statement, column);
+  const int checked = static_cast<int>(
+      std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  if (type == SQLITE_INTEGER && checked == value) return checked;
+  if (log_ && reported_.insert(key).second) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    log_("Store: '" + key + "' holds " + (type == SQLITE_INTEGER ? "" : "the non-integer ") + "'" +
+         (text ? text : "") + "', not an integer from " + std::to_string(std::numeric_limits<int>::min()) + " to " +
+         std::to_string(std::numeric_limits<int>::max()) + "; read as " + std::to_string(checked));
+  }
+  return checked;
+}
+
+std::optional<int> SqliteStore::Find(const std::string& key) const {
+  if (!get_) return std::nullopt;  // a new file opened read-only holds nothing
   ResetOnExit reset(get_.get());
   BindKey(get_.get(), key);
   const int rc = sqlite3_step(get_.get());
-  if (rc == SQLITE_ROW) return sqlite3_column_int(get_.get(), 0);
-  if (rc == SQLITE_DONE) return default_value;
+  if (rc == SQLITE_ROW) {
+    if (sqlite3_column_type(get_.get(), 0) == SQLITE_NULL) return std::nullopt;
+    return ReadValue(get_.get(), 0, key);
+  }
+  if (rc == SQLITE_DONE) return std::nullopt;
   throw std::runtime_error("cannot read '" + key + "' from '" + path_ + "': " + ErrorText());
 }
 
-bool SqliteStore::HasKey(const std::string& key) const {
-  ResetOnExit reset(get_.get());
-  BindKey(get_.get(), key);
-  const int rc = sqlite3_step(get_.get());
-  if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc == SQLITE_ROW;
-  throw std::runtime_error("cannot read '" + key + "' from '" + path_ + "': " + ErrorText());
-}
+int SqliteStore::GetInt(const std::string& key, int default_value) const { return Find(key).value_or(default_value); }
+
+bool SqliteStore::HasKey(const std::string& key) const { return Find(key).has_value(); }
 
 void SqliteStore::SetInt(const std::string& key, int value) {
-  ResetOnExit reset(set_.get());
-  BindKey(set_.get(), key);
-  sqlite3_bind_int(set_.get(), 2, value);
   // One statement outside a transaction is its own transaction: when it is
   // done, the commit is synced.
-  if (sqlite3_step(set_.get()) != SQLITE_DONE)
-    throw std::runtime_error("cannot save '" + key + "' to '" + path_ + "': " + ErrorText());
+  RunChange({.key = key, .amount = value});
+}
+
+int SqliteStore::AddInt(const std::string& key, std::int64_t delta, int default_value, int lowest, int highest) {
+  return RunChange(
+      {.key = key, .amount = delta, .add = true, .default_value = default_value, .lowest = lowest, .highest = highest});
+}
+
+int SqliteStore::RunChange(const Change& change) {
+  RequireWritable(change.key);
+  sqlite3_stmt* statement = change.add ? add_.get() : set_.get();
+  ResetOnExit reset(statement);
+  BindKey(statement, change.key);
+  if (change.add) {
+    constexpr std::int64_t kSpan = std::int64_t{1} << 33;  // as BoundedSum limits it
+    sqlite3_bind_int(statement, 2, change.default_value);
+    sqlite3_bind_int64(statement, 3, std::clamp(change.amount, -kSpan, kSpan));
+    sqlite3_bind_int(statement, 4, change.lowest);
+    sqlite3_bind_int(statement, 5, change.highest);
+  } else {
+    sqlite3_bind_int(statement, 2, static_cast<int>(change.amount));
+  }
+  int stored = static_cast<int>(change.amount);
+  int rc = sqlite3_step(statement);
+  if (rc == SQLITE_ROW) {
+    stored = sqlite3_column_int(statement, 0);
+    rc = sqlite3_step(statement);  // the commit comes when the statement is done
+  }
+  if (rc != SQLITE_DONE)
+    throw std::runtime_error("cannot save '" + change.key + "' to '" + path_ + "': " + ErrorText());
+  return stored;
+}
+
+std::map<std::string, int> SqliteStore::Apply(const std::vector<Change>& changes) {
+  for (const Change& change : changes) RequireWritable(change.key);
+  // IMMEDIATE takes the write lock at once, so no other copy writes between
+  // the changes.
+  if (sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+    throw std::runtime_error("cannot save to '" + path_ + "': " + ErrorText());
+  std::map<std::string, int> stored;
+  try {
+    for (const Change& change : changes) stored[change.key] = RunChange(change);
+    if (sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+      throw std::runtime_error("cannot save to '" + path_ + "': " + ErrorText());
+  } catch (...) {
+    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  return stored;
 }
 
 std::map<std::string, int> SqliteStore::All() const {
-  ResetOnExit reset(all_.get());
   std::map<std::string, int> values;
+  if (!all_) return values;
+  ResetOnExit reset(all_.get());
   int rc;
   while ((rc = sqlite3_step(all_.get())) == SQLITE_ROW) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(all_.get(), 0));
     const int size = sqlite3_column_bytes(all_.get(), 0);
-    values.emplace(std::string(text ? text : "", static_cast<std::size_t>(size)), sqlite3_column_int(all_.get(), 1));
+    std::string key(text ? text : "", static_cast<std::size_t>(size));
+    if (sqlite3_column_type(all_.get(), 1) == SQLITE_NULL) continue;
+    const int value = ReadValue(all_.get(), 1, key);
+    values.emplace(std::move(key), value);
   }
   if (rc != SQLITE_DONE) throw std::runtime_error("cannot read the store '" + path_ + "': " + ErrorText());
   return values;

@@ -1,0 +1,134 @@
+#include "platform/engine/PersistentStore.h"
+
+#include <exception>
+#include <utility>
+
+namespace engine {
+
+PersistentStore::PersistentStore(std::unique_ptr<SqliteStore> file, Opener open, std::map<std::string, int> known)
+    : file_(std::move(file)), open_(std::move(open)), known_(std::move(known)) {}
+
+PersistentStore::~PersistentStore() { Save(); }
+
+void PersistentStore::AttachLog(StoreLog log) {
+  log_ = std::move(log);
+  if (file_) file_->AttachLog(log_);
+}
+
+void PersistentStore::Note(const std::string& line) const {
+  if (log_) log_(line);
+}
+
+void PersistentStore::Failed(const std::string& why) {
+  if (failing_) return;
+  failing_ = true;
+  Note("Store: cannot save: " + why + "; the game goes on with its values in memory and saves them when it can");
+}
+
+std::optional<int> PersistentStore::Read(const std::string& key) const {
+  if (file_) {
+    try {
+      const std::optional<int> value = file_->Find(key);
+      if (value)
+        known_[key] = *value;
+      else
+        known_.erase(key);
+      read_failing_ = false;
+      return value;
+    } catch (const std::exception& e) {
+      if (!read_failing_) Note("Store: " + std::string(e.what()) + "; going on with the last value known");
+      read_failing_ = true;
+    }
+  }
+  const auto it = known_.find(key);
+  return it == known_.end() ? std::nullopt : std::optional<int>(it->second);
+}
+
+int PersistentStore::GetInt(const std::string& key, int default_value) const {
+  // A value held back is newer than the file's.
+  if (unsaved_.count(key) != 0) return known_.at(key);
+  return Read(key).value_or(default_value);
+}
+
+bool PersistentStore::HasKey(const std::string& key) const {
+  return unsaved_.count(key) != 0 || Read(key).has_value();
+}
+
+std::map<std::string, int> PersistentStore::All() const {
+  if (!file_) return known_;
+  std::map<std::string, int> values;
+  try {
+    values = file_->All();
+    read_failing_ = false;
+  } catch (const std::exception& e) {
+    if (!read_failing_) Note("Store: " + std::string(e.what()) + "; going on with the last values known");
+    read_failing_ = true;
+    return known_;
+  }
+  for (const auto& [key, unsaved] : unsaved_) values[key] = known_.at(key);
+  for (const auto& [key, value] : values) known_[key] = value;
+  return values;
+}
+
+void PersistentStore::SetInt(const std::string& key, int value) {
+  known_[key] = value;
+  unsaved_[key] = Unsaved{};
+  Save();
+}
+
+int PersistentStore::AddInt(const std::string& key, std::int64_t delta, int default_value, int lowest, int highest) {
+  if (file_ && unsaved_.empty()) {
+    try {
+      const int value = file_->AddInt(key, delta, default_value, lowest, highest);
+      known_[key] = value;
+      return value;
+    } catch (const std::exception& e) {
+      Failed(e.what());
+    }
+  }
+  const int before = GetInt(key, default_value);
+  const int after = BoundedSum(before, delta, lowest, highest);
+  known_[key] = after;
+  auto [it, added] = unsaved_.try_emplace(key, Unsaved{true, 0, default_value, lowest, highest});
+  // Only what this sum changed is held, so that the file's own value (with
+  // another copy's sums) is kept when it is saved; a value set outright
+  // stays set outright.
+  if (it->second.add) it->second.delta += after - before;
+  Save();
+  return known_.at(key);
+}
+
+bool PersistentStore::Save() {
+  if (unsaved_.empty()) return true;
+  if (!file_) {
+    if (!open_) return false;
+    try {
+      file_ = open_();
+      file_->AttachLog(log_);
+    } catch (const std::exception& e) {
+      Failed(e.what());
+      return false;
+    }
+  }
+  std::vector<SqliteStore::Change> changes;
+  for (const auto& [key, unsaved] : unsaved_) {
+    if (unsaved.add)
+      changes.push_back({key, unsaved.delta, true, unsaved.default_value, unsaved.lowest, unsaved.highest});
+    else
+      changes.push_back({.key = key, .amount = known_.at(key)});
+  }
+  try {
+    for (const auto& [key, value] : file_->Apply(changes)) known_[key] = value;
+  } catch (const std::exception& e) {
+    Failed(e.what());
+    return false;
+  }
+  unsaved_.clear();
+  if (failing_) {
+    failing_ = false;
+    Note("Store: saving again; every value held in memory is saved");
+  }
+  return true;
+}
+
+}  // namespace engine
