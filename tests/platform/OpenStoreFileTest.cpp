@@ -28,6 +28,12 @@ std::vector<std::string> Names(const std::string& folder) {
   return names;
 }
 
+engine::StoreFileOptions QuickToGiveUp() {
+  engine::StoreFileOptions options;
+  options.busy_timeout = std::chrono::milliseconds(50);
+  return options;
+}
+
 // A store that saves to its file (rather than holding its values in memory).
 bool IsFileStore(const engine::IntStore& store) {
   const auto* persistent = dynamic_cast<const engine::PersistentStore*>(&store);
@@ -131,7 +137,7 @@ TEST(OpenStoreFileTest, AStoreHeldByAnotherCopyIsLeftAloneAndTheRunKeepsValuesIn
   engine::OpenStoreFile(path).store->SetInt("Money", 7777);
   {
     const auto hold = testing_support::HoldExclusively(path);
-    const engine::OpenedStore opened = engine::OpenStoreFile(path, {.busy_timeout = std::chrono::milliseconds(50)});
+    const engine::OpenedStore opened = engine::OpenStoreFile(path, QuickToGiveUp());
     EXPECT_FALSE(IsFileStore(*opened.store));
     ASSERT_EQ(opened.log_lines.size(), 1u);
     EXPECT_NE(opened.log_lines[0].find("in memory only"), std::string::npos) << opened.log_lines[0];

@@ -1,0 +1,66 @@
+// Feeds arbitrary bytes to the store loader as the content of a store file.
+// Every input must give a store that works (reads, adds within the bounds,
+// sets) without throwing, and a file that is moved aside must hold exactly
+// the bytes that were found.
+#include <unistd.h>
+
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/engine/OpenStoreFile.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// A folder of this process's own, in memory where the system has one, so
+// that the store's syncs cost nothing.
+const std::string& Folder() {
+  static const std::string folder = [] {
+    std::string base = fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path().string();
+    std::string pattern = base + "/fivecard-store-fuzz-XXXXXX";
+    if (!mkdtemp(pattern.data())) std::abort();
+    return pattern;
+  }();
+  return folder;
+}
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string& folder = Folder();
+  for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+  const std::string path = folder + "/store.db";
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  std::ofstream(path, std::ios::binary) << bytes;
+
+  {
+    engine::StoreFileOptions options;
+    options.busy_timeout = std::chrono::milliseconds(0);
+    engine::OpenedStore opened = engine::OpenStoreFile(path, options);
+    engine::IntStore& store = *opened.store;
+    store.GetInt("Money", 1000);
+    store.All();
+    const int money = store.AddInt("Money", 250, 1000, 0, INT_MAX);
+    if (money < 0) __builtin_trap();
+    store.SetInt("IsSound", 0);
+    if (store.GetInt("IsSound", 1) != 0) __builtin_trap();
+    if (store.GetInt("Money", 1000) != money) __builtin_trap();
+  }
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    const bool companion = name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal");
+    if (name.find(".broken-") != std::string::npos && !companion && Slurp(entry.path()) != bytes) __builtin_trap();
+  }
+  return 0;
+}

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "runner/StoreSetup.h"
+#include "support/FivecardProcess.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using nlohmann::json;
+
+// What the results panel says a game paid, summed over its opponents.
+long Won(const json& dump) {
+  long won = 0;
+  for (const auto& [id, result] : dump["table"]["results"].items())
+    won += result["water"].get<long>() * result["moneyPerWater"].get<long>();
+  return won;
+}
+
+TEST(TwoCopiesTest, TwoCopiesPlayingOnOneFolderKeepEverySettlementOfBoth) {
+  testing_support::TempFolder folder;
+  const std::string data = folder / "data";
+  constexpr long kStart = 1'000'000;  // far from either bound at the smallest stake
+  runner::OpenGameStore(data).store->SetInt("Money", kStart);
+
+  // Games back to back, each ending in a dump of its three results.
+  constexpr int kGames = 40;
+  std::string script;
+  for (int game = 0; game < kGames; ++game)
+    script +=
+        "wait 0.1\ntap seat0_down0\ntap seat0_down1\ntap seat1\ntap seat2\ntap seat3\nwait 1.3\ndump\n"
+        "tap AdInterstitialClose\nwait 0.2\ntap button_play_again\nwait 0.4\n";
+  script += "quit\n";
+
+  std::vector<std::unique_ptr<testing_support::FivecardProcess>> copies;
+  for (const char* seed : {"1", "2"}) {
+    const std::string name = std::string("copy") + seed;
+    copies.push_back(std::make_unique<testing_support::FivecardProcess>(
+        data, std::vector<std::string>{"--seed", seed, "--screen", "GamePlay", "--stake", "0"}, folder / (name + ".out"),
+        folder / (name + ".err")));
+  }
+  for (const auto& copy : copies) copy->Send(script);  // both play at once
+
+  long settled = 0;
+  for (const auto& copy : copies) {
+    EXPECT_EQ(copy->Finish(), 0) << copy->errors();
+    const std::vector<json> dumps = copy->dumps();
+    ASSERT_EQ(dumps.size(), static_cast<std::size_t>(kGames)) << copy->errors();
+    for (const json& dump : dumps) {
+      ASSERT_EQ(dump["table"]["results"].size(), 3u);
+      settled += Won(dump);
+    }
+  }
+  EXPECT_EQ(runner::OpenGameStore(data).store->GetInt("Money", 0), kStart + settled);
+}
+
+}  // namespace
