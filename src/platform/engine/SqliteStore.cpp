@@ -97,7 +97,10 @@ SqliteStore::SqliteStore(const std::string& path, std::chrono::milliseconds busy
   // Nothing is written before the file is known to be new or ours: another
   // program's database, or a damaged store, is refused as it was found.
   const bool is_new = IsNewFile();
-  if (const std::string check = QueryText("PRAGMA quick_check"); check != "ok")
+  // The whole check, not the quick one: a store is a few rows, and the quick
+  // check passes rows out of key order, in which a write can land where no
+  // read finds it.
+  if (const std::string check = QueryText("PRAGMA integrity_check"); check != "ok")
     throw OpenError("'" + path + "' failed its check: " + check, true);
   if (read_only_) {
     if (!is_new) {
