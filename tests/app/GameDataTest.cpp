@@ -5,7 +5,10 @@
 
 #include "app/GameData.h"
 #include "platform/engine/Api.h"
+#include "platform/engine/OpenStoreFile.h"
 #include "support/HeadlessTest.h"
+#include "support/StoreFiles.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -147,6 +150,44 @@ TEST(GameDataLifetime, ANewEngineGetsAFreshInstance) {
   GameData& data = GameData::Instane();
   EXPECT_EQ(data.Money(), 1000);
   EXPECT_EQ(engine::Current().FindObject("GameData"), &data.host());
+}
+
+// A store file of this game holding money no check let through (written by
+// another tool): the money read is in range, and adding to it stays there.
+TEST(GameDataStoredValues, MoneyOutOfRangeOrTextIsBroughtIntoRangeWithALogLine) {
+  struct Case {
+    const char* stored;  // as SQL
+    int money;
+    int after_win;  // after AddMoney(100)
+  };
+  const Case cases[] = {
+      {"1099511627776", 2147483647, 2147483647},
+      {"-1099511627776", 0, 100},
+      {"-5", 0, 100},
+      {"'abc'", 0, 100},
+      {"'2500'", 2500, 2600},
+      {"12.75", 12, 112},
+  };
+  for (const Case& c : cases) {
+    testing_support::TempFolder folder;
+    const std::string path = folder / "store.db";
+    { engine::SqliteStore(path).SetInt("Money", 1); }
+    testing_support::ExecSql(path, std::string("DROP TABLE ints; CREATE TABLE ints (key TEXT PRIMARY KEY, value);"
+                                               " INSERT INTO ints VALUES ('Money', ") +
+                                       c.stored + ")");
+    engine::HeadlessBackend backend;
+    engine::EngineOptions options;
+    options.echo_log = false;
+    engine::Engine engine(backend, engine::OpenStoreFile(path).store, options);
+    GameData& data = GameData::Instane();
+    EXPECT_EQ(data.Money(), c.money) << c.stored;
+    EXPECT_EQ(data.Money(), c.money) << c.stored;
+    EXPECT_FALSE(engine.log().lines().empty()) << c.stored << ": a line says what was found";
+    const std::size_t lines = engine.log().lines().size();
+    EXPECT_LE(lines, 2u) << c.stored << ": said once, not at every read";
+    data.AddMoney(100);
+    EXPECT_EQ(data.Money(), c.after_win) << c.stored;
+  }
 }
 
 }  // namespace

@@ -6,12 +6,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +70,94 @@ TEST(SqliteStoreTest, ReopeningKeepsEveryValue) {
   }
   engine::SqliteStore again(path);
   EXPECT_EQ(again.All(), (std::map<std::string, int>{{"IsSound", 0}, {"Money", -5}}));
+}
+
+TEST(SqliteStoreTest, AddKeepsTheSumWithinItsBoundsLikeTheMemoryStore) {
+  struct Case {
+    const char* name;
+    std::optional<int> stored;
+    std::int64_t delta;
+    int expected;  // with the default 1000 and bounds 0..INT_MAX
+  };
+  const Case cases[] = {
+      {"an absent key adds to its default", std::nullopt, 250, 1250},
+      {"a win", 5000, 300, 5300},
+      {"a loss", 5000, -300, 4700},
+      {"a loss beyond the money stops at 0", 5000, -6000, 0},
+      {"a win beyond the largest amount stops there", INT_MAX - 10, 100, INT_MAX},
+      {"a stored negative counts as 0", -250, 100, 100},
+      {"a delta past 64 bits of money", 7, INT64_MAX, INT_MAX},
+      {"the most negative delta", 7, INT64_MIN, 0},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    engine::SqliteStore file(folder / "store.db");
+    engine::MemoryStore memory;
+    for (engine::IntStore* store : std::initializer_list<engine::IntStore*>{&file, &memory}) {
+      if (c.stored) store->SetInt("Money", *c.stored);
+      EXPECT_EQ(store->AddInt("Money", c.delta, 1000, 0, INT_MAX), c.expected) << c.name;
+      EXPECT_EQ(store->GetInt("Money", 1000), c.expected) << c.name;
+    }
+  }
+}
+
+TEST(SqliteStoreTest, ValuesThatAreNoIntsAreBroughtIntoRangeNeverWrappedAndReportedOncePerKey) {
+  TempFolder folder;
+  const std::string path = folder / "store.db";
+  { engine::SqliteStore(path).SetInt("Money", 1); }
+  // A table of this game's store written by something that did not check.
+  ExecSql(path,
+          "DROP TABLE ints; CREATE TABLE ints (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+          " INSERT INTO ints VALUES ('Money', 1099511627776), ('Debt', -1099511627776), ('Word', 'abc'),"
+          " ('Digits', '5000'), ('Fraction', 3.7), ('Plain', 42)");
+  engine::SqliteStore store(path);
+  std::vector<std::string> lines;
+  store.AttachLog([&lines](std::string_view line) { lines.emplace_back(line); });
+  const std::map<std::string, int> expected{{"Debt", INT_MIN}, {"Digits", 5000}, {"Fraction", 3},
+                                            {"Money", INT_MAX},  {"Plain", 42},     {"Word", 0}};
+  for (const auto& [key, value] : expected) EXPECT_EQ(store.GetInt(key, -9), value) << key;
+  EXPECT_EQ(store.All(), expected);
+  ASSERT_EQ(lines.size(), 5u) << "one line for each value that is not an int, however often it is read";
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "Store: 'Money' holds '1099511627776', not an integer from -2147483648 to 2147483647; read as "
+                      "2147483647"),
+            lines.end());
+  EXPECT_EQ(store.AddInt("Money", -7, 1000, 0, INT_MAX), INT_MAX - 7) << "an add starts from the value read";
+  EXPECT_EQ(store.AddInt("Word", 5, 1000, 0, INT_MAX), 5);
+}
+
+TEST(SqliteStoreTest, ReadOnlyAccessReadsTheNewestCommitsAndWritesNothing) {
+  TempFolder folder;
+  const std::string path = folder / "store.db";
+  const std::string copy = folder / "copy/store.db";
+  std::filesystem::create_directory(folder / "copy");
+  {
+    engine::SqliteStore store(path);
+    store.SetInt("Money", 5000);
+    store.SetInt("Money", 7777);
+    // While it is open, the last commits are in its log only: a copy taken
+    // now is what a kill would leave.
+    for (const char* suffix : {"", "-wal"})
+      std::filesystem::copy_file(path + suffix, copy + suffix);
+  }
+  const std::string bytes = testing_support::ReadText(copy);
+  const std::string log = testing_support::ReadText(copy + "-wal");
+  {
+    engine::SqliteStore read_only(copy, engine::SqliteStore::kBusyTimeout, engine::SqliteStore::Access::ReadOnly);
+    EXPECT_EQ(read_only.GetInt("Money", 1000), 7777);
+    EXPECT_THROW(read_only.SetInt("Money", 1), std::runtime_error);
+    EXPECT_THROW(read_only.AddInt("Money", 1, 1000, 0, INT_MAX), std::runtime_error);
+  }
+  EXPECT_EQ(testing_support::ReadText(copy), bytes);
+  EXPECT_EQ(testing_support::ReadText(copy + "-wal"), log);
+  EXPECT_FALSE(std::filesystem::exists(copy + "-shm")) << "no shared index is made";
+
+  // A store closed cleanly has no log; reading it makes none.
+  const std::string clean = folder / "store.db";
+  engine::SqliteStore read_only(clean, engine::SqliteStore::kBusyTimeout, engine::SqliteStore::Access::ReadOnly);
+  EXPECT_EQ(read_only.All(), (std::map<std::string, int>{{"Money", 7777}}));
+  EXPECT_FALSE(std::filesystem::exists(clean + "-wal"));
+  EXPECT_FALSE(std::filesystem::exists(clean + "-shm"));
 }
 
 // Files the store must refuse as damaged or not its own.
