@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "runner/StoreSetup.h"
+#include "support/FivecardProcess.h"
+#include "support/SmallFilesystem.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+long Won(const json& dump) {
+  long won = 0;
+  for (const auto& [id, result] : dump["table"]["results"].items())
+    won += result["water"].get<long>() * result["moneyPerWater"].get<long>();
+  return won;
+}
+
+std::string ShownMoney(const json& dump) {
+  for (const json& element : dump["elements"]) {
+    std::vector<const json*> stack{&element};
+    while (!stack.empty()) {
+      const json* e = stack.back();
+      stack.pop_back();
+      if ((*e)["name"] == "money_text") return (*e).value("text", "");
+      if (e->contains("children"))
+        for (const json& child : (*e)["children"]) stack.push_back(&child);
+    }
+  }
+  return "";
+}
+
+long Count(const std::string& text, const std::string& part) {
+  long n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// The real program on a real disk with no room left: the store is read, not
+// moved aside; the game goes on; and once there is room again, the next
+// settlement saves everything won meanwhile.
+TEST(FullDiskTest, TheGameRunsOnAFullDiskAndSavesEverythingOnceThereIsRoom) {
+  testing_support::TempFolder folder;
+  fs::create_directory(folder / "disk");
+  testing_support::SmallFilesystem disk(folder / "disk", 512 * 1024);
+  if (!disk.reason_unavailable().empty()) GTEST_SKIP() << disk.reason_unavailable();
+  const std::string data = folder / "disk/data";
+  runner::OpenGameStore(data).store->SetInt("Money", 50'000);
+  disk.Fill();
+
+  testing_support::FivecardProcess game(data, {"--seed", "3", "--screen", "GamePlay", "--stake", "0"},
+                                        folder / "out.txt", folder / "err.txt");
+  game.Send("wait 0.1\ndump\n");
+  ASSERT_TRUE(game.WaitForDumps(1)) << game.errors();
+  EXPECT_EQ(game.dumps()[0]["store"]["Money"], 50'000) << "the money on the full disk is read";
+  EXPECT_EQ(ShownMoney(game.dumps()[0]), "50,000៛");
+
+  game.Send("tap seat0_down0\ntap seat0_down1\ntap seat1\ntap seat2\ntap seat3\nwait 1.3\ndump\n");
+  ASSERT_TRUE(game.WaitForDumps(2)) << game.errors();
+  const json first = game.dumps()[1];
+  const long after_first = 50'000 + Won(first);
+  EXPECT_EQ(first["store"]["Money"], after_first) << "the game goes on with what it won";
+
+  disk.Unfill();
+  game.Send(
+      "tap AdInterstitialClose\nwait 0.2\ntap button_play_again\nwait 0.5\n"
+      "tap seat0_down0\ntap seat0_down1\ntap seat1\ntap seat2\ntap seat3\nwait 1.3\ndump\nquit\n");
+  EXPECT_EQ(game.Finish(), 0) << game.errors();
+  ASSERT_EQ(game.dumps().size(), 3u) << game.errors();
+  const long expected = after_first + Won(game.dumps()[2]);
+
+  const std::string errors = game.errors();
+  EXPECT_EQ(Count(errors, "disk I/O error"), 1) << errors;
+  EXPECT_EQ(Count(errors, "saves them when it can"), 1) << errors;
+  EXPECT_EQ(Count(errors, "saving again"), 1) << errors;
+  for (const auto& entry : fs::directory_iterator(data))
+    EXPECT_EQ(entry.path().filename().string().find(".broken-"), std::string::npos) << entry.path();
+  EXPECT_EQ(runner::OpenGameStore(data).store->GetInt("Money", 0), expected);
+}
+
+}  // namespace
