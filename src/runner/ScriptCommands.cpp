@@ -100,6 +100,16 @@ engine::HostObject& ActiveElement(engine::Engine& engine, const std::string& nam
   return *element;
 }
 
+// The centre of an element a finger could touch: a point off the screen is
+// beyond every modal layer, where no player can tap.
+engine::Vec2 TouchPoint(engine::Engine& engine, const std::string& name) {
+  const engine::Vec2 point = engine::ScreenCenter(ActiveElement(engine, name));
+  const engine::Vec2 size = engine.screenSize();
+  if (point.x < 0 || point.y < 0 || point.x > size.x || point.y > size.y)
+    throw std::runtime_error("'" + name + "' is off the screen");
+  return point;
+}
+
 void Expect(const ScriptCommands::Args& args, std::size_t n, const char* usage) {
   if (args.size() != n) throw std::runtime_error(std::string("usage: ") + usage);
 }
@@ -113,8 +123,8 @@ void RegisterCoreCommands(ScriptCommands& commands) {
   });
   commands.Register("tap", "tap NAME", [](const auto& args, CommandContext& c) {
     Expect(args, 1, "tap NAME");
+    const engine::Vec2 point = TouchPoint(c.engine, args[0]);
     engine::HostObject* element = &ActiveElement(c.engine, args[0]);
-    const engine::Vec2 point = engine::ScreenCenter(*element);
     // Judged before the frame runs: the tap may destroy what it hits (a
     // closed ad, a panel that goes away).
     engine::HostObject* hit = c.engine.eventSystem().HitTest(c.engine, point);
@@ -128,7 +138,7 @@ void RegisterCoreCommands(ScriptCommands& commands) {
   });
   commands.Register("drag", "drag NAME DX DY", [](const auto& args, CommandContext& c) {
     Expect(args, 3, "drag NAME DX DY");
-    const engine::Vec2 from = engine::ScreenCenter(ActiveElement(c.engine, args[0]));
+    const engine::Vec2 from = TouchPoint(c.engine, args[0]);
     const engine::Vec2 by{ParsePixels(args[1]), ParsePixels(args[2])};
     // In steps, as a finger moves, all within the next frame.
     constexpr int kSteps = 10;

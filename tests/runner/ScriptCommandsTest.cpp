@@ -122,6 +122,12 @@ TEST_F(ScriptCommandsTest, TapPressesTheNamedButtonAndReportsACoveringElement) {
   EXPECT_EQ(Run("tap ok"), "error: tap: 'ok' is covered by 'curtain'\n");
   EXPECT_EQ(taps, 1);
 
+  // Beyond the screen's edge no curtain covers it, and no finger reaches it.
+  button.SetAnchoredPosition({-700, 0});
+  EXPECT_EQ(Run("tap ok"), "error: tap: 'ok' is off the screen\n");
+  EXPECT_EQ(Run("drag ok 10 0"), "error: drag: 'ok' is off the screen\n");
+  EXPECT_EQ(taps, 1);
+
   EXPECT_EQ(Run("key back down"), "");
   Frame();
   EXPECT_TRUE(engine().backHeld());
