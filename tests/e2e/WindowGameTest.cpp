@@ -139,10 +139,7 @@ class WindowGameTest : public testing_support::HeadlessTest {
     display_env_ = "DISPLAY=" + display_;
     game_ = std::make_unique<Child>(
         std::vector<std::string>{bin_, "--seed", "7", "--data-dir", folder_ / "data"},
-        // D-Bus, which SDL reaches through X, keeps a buffer to the end: the
-        // game's own leaks are checked in its headless and in-process runs.
-        std::vector<std::string>{display_env_, "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy",
-                                 "ASAN_OPTIONS=detect_leaks=0"},
+        std::vector<std::string>{display_env_, "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy"},
         folder_ / "game.log");
     ASSERT_TRUE(WaitFor([&] { return Slurp(folder_ / "game.log").find("first frame presented") != std::string::npos; },
                         15000ms))
