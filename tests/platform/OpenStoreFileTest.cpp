@@ -20,14 +20,6 @@ using testing_support::ReadText;
 using testing_support::TempFolder;
 using testing_support::WriteText;
 
-// The names in `folder`, sorted.
-std::vector<std::string> Names(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 engine::StoreFileOptions QuickToGiveUp() {
   engine::StoreFileOptions options;
   options.busy_timeout = std::chrono::milliseconds(50);
@@ -53,7 +45,7 @@ TEST(OpenStoreFileTest, CreatesTheFolderAndKeepsValuesBetweenRuns) {
   EXPECT_TRUE(again.log_lines.empty());
   EXPECT_EQ(again.store->GetInt("Money", 1000), 2500);
   again.store.reset();  // an open store has its log and index files beside it
-  EXPECT_EQ(Names(folder / "deep/data"), (std::vector<std::string>{"store.db"}));
+  EXPECT_EQ(testing_support::FolderNames(folder / "deep/data"), (std::vector<std::string>{"store.db"}));
 }
 
 TEST(OpenStoreFileTest, AGarbageFileIsMovedAsideWithItsCompanionsAndTheGameStartsFresh) {
@@ -70,7 +62,7 @@ TEST(OpenStoreFileTest, AGarbageFileIsMovedAsideWithItsCompanionsAndTheGameStart
   EXPECT_EQ(opened.store->GetInt("Money", 1000), 1000);
   opened.store.reset();
 
-  const std::vector<std::string> names = Names(folder.path());
+  const std::vector<std::string> names = testing_support::FolderNames(folder.path());
   ASSERT_EQ(names.size(), 4u) << "the store, the moved file and its two companions";
   const std::string aside = names[1];
   EXPECT_TRUE(std::regex_match(aside, std::regex(R"(store\.db\.broken-\d{8}-\d{6}Z)"))) << aside;
@@ -88,7 +80,7 @@ TEST(OpenStoreFileTest, AGarbageFileIsMovedAsideWithItsCompanionsAndTheGameStart
   WriteText(path, "second garbage");
   ASSERT_EQ(engine::OpenStoreFile(path).log_lines.size(), 1u);
   std::vector<std::string> added;
-  std::ranges::set_difference(Names(folder.path()), names, std::back_inserter(added));
+  std::ranges::set_difference(testing_support::FolderNames(folder.path()), names, std::back_inserter(added));
   ASSERT_EQ(added.size(), 1u);
   EXPECT_EQ(added[0].rfind("store.db.broken-", 0), 0u) << added[0];
   EXPECT_EQ(ReadText(folder / added[0]), "second garbage");
@@ -109,7 +101,7 @@ TEST(OpenStoreFileTest, EveryUnusableKindOfFileIsMovedAsideWhole) {
     EXPECT_EQ(opened.log_lines.size(), 1u) << name;
     EXPECT_TRUE(IsFileStore(*opened.store)) << name;
     opened.store.reset();
-    const std::vector<std::string> names = Names(folder.path());
+    const std::vector<std::string> names = testing_support::FolderNames(folder.path());
     ASSERT_EQ(names.size(), 2u) << name;
     EXPECT_EQ(ReadText(folder / names[1]), bytes) << name;
   }
@@ -142,7 +134,7 @@ TEST(OpenStoreFileTest, AStoreHeldByAnotherCopyIsLeftAloneAndTheRunKeepsValuesIn
     ASSERT_EQ(opened.log_lines.size(), 1u);
     EXPECT_NE(opened.log_lines[0].find("in memory only"), std::string::npos) << opened.log_lines[0];
   }
-  EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"store.db"})) << "nothing was moved";
+  EXPECT_EQ(testing_support::FolderNames(folder.path()), (std::vector<std::string>{"store.db"})) << "nothing was moved";
   EXPECT_EQ(engine::OpenStoreFile(path).store->GetInt("Money", 1000), 7777);
 }
 

@@ -21,14 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::TempFolder;
 
-// The names in `folder`, sorted.
-std::vector<std::string> Names(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 std::vector<std::string> WithoutCompanions(std::vector<std::string> names) {
   std::erase_if(names, [](const std::string& name) { return name.ends_with("-wal") || name.ends_with("-shm"); });
   return names;
@@ -76,7 +68,7 @@ TEST(PersistentStoreTest, AFullDiskAtTheStartLeavesTheFileWhereItIsAndTheGameGoe
   TempFolder folder;
   const std::string path = folder / "store.db";
   MakeStore(path, 5000);
-  const std::vector<std::string> names = Names(folder.path());
+  const std::vector<std::string> names = testing_support::FolderNames(folder.path());
   const std::string bytes = testing_support::ReadText(path);
   testing_support::SimulatedDisk disk;
   disk.SetFull(true);
@@ -88,7 +80,7 @@ TEST(PersistentStoreTest, AFullDiskAtTheStartLeavesTheFileWhereItIsAndTheGameGoe
     EXPECT_NE(full.lines[0].find("saves them when it can"), std::string::npos) << full.lines[0];
     // SQLite may leave an empty log beside it from the attempt to open it
     // for writing; the store itself stays.
-    EXPECT_EQ(WithoutCompanions(Names(folder.path())), names) << "nothing is moved aside";
+    EXPECT_EQ(WithoutCompanions(testing_support::FolderNames(folder.path())), names) << "nothing is moved aside";
     EXPECT_EQ(testing_support::ReadText(path), bytes);
 
     EXPECT_EQ(full.store().GetInt("Money", 1000), 5000) << "the money on the full disk is shown";
@@ -159,7 +151,7 @@ TEST(PersistentStoreTest, AStoreThatCannotBeReadGoesOnWithTheLastValueKnown) {
 
 void ExpectShownButUntouched(const std::string& path, const engine::StoreFileOptions& options) {
   const std::string folder = fs::path(path).parent_path().string();
-  const std::vector<std::string> names = Names(folder);
+  const std::vector<std::string> names = testing_support::FolderNames(folder);
   const FileState before = StateOf(path);
   {
     Opened read_only(path, options);
@@ -175,7 +167,7 @@ void ExpectShownButUntouched(const std::string& path, const engine::StoreFileOpt
     EXPECT_EQ(read_only.lines.size(), 1u) << "said once";
   }
   EXPECT_TRUE(StateOf(path) == before) << "the file keeps its bytes and its time";
-  EXPECT_EQ(Names(folder), names) << "no file is added beside it";
+  EXPECT_EQ(testing_support::FolderNames(folder), names) << "no file is added beside it";
 }
 
 TEST(PersistentStoreTest, AStoreTheProgramMayNotWriteIsShownAndLeftAsItWas) {

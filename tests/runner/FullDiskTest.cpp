@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runner/StoreSetup.h"
+#include "support/BinaryRun.h"
 #include "support/FivecardProcess.h"
 #include "support/SmallFilesystem.h"
 #include "support/TempFolder.h"
@@ -14,13 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-long Won(const json& dump) {
-  long won = 0;
-  for (const auto& [id, result] : dump["table"]["results"].items())
-    won += result["water"].get<long>() * result["moneyPerWater"].get<long>();
-  return won;
-}
 
 std::string ShownMoney(const json& dump) {
   for (const json& element : dump["elements"]) {
@@ -64,7 +58,7 @@ TEST(FullDiskTest, TheGameRunsOnAFullDiskAndSavesEverythingOnceThereIsRoom) {
   game.Send("tap seat0_down0\ntap seat0_down1\ntap seat1\ntap seat2\ntap seat3\nwait 1.3\ndump\n");
   ASSERT_TRUE(game.WaitForDumps(2)) << game.errors();
   const json first = game.dumps()[1];
-  const long after_first = 50'000 + Won(first);
+  const long after_first = 50'000 + testing_support::Winnings(first);
   EXPECT_EQ(first["store"]["Money"], after_first) << "the game goes on with what it won";
 
   disk.Unfill();
@@ -73,7 +67,7 @@ TEST(FullDiskTest, TheGameRunsOnAFullDiskAndSavesEverythingOnceThereIsRoom) {
       "tap seat0_down0\ntap seat0_down1\ntap seat1\ntap seat2\ntap seat3\nwait 1.3\ndump\nquit\n");
   EXPECT_EQ(game.Finish(), 0) << game.errors();
   ASSERT_EQ(game.dumps().size(), 3u) << game.errors();
-  const long expected = after_first + Won(game.dumps()[2]);
+  const long expected = after_first + testing_support::Winnings(game.dumps()[2]);
 
   const std::string errors = game.errors();
   EXPECT_EQ(Count(errors, "disk I/O error"), 1) << errors;

@@ -6,20 +6,13 @@
 #include <vector>
 
 #include "runner/StoreSetup.h"
+#include "support/BinaryRun.h"
 #include "support/FivecardProcess.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 using nlohmann::json;
-
-// What the results panel says a game paid, summed over its opponents.
-long Won(const json& dump) {
-  long won = 0;
-  for (const auto& [id, result] : dump["table"]["results"].items())
-    won += result["water"].get<long>() * result["moneyPerWater"].get<long>();
-  return won;
-}
 
 TEST(TwoCopiesTest, TwoCopiesPlayingOnOneFolderKeepEverySettlementOfBoth) {
   testing_support::TempFolder folder;
@@ -52,7 +45,7 @@ TEST(TwoCopiesTest, TwoCopiesPlayingOnOneFolderKeepEverySettlementOfBoth) {
     ASSERT_EQ(dumps.size(), static_cast<std::size_t>(kGames)) << copy->errors();
     for (const json& dump : dumps) {
       ASSERT_EQ(dump["table"]["results"].size(), 3u);
-      settled += Won(dump);
+      settled += testing_support::Winnings(dump);
     }
   }
   EXPECT_EQ(runner::OpenGameStore(data).store->GetInt("Money", 0), kStart + settled);

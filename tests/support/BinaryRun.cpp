@@ -37,6 +37,13 @@ const nlohmann::json* FindElement(const nlohmann::json& elements, const std::str
   return nullptr;
 }
 
+long Winnings(const nlohmann::json& dump) {
+  long won = 0;
+  for (const auto& [id, result] : dump["table"]["results"].items())
+    won += result["water"].get<long>() * result["moneyPerWater"].get<long>();
+  return won;
+}
+
 BinaryRun RunFivecard(const TempFolder& folder, const std::string& options, const std::string& script) {
   const char* bin = std::getenv("FIVECARD_BIN");
   if (!bin) throw std::runtime_error("FIVECARD_BIN is not set (ctest sets it)");

@@ -22,6 +22,10 @@ struct BinaryRun {
 // or "persistent"), depth first; null when there is none.
 const nlohmann::json* FindElement(const nlohmann::json& elements, const std::string& name);
 
+// What the table's results in `dump` paid the player, summed over the
+// opponents settled: net waters times the stake of each.
+long Winnings(const nlohmann::json& dump);
+
 // Runs the real program (its path is in FIVECARD_BIN, which ctest sets)
 // headless on `script`, with `options` and its saved data in `folder`/data.
 BinaryRun RunFivecard(const TempFolder& folder, const std::string& options, const std::string& script);

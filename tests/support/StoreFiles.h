@@ -2,11 +2,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
 // Helpers for tests that prepare and inspect store files by hand.
 namespace testing_support {
+
+// The names of the files in `folder`, sorted.
+std::vector<std::string> FolderNames(const std::string& folder);
 
 void WriteText(const std::string& path, const std::string& bytes);
 std::string ReadText(const std::string& path);
