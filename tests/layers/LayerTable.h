@@ -56,7 +56,7 @@ inline const std::vector<TestFolder> kTestFolders = {
 // these tools, to run the program and look into its files.
 inline const std::vector<std::string> kTestTools = {"gtest/", "gmock/"};
 inline const std::vector<std::string> kEngineTestTools = {"nlohmann/", "sqlite3.h", "unistd.h", "fcntl.h",
-                                                          "signal.h", "stdlib.h", "sys/"};
+                                                          "signal.h", "stdlib.h", "sys/", "sched.h"};
 
 // clang-format on
 
