@@ -58,10 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   runner::RegisterAdsCommands(commands);
   // Pictures are the renderer's business and would write files wherever the
   // input says: the command's form is checked, nothing is drawn.
-  commands.Register("screenshot", "screenshot FILE.png", [](const runner::ScriptCommands::Args& args,
-                                                              runner::CommandContext&) {
-    if (args.size() != 1) throw std::runtime_error("usage: screenshot FILE.png");
-  });
+  commands.Register("screenshot", "screenshot FILE.png",
+                    [](const runner::ScriptCommands::Args& args, runner::CommandContext&) {
+                      if (args.size() != 1) throw std::runtime_error("usage: screenshot FILE.png");
+                    });
   std::ostringstream out;
   std::ostringstream errors;
   runner::CommandContext context{engine, backend, out};

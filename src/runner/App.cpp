@@ -40,7 +40,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   cli.add_option("--screenshot", options.screenshot,
                  "write the picture to this PNG file and end (headless: after the script, or after 1 s of game time)");
   CLI::Option* stake_option =
-      cli.add_option("--stake", stake, "choose stake level L (0 to 8) as its stake button would, e.g. with --screen GamePlay")
+      cli.add_option("--stake", stake,
+                     "choose stake level L (0 to 8) as its stake button would, e.g. with --screen GamePlay")
           ->check(DecimalUpTo(app::GameData::kStakeLevelCount - 1));
   try {
     cli.parse(argc, argv);

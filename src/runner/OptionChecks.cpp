@@ -24,8 +24,7 @@ std::string DecimalProblem(const std::string& text, std::uint64_t max) {
 }  // namespace
 
 CLI::Validator DecimalUpTo(std::uint64_t max) {
-  return CLI::Validator([max](std::string& text) { return DecimalProblem(text, max); },
-                        "0.." + std::to_string(max));
+  return CLI::Validator([max](std::string& text) { return DecimalProblem(text, max); }, "0.." + std::to_string(max));
 }
 
 CLI::Validator NotEmpty(const std::string& what) {

@@ -5,11 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <climits>
-#include <cstdint>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -113,8 +113,8 @@ TEST(SqliteStoreTest, ValuesThatAreNoIntsAreBroughtIntoRangeNeverWrappedAndRepor
   engine::SqliteStore store(path);
   std::vector<std::string> lines;
   store.AttachLog([&lines](std::string_view line) { lines.emplace_back(line); });
-  const std::map<std::string, int> expected{{"Debt", INT_MIN}, {"Digits", 5000}, {"Fraction", 3},
-                                            {"Money", INT_MAX},  {"Plain", 42},     {"Word", 0}};
+  const std::map<std::string, int> expected{{"Debt", INT_MIN},  {"Digits", 5000}, {"Fraction", 3},
+                                            {"Money", INT_MAX}, {"Plain", 42},    {"Word", 0}};
   for (const auto& [key, value] : expected) EXPECT_EQ(store.GetInt(key, -9), value) << key;
   EXPECT_EQ(store.All(), expected);
   ASSERT_EQ(lines.size(), 5u) << "one line for each value that is not an int, however often it is read";
@@ -137,8 +137,7 @@ TEST(SqliteStoreTest, ReadOnlyAccessReadsTheNewestCommitsAndWritesNothing) {
     store.SetInt("Money", 7777);
     // While it is open, the last commits are in its log only: a copy taken
     // now is what a kill would leave.
-    for (const char* suffix : {"", "-wal"})
-      std::filesystem::copy_file(path + suffix, copy + suffix);
+    for (const char* suffix : {"", "-wal"}) std::filesystem::copy_file(path + suffix, copy + suffix);
   }
   const std::string bytes = testing_support::ReadText(copy);
   const std::string log = testing_support::ReadText(copy + "-wal");

@@ -111,10 +111,23 @@ class Monkey {
     // Now and then a tap that moves a game on, so that games are played
     // to their end often enough to settle.
     if (Chance(40)) {
-      static const std::vector<std::string> kMoves{
-          "button_play", "stake0",  "stake1",  "stake2",           "stake3",         "button_gift",
-          "seat0_down0", "seat0_down1", "seat0_down2", "seat0_down3", "seat0_down4", "seat1",
-          "seat2",       "seat3",       "button_play_again", "AdInterstitialClose", "AdRewardedVideoClose"};
+      static const std::vector<std::string> kMoves{"button_play",
+                                                   "stake0",
+                                                   "stake1",
+                                                   "stake2",
+                                                   "stake3",
+                                                   "button_gift",
+                                                   "seat0_down0",
+                                                   "seat0_down1",
+                                                   "seat0_down2",
+                                                   "seat0_down3",
+                                                   "seat0_down4",
+                                                   "seat1",
+                                                   "seat2",
+                                                   "seat3",
+                                                   "button_play_again",
+                                                   "AdInterstitialClose",
+                                                   "AdRewardedVideoClose"};
       return "tap " + Pick(kMoves);
     }
     const std::size_t roll = Below(100);
@@ -127,11 +140,10 @@ class Monkey {
     if (roll < 76) return roll == 71 ? "key back down" : "key back up";
     if (roll < 81) return Pick(std::vector<std::string>{"dialog confirm", "dialog cancel", "dialog close"});
     if (roll < 84) return "drag " + Pick(names) + " " + Pick(std::vector<std::string>{"-400 0", "300 0", "0 50"});
-    return "ads " + Pick(std::vector<std::string>{"show finished", "show skipped", "show failed", "video ready",
-                                                  "video unready", "video autofill off", "video autofill on",
-                                                  "next-load fail", "next-load rewarded fail", "next-load ok",
-                                                  "next-load interstitial fail", "video supported off",
-                                                  "video supported on"});
+    return "ads " + Pick(std::vector<std::string>{
+                        "show finished", "show skipped", "show failed", "video ready", "video unready",
+                        "video autofill off", "video autofill on", "next-load fail", "next-load rewarded fail",
+                        "next-load ok", "next-load interstitial fail", "video supported off", "video supported on"});
   }
 
  private:
@@ -196,9 +208,9 @@ TEST(MonkeyTest, RandomPlayKeepsEveryRielAccountedFor) {
     ASSERT_LE(stored, INT_MAX) << context();
     const long settled = Settled(money, before, after);
     const bool gift = stored == std::min<long>(settled + kGift, INT_MAX) && before["screen"] == "Menu";
-    ASSERT_TRUE(stored == settled || gift) << "money went from " << money << " to " << stored << "; settlements give "
-                                           << settled << "\n"
-                                           << context();
+    ASSERT_TRUE(stored == settled || gift)
+        << "money went from " << money << " to " << stored << "; settlements give " << settled << "\n"
+        << context();
     const std::string shown = ShownMoney(app->engine());
     if (!shown.empty()) {
       ASSERT_EQ(shown, util::MoneyDisplay(stored)) << context();

@@ -33,8 +33,8 @@ TEST(TwoCopiesTest, TwoCopiesPlayingOnOneFolderKeepEverySettlementOfBoth) {
   for (const char* seed : {"1", "2"}) {
     const std::string name = std::string("copy") + seed;
     copies.push_back(std::make_unique<testing_support::FivecardProcess>(
-        data, std::vector<std::string>{"--seed", seed, "--screen", "GamePlay", "--stake", "0"}, folder / (name + ".out"),
-        folder / (name + ".err")));
+        data, std::vector<std::string>{"--seed", seed, "--screen", "GamePlay", "--stake", "0"},
+        folder / (name + ".out"), folder / (name + ".err")));
   }
   for (const auto& copy : copies) copy->Send(script);  // both play at once
 

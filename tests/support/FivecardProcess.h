@@ -34,8 +34,8 @@ class FivecardProcess {
   std::string errors() const;
 
  private:
-  pid_t pid_ = -1;     // -1 once it has been waited for
-  int status_ = -1;    // its wait status, once it ended
+  pid_t pid_ = -1;   // -1 once it has been waited for
+  int status_ = -1;  // its wait status, once it ended
   int input_ = -1;
   std::string out_file_;
   std::string err_file_;

@@ -29,10 +29,8 @@ std::optional<int> PersistentStore::Read(const std::string& key) const {
   if (file_) {
     try {
       const std::optional<int> value = file_->Find(key);
-      if (value)
-        known_[key] = *value;
-      else
-        known_.erase(key);
+      if (value) known_[key] = *value;
+      else known_.erase(key);
       read_failing_ = false;
       return value;
     } catch (const std::exception& e) {
@@ -50,9 +48,7 @@ int PersistentStore::GetInt(const std::string& key, int default_value) const {
   return Read(key).value_or(default_value);
 }
 
-bool PersistentStore::HasKey(const std::string& key) const {
-  return unsaved_.count(key) != 0 || Read(key).has_value();
-}
+bool PersistentStore::HasKey(const std::string& key) const { return unsaved_.count(key) != 0 || Read(key).has_value(); }
 
 std::map<std::string, int> PersistentStore::All() const {
   if (!file_) return known_;
@@ -114,8 +110,7 @@ bool PersistentStore::Save() {
   for (const auto& [key, unsaved] : unsaved_) {
     if (unsaved.add)
       changes.push_back({key, unsaved.delta, true, unsaved.default_value, unsaved.lowest, unsaved.highest});
-    else
-      changes.push_back({.key = key, .amount = known_.at(key)});
+    else changes.push_back({.key = key, .amount = known_.at(key)});
   }
   try {
     for (const auto& [key, value] : file_->Apply(changes)) known_[key] = value;

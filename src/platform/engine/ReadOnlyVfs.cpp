@@ -134,9 +134,9 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
   auto* real = static_cast<sqlite3_file*>(sqlite3_malloc(g_default->szOsFile));
   if (!real) return SQLITE_NOMEM;
   std::memset(real, 0, static_cast<std::size_t>(g_default->szOsFile));
-  const int read_only = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_DELETEONCLOSE |
-                                   SQLITE_OPEN_EXCLUSIVE)) |
-                        SQLITE_OPEN_READONLY;
+  const int read_only =
+      (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_DELETEONCLOSE | SQLITE_OPEN_EXCLUSIVE)) |
+      SQLITE_OPEN_READONLY;
   const int rc = g_default->xOpen(g_default, name, real, read_only, out_flags);
   if (rc != SQLITE_OK) {
     if (real->pMethods) real->pMethods->xClose(real);

@@ -44,8 +44,7 @@ bool FileAtFault(int code) {
     case SQLITE_FORMAT:
     case SQLITE_ERROR:  // a statement the file's tables cannot serve: another shape
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -197,8 +196,8 @@ int SqliteStore::ReadValue(sqlite3_stmt* statement, int column, const std::strin
   if (type == SQLITE_INTEGER && checked == value) return checked;
   if (log_ && reported_.insert(key).second) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    log_("Store: '" + key + "' holds " + (type == SQLITE_INTEGER ? "" : "the non-integer ") + "'" +
-         (text ? text : "") + "', not an integer from " + std::to_string(std::numeric_limits<int>::min()) + " to " +
+    log_("Store: '" + key + "' holds " + (type == SQLITE_INTEGER ? "" : "the non-integer ") + "'" + (text ? text : "") +
+         "', not an integer from " + std::to_string(std::numeric_limits<int>::min()) + " to " +
          std::to_string(std::numeric_limits<int>::max()) + "; read as " + std::to_string(checked));
   }
   return checked;
