@@ -121,13 +121,13 @@ OpenedStore NotSaving(OpenedStore opened, PersistentStore::Opener open, std::map
 
 OpenedStore OpenStoreFile(const std::string& path, const StoreFileOptions& options) {
   OpenedStore opened;
-  const std::string folder = fs::path(path).parent_path().string();
+  const std::string parent = fs::path(path).parent_path().string();
+  const std::string folder = parent.empty() ? "." : parent;
   const auto writable = options.writable ? options.writable : SystemSaysWritable;
   const auto busy_timeout = options.busy_timeout;
   PersistentStore::Opener open = [path, folder, writable, busy_timeout] {
     if (!writable(path) && fs::exists(path)) throw SqliteStore::OpenError("'" + path + "' is read-only", false);
-    if (!writable(folder.empty() ? "." : folder))
-      throw SqliteStore::OpenError("the folder of '" + path + "' is read-only", false);
+    if (!writable(folder)) throw SqliteStore::OpenError("the folder of '" + path + "' is read-only", false);
     return std::make_unique<SqliteStore>(path, busy_timeout);
   };
   const auto in_memory = [&](const std::string& why) {
@@ -135,13 +135,13 @@ OpenedStore OpenStoreFile(const std::string& path, const StoreFileOptions& optio
                      "Store: " + why + "; this run keeps its values in memory only and saves them when it can");
   };
   try {
-    if (!folder.empty()) files::MakeDirectories(folder);
+    if (!parent.empty()) files::MakeDirectories(parent);
   } catch (const std::exception& e) {
     return in_memory(e.what());
   }
-  FolderLock lock(folder.empty() ? "." : folder, busy_timeout);
+  FolderLock lock(folder, busy_timeout);
   std::error_code ec;
-  if (fs::is_regular_file(path, ec) && (!writable(path) || !writable(folder.empty() ? "." : folder))) {
+  if (fs::is_regular_file(path, ec) && (!writable(path) || !writable(folder))) {
     // Made read-only on purpose, or on a read-only medium: shown, never
     // touched, and never replaced.
     std::optional<std::map<std::string, int>> values = ReadWithoutWriting(path, busy_timeout, opened.log_lines);
