@@ -4,6 +4,9 @@
 // restarts the program on the same folder. After every command the money
 // must be in range, must have changed only by what the table settled or by a
 // finished gift, and the money shown must be the money stored.
+//
+// The seed is fixed, so that a failure repeats; FIVECARD_MONKEY_SEED=N plays
+// another game. A failure names the seed and the commands that led to it.
 #include <gtest/gtest.h>
 
 #include <climits>
