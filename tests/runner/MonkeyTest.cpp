@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameData.h"
 #include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/ui/Text.h"
@@ -166,6 +167,23 @@ long Settled(long money, const json& before, const json& after) {
   return money;
 }
 
+// True when `command` tapped an opponent in the table's last frame: the
+// settlement was made, and the screen switched before any dump could show
+// its result. What it paid is then only known to be a whole number of
+// waters (at most 20 either way) at the table's stake.
+bool SettledInTheLastFrame(long money, long stored, const json& before, const json& after, const std::string& command) {
+  if (!before.contains("table") || after.contains("table")) return false;
+  if (command.size() != 9 || command.rfind("tap seat", 0) != 0 || command[8] < '1' || command[8] > '3') return false;
+  const json& table = before["table"];
+  const int seat = command[8] - '0';
+  if (!table["IsCanOpenAICards"].get<bool>() || table["seats"][seat]["IsChecked"].get<bool>()) return false;
+  const int level = before["store"].value("MoneyPlay", 0);
+  const long stake = app::GameData::kStakes.at(static_cast<std::size_t>(level));
+  for (long waters = -20; waters <= 20; ++waters)
+    if (stored == std::clamp<long>(money + waters * stake, 0, INT_MAX)) return true;
+  return false;
+}
+
 TEST(MonkeyTest, RandomPlayKeepsEveryRielAccountedFor) {
   const char* seed_text = std::getenv("FIVECARD_MONKEY_SEED");
   const std::uint64_t seed = seed_text ? std::strtoull(seed_text, nullptr, 10) : 2026;
@@ -211,14 +229,15 @@ TEST(MonkeyTest, RandomPlayKeepsEveryRielAccountedFor) {
     ASSERT_LE(stored, INT_MAX) << context();
     const long settled = Settled(money, before, after);
     const bool gift = stored == std::min<long>(settled + kGift, INT_MAX) && before["screen"] == "Menu";
-    ASSERT_TRUE(stored == settled || gift)
+    const bool unseen = SettledInTheLastFrame(money, stored, before, after, command);
+    ASSERT_TRUE(stored == settled || gift || unseen)
         << "money went from " << money << " to " << stored << "; settlements give " << settled << "\n"
         << context();
     const std::string shown = ShownMoney(app->engine());
     if (!shown.empty()) {
       ASSERT_EQ(shown, util::MoneyDisplay(stored)) << context();
     }
-    settlements += settled != money;
+    settlements += settled != money || unseen;
     gifts += gift && stored != settled;
     tables += after["screen"] == "GamePlay" && before["screen"] != "GamePlay";
     money = stored;
