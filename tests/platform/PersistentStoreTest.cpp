@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,25 @@ TEST(PersistentStoreTest, AStoreThatCannotBeReadGoesOnWithTheLastValueKnown) {
   disk.SetUnreadable(false);
   EXPECT_EQ(Add(game.store(), 1), 7501);
   EXPECT_EQ(engine::SqliteStore(path).GetInt("Money", 0), 7501);
+}
+
+TEST(PersistentStoreTest, AnAmountHeldWhileTheFileIsAwayStartsFromItsBoundsAsTheFileWouldAdd) {
+  TempFolder folder;
+  const std::string path = folder / "store.db";
+  engine::SqliteStore(path).SetInt("Money", INT_MIN);  // below what money may be
+  bool file_back = false;
+  engine::PersistentStore store(
+      nullptr,
+      [&]() -> std::unique_ptr<engine::SqliteStore> {
+        if (!file_back) throw std::runtime_error("not yet");
+        return std::make_unique<engine::SqliteStore>(path);
+      },
+      {{"Money", INT_MIN}});
+  EXPECT_EQ(Add(store, 250), 250) << "from 0, not from the value below it";
+  file_back = true;
+  store.SetInt("IsSound", 0);
+  EXPECT_TRUE(store.saving());
+  EXPECT_EQ(engine::SqliteStore(path).GetInt("Money", 1000), 250);
 }
 
 // Read-only stores ------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "platform/engine/PersistentStore.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -82,14 +83,15 @@ int PersistentStore::AddInt(const std::string& key, std::int64_t delta, int defa
       Failed(e.what());
     }
   }
-  const int before = GetInt(key, default_value);
+  // The sum starts from the value within its bounds, as the file's add does.
+  const int before = std::clamp(GetInt(key, default_value), lowest, highest);
   const int after = BoundedSum(before, delta, lowest, highest);
   known_[key] = after;
   auto [it, added] = unsaved_.try_emplace(key, Unsaved{true, 0, default_value, lowest, highest});
   // Only what this sum changed is held, so that the file's own value (with
   // another copy's sums) is kept when it is saved; a value set outright
   // stays set outright.
-  if (it->second.add) it->second.delta += after - before;
+  if (it->second.add) it->second.delta += std::int64_t{after} - before;
   Save();
   return known_.at(key);
 }
