@@ -180,6 +180,12 @@ std::vector<UnusableFile> UnusableFiles() {
          { engine::SqliteStore(path).SetInt("Money", 1); }
          ExecSql(path, "DROP TABLE ints; CREATE TABLE ints (key TEXT, amount REAL)");
        }},
+      {"a store table of another shape in a file that never used a log",
+       [](const std::string& path) {
+         ExecSql(path,
+                 "PRAGMA application_id=1178817619; PRAGMA user_version=1;"
+                 " CREATE TABLE ints (key TEXT PRIMARY KEY, amount INTEGER)");
+       }},
       {"a store with a damaged page",
        [](const std::string& path) {
          { engine::SqliteStore(path).SetInt("Money", 1); }

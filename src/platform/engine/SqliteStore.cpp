@@ -101,20 +101,23 @@ SqliteStore::SqliteStore(const std::string& path, std::chrono::milliseconds busy
   // read finds it.
   if (const std::string check = QueryText("PRAGMA integrity_check"); check != "ok")
     throw OpenError("'" + path + "' failed its check: " + check, true);
-  if (read_only_) {
-    if (!is_new) {
-      get_ = Prepare(kSelectOne);
-      all_ = Prepare(kSelectAll);
-    }
-    return;
-  }
+  // A table of another shape fails to serve the statements: found out
+  // before the switch to the write-ahead log writes the file's header.
+  if (!is_new) PrepareStatements();
+  if (read_only_) return;
   UseWriteAheadLog();
-  if (is_new) CreateSchema();
+  if (is_new) {
+    CreateSchema();
+    PrepareStatements();
+  }
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+void SqliteStore::PrepareStatements() {
   get_ = Prepare(kSelectOne);
   set_ = Prepare(kUpsert);
   add_ = Prepare(kAdd);
   all_ = Prepare(kSelectAll);
-  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
 SqliteStore::~SqliteStore() = default;

@@ -102,6 +102,7 @@ class SqliteStore final : public IntStore {
   bool IsNewFile();
   void UseWriteAheadLog();
   void CreateSchema();
+  void PrepareStatements();
   void Exec(const char* sql);
   std::string QueryText(const char* sql);
   Statement Prepare(const char* sql);
