@@ -154,13 +154,12 @@ TEST(PersistentStoreTest, AnAmountHeldWhileTheFileIsAwayStartsFromItsBoundsAsThe
   const std::string path = folder / "store.db";
   engine::SqliteStore(path).SetInt("Money", INT_MIN);  // below what money may be
   bool file_back = false;
-  engine::PersistentStore store(
-      nullptr,
-      [&]() -> std::unique_ptr<engine::SqliteStore> {
-        if (!file_back) throw std::runtime_error("not yet");
-        return std::make_unique<engine::SqliteStore>(path);
-      },
-      {{"Money", INT_MIN}});
+  engine::PersistentStore store(nullptr,
+                                [&]() -> std::unique_ptr<engine::SqliteStore> {
+                                  if (!file_back) throw std::runtime_error("not yet");
+                                  return std::make_unique<engine::SqliteStore>(path);
+                                },
+                                {{"Money", INT_MIN}});
   EXPECT_EQ(Add(store, 250), 250) << "from 0, not from the value below it";
   file_back = true;
   store.SetInt("IsSound", 0);

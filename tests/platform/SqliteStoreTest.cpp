@@ -169,7 +169,9 @@ std::vector<UnusableFile> UnusableFiles() {
   return {
       {"garbage bytes", [](const std::string& path) { testing_support::WriteText(path, "not a database\n"); }},
       {"another program's database",
-       [](const std::string& path) { ExecSql(path, "CREATE TABLE notes (line TEXT); INSERT INTO notes VALUES ('hi')"); }},
+       [](const std::string& path) {
+         ExecSql(path, "CREATE TABLE notes (line TEXT); INSERT INTO notes VALUES ('hi')");
+       }},
       {"a store of a later version",
        [](const std::string& path) {
          { engine::SqliteStore(path).SetInt("Money", 1); }

@@ -73,7 +73,9 @@ TEST(EarlyTapTest, TheTableTakesItsBackButtonAndKeyBeforeItsFirstFrame) {
     const char* script;
   } cases[] = {
       {"back button at once", "tap button_back\nwait 0.5\ndump\nquit\n"},
-      {"back key at once", "key back down\nwait 0.02\nkey back up\nwait 0.5\ndump\nquit\n"},
+      // A press from the first frame on is safe; the next press leaves.
+      {"back key at once, then again",
+       "key back down\nwait 0.02\nkey back up\nwait 0.1\nkey back down\nwait 0.1\nkey back up\nwait 0.5\ndump\nquit\n"},
       {"a stake, then back at once", "tap button_play\nwait 0.4\ntap stake0\ntap button_back\nwait 0.5\ndump\nquit\n"},
   };
   for (const auto& c : cases) {

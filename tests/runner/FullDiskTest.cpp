@@ -17,17 +17,8 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 std::string ShownMoney(const json& dump) {
-  for (const json& element : dump["elements"]) {
-    std::vector<const json*> stack{&element};
-    while (!stack.empty()) {
-      const json* e = stack.back();
-      stack.pop_back();
-      if ((*e)["name"] == "money_text") return (*e).value("text", "");
-      if (e->contains("children"))
-        for (const json& child : (*e)["children"]) stack.push_back(&child);
-    }
-  }
-  return "";
+  const json* text = testing_support::FindElement(dump["elements"], "money_text");
+  return text ? text->value("text", "") : "";
 }
 
 long Count(const std::string& text, const std::string& part) {
