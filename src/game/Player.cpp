@@ -116,6 +116,12 @@ void Player::SetDataCardUpToCardDown() {
   }
   PlayerDownData.cardList.clear();
   PlayerUpData.cardList.clear();
+  // The player's boom belongs to the arrangement just taken back: the next
+  // one is judged afresh. An opponent's four of a kind is its own for the game.
+  if (pLAYERTYPE == PLAYERTYPE::PLAYER) {
+    IsBoom = false;
+    if (ImageGrown) ImageGrown->SetActive(false);
+  }
 }
 
 void Player::ShowAlert(int total_water) {

@@ -52,6 +52,8 @@ class Player final : public engine::Component {
   PlayerData PlayerUpData;
   PlayerData PlayerDownData;
   engine::Text* descriptionText = nullptr;  // the result label; its parent is the label's frame
+  // The seat is a boom: an opponent from its four of a kind or its opening,
+  // the player from the arrangement made last (cleared when it is taken back).
   bool IsBoom = false;
 
   // The scoring rules, as the seat's callers name them.

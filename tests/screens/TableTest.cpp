@@ -148,6 +148,35 @@ TEST_F(TableTest, ThePlayersBoomIsAnnouncedWhenTheArrangementIsComplete) {
   EXPECT_TRUE(shown("seat0_boom"));
 }
 
+// The boom is the arrangement's: taken back, it goes with the cards, and
+// the next arrangement is judged on its own.
+TEST_F(TableTest, ThePlayersBoomFollowsTheArrangementMadeLast) {
+  struct Case {
+    const char* what;
+    int first, second;  // the second arrangement
+    bool boom;
+    int waters;  // against 9P 10B 12T (NUM_9) / 2H 3P (NUM_5)
+  };
+  const Case cases[] = {
+      {"rearranged without a boom: both groups lose", 2, 3, false, -2},
+      {"the same boom again: both groups' waters", 3, 4, true, 5 + 1},
+  };
+  for (const Case& c : cases) {
+    OpenTable(10000, 0);
+    Deal({"7P 7B 7T 4H 4P", "9P 10B 12T 2H 3P", "1B 2T 3H 4P 5B", "1B 2T 3H 4P 5B"});
+    MoveUp(3, 4);  // down 7 7 7 (SAM), up 4 4 (NUM_8): a boom
+    ASSERT_TRUE(seat(0).IsBoom) << c.what;
+    Tap("seat0_up0");
+    EXPECT_FALSE(seat(0).IsBoom) << c.what;
+    EXPECT_FALSE(shown("seat0_boom")) << c.what;
+    MoveUp(c.first, c.second);
+    EXPECT_EQ(seat(0).IsBoom, c.boom) << c.what;
+    EXPECT_EQ(shown("seat0_boom"), c.boom) << c.what;
+    Tap("seat1");
+    EXPECT_EQ(table().keyValuePairs.at(1).water, c.waters) << c.what;
+  }
+}
+
 TEST_F(TableTest, TheResultsPanelComesOneSecondAfterTheThirdOpening) {
   OpenTable(1000, 0);
   // The player: down 11 12 13 (ONG3, 3 waters), up 3 4 mixed (NUM_7, 1 water).
