@@ -226,7 +226,7 @@ void GameManager::Settle(Player& opponent, bool opponent_boom) {
                                       {opponent.PlayerDownData, opponent.PlayerUpData, opponent_boom});
   if (opponent.descriptionText) {
     if (engine::HostObject* frame = opponent.descriptionText->host().parent()) frame->SetActive(true);
-    opponent.descriptionText->set_text(Settlement::ResultText(waters, stake));
+    opponent.descriptionText->set_text(Settlement::LabelText(waters, stake));
   }
   opponent.ShowAlert(waters);
   keyValuePairs.insert_or_assign(opponent.ID, GameOverData{waters, stake});

@@ -19,4 +19,9 @@ std::string RielText(std::int64_t amount) { return FormatMoney(amount) + kRielSi
 
 std::string MoneyDisplay(std::int64_t money) { return money <= 0 ? std::string("0") + kRielSign : RielText(money); }
 
+std::string SignedRielText(std::int64_t amount) {
+  if (amount == 0) return std::string("0") + kRielSign;
+  return (amount > 0 ? "+" : "") + RielText(amount);
+}
+
 }  // namespace util

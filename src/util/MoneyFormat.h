@@ -21,4 +21,8 @@ std::string RielText(std::int64_t amount);
 // RielText, but 0 or less reads "0៛" rather than a bare sign.
 std::string MoneyDisplay(std::int64_t money);
 
+// A sum won or lost: a leading "+" when won, "-" when lost, and "0៛" for
+// nothing: 300 reads "+300៛", -1200 reads "-1,200៛".
+std::string SignedRielText(std::int64_t amount);
+
 }  // namespace util

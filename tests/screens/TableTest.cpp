@@ -100,18 +100,19 @@ struct SettleCase {
   int opened;         // the opponent to open
   int waters;
   bool opponent_boom;
+  const char* label;
 };
 
 TEST_F(TableTest, EachOpeningIsSettledAtOnce) {
   const SettleCase cases[] = {
       {"equal groups draw",
-       {"11P 12B 13T 1H 2P", "11B 12T 13H 1P 2B", "1B 2T 3H 4P 5B", "1B 2T 3H 4P 5B"}, 3, 4, 1, 0, false},
+       {"11P 12B 13T 1H 2P", "11B 12T 13H 1P 2B", "1B 2T 3H 4P 5B", "1B 2T 3H 4P 5B"}, 3, 4, 1, 0, false, "0 x 1,000៛ = 0៛"},
       {"player boom against an ordinary seat takes both groups' waters",
-       {"7P 7B 7T 4H 4P", "1P 2B 3T 10H 12P", "1B 2T 3H 4P 5B", "1B 2T 3H 4P 5B"}, 3, 4, 1, 5 + 1, false},
+       {"7P 7B 7T 4H 4P", "1P 2B 3T 10H 12P", "1B 2T 3H 4P 5B", "1B 2T 3H 4P 5B"}, 3, 4, 1, 5 + 1, false, "6 x 1,000៛ = +6,000៛"},
       {"boom against boom is the plain comparison, here a loss",
-       {"7P 7B 7T 4H 4P", "9P 9B 9T 4H 5P", "1B 2T 3H 4P 5B", "1B 2T 3H 4P 5B"}, 3, 4, 1, -1, true},
+       {"7P 7B 7T 4H 4P", "9P 9B 9T 4H 5P", "1B 2T 3H 4P 5B", "1B 2T 3H 4P 5B"}, 3, 4, 1, -1, true, "-1 x 1,000៛ = -1,000៛"},
       {"four of a kind against a player without boom",
-       {"1P 2B 3T 4H 5P", "7P 7B 7T 7H 2B", "1B 2T 3H 4P 5B", "1B 2T 3H 4P 5B"}, 2, 3, 1, -13, true},
+       {"1P 2B 3T 4H 5P", "7P 7B 7T 7H 2B", "1B 2T 3H 4P 5B", "1B 2T 3H 4P 5B"}, 2, 3, 1, -13, true, "-13 x 1,000៛ = -13,000៛"},
   };
   for (const SettleCase& c : cases) {
     OpenTable(40000, 2);
@@ -126,7 +127,7 @@ TEST_F(TableTest, EachOpeningIsSettledAtOnce) {
     EXPECT_EQ(Played(), sounds) << c.what;
     EXPECT_EQ(table().keyValuePairs.at(c.opened).water, c.waters) << c.what;
     EXPECT_EQ(table().keyValuePairs.at(c.opened).moneyPerWater, 1000) << c.what;
-    EXPECT_EQ(text("seat" + n + "_label_text"), std::to_string(c.waters) + " x 1,000៛") << c.what;
+    EXPECT_EQ(text("seat" + n + "_label_text"), c.label) << c.what;
     EXPECT_TRUE(shown("seat" + n + "_label")) << c.what;
     EXPECT_EQ(sprite("seat" + n + "_result"), c.waters > 0 ? "win" : c.waters < 0 ? "lose" : "draw") << c.what;
     EXPECT_EQ(shown("seat" + n + "_boom"), c.opponent_boom) << c.what;

@@ -41,4 +41,14 @@ TEST(MoneyFormatTest, DisplaysShowZeroRielForNothingOrLess) {
   EXPECT_EQ(util::MoneyDisplay(1000000), "1,000,000៛");
 }
 
+TEST(MoneyFormatTest, ASumWonOrLostCarriesItsSign) {
+  struct Case {
+    std::int64_t amount;
+    const char* text;
+  };
+  for (Case c : {Case{300, "+300៛"}, Case{-1200, "-1,200៛"}, Case{0, "0៛"}, Case{130'000'000, "+130,000,000៛"},
+                 Case{-1, "-1៛"}})
+    EXPECT_EQ(util::SignedRielText(c.amount), c.text) << c.amount;
+}
+
 }  // namespace
