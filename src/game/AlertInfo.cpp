@@ -1,6 +1,7 @@
 #include "game/AlertInfo.h"
 
 #include "app/GameSystem.h"
+#include "game/GroupReadout.h"
 #include "platform/engine/HostObject.h"
 
 namespace game {
@@ -15,5 +16,10 @@ void AlertInfo::OnDisable() {
 }
 
 void AlertInfo::OnClick() { host().SetActive(false); }
+
+void AlertInfo::ShowReason(const rules::GroupScore& down, const rules::GroupScore& up) {
+  if (downScore) downScore->Show(down);
+  if (upScore) upScore->Show(up);
+}
 
 }  // namespace game

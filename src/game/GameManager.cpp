@@ -12,6 +12,7 @@
 #include "game/Player.h"
 #include "game/Settlement.h"
 #include "game/SplitHints.h"
+#include "game/TableHint.h"
 #include "game/TableConfig.h"
 #include "platform/engine/Api.h"
 #include "platform/ui/Text.h"
@@ -101,6 +102,9 @@ void GameManager::InitailizedGame() {
   player->IsChecked = false;
   InitailizeAI();
   keyValuePairs.clear();
+  playedSplit = 0;
+  scoredSplit_ = 0;
+  if (tableHint) tableHint->Clear();
 }
 
 std::string GameManager::DealProblem() const {
@@ -184,18 +188,32 @@ void GameManager::RunAI(const std::vector<Player*>& list) {
 void GameManager::OnFinishPrepareCard() {
   IsCanOpenAICards = true;
   PlayerCheckCardData();
+  scoredSplit_ = player->UpPositions();
   if (!HandRules::IsValidArrangement(player->PlayerDownData.cardScoreType, player->PlayerUpData.cardScoreType)) {
-    if (alertInfo) alertInfo->host().SetActive(true);
+    if (alertInfo) {
+      alertInfo->ShowReason(player->PlayerDownData, player->PlayerUpData);
+      alertInfo->host().SetActive(true);
+    }
     WaitAction(config::kUndoSeconds, [this] {
+      undoPending_ = false;
       if (alertInfo) alertInfo->host().SetActive(false);
       player->SetDataCardUpToCardDown();
     });
+    undoPending_ = true;
     return;
   }
   if (IsCheckBoomPlayer(*player)) {
     audio::AudioSystem::Instance().PlayVoice(audio::config::kBoom);
     if (player->ImageGrown) player->ImageGrown->SetActive(true);
   }
+}
+
+void GameManager::PlaySplit(rules::Positions up) {
+  if (undoPending_) {
+    WaitAction(0.0f, nullptr);
+    if (alertInfo) alertInfo->host().SetActive(false);
+  }
+  player->ArrangeAs(up);
 }
 
 void GameManager::PlayerCheckCardData() {
@@ -230,6 +248,7 @@ void GameManager::Settle(Player& opponent, bool opponent_boom) {
   }
   opponent.ShowAlert(waters);
   keyValuePairs.insert_or_assign(opponent.ID, GameOverData{waters, stake});
+  playedSplit = scoredSplit_;
   gameData->AddMoney(std::int64_t{waters} * stake);
   MoneyText();
 
@@ -237,8 +256,10 @@ void GameManager::Settle(Player& opponent, bool opponent_boom) {
   // results have a wait of their own, so that nothing the player does in the
   // next second (an arrangement to undo) can keep them away.
   WaitAction(0.0f, nullptr);
-  if (IsCheckAIalready())
+  if (IsCheckAIalready()) {
+    if (tableHint) tableHint->WhenReady(nullptr);  // for the results panel, a second from now
     resultsWait_ = engine::StartWait(host(), config::kResultsPanelSeconds, [this] { ShowResults(); });
+  }
 }
 
 void GameManager::ShowResults() {
@@ -255,6 +276,7 @@ bool GameManager::IsCheckAIalready() const {
 
 void GameManager::WaitAction(float seconds, std::function<void()> action) {
   pendingWait_.Stop();
+  undoPending_ = false;
   // The wait lives on the table's host object and dies with it.
   pendingWait_ = engine::StartWait(host(), seconds, [action = std::move(action)] {
     if (action) action();

@@ -30,6 +30,7 @@ namespace game {
 class AlertInfo;
 class GameOver;
 class Player;
+class TableHint;
 
 // The controller of the card table: it starts each game (the money check,
 // the shuffle, the deal, the opponents' arrangement), judges the player's
@@ -50,6 +51,7 @@ class GameManager final : public engine::Component {
   Cards CardList;                           // the deck; shuffled in place every game
   std::deque<const rules::Card*> queueCards;  // this game's cards in dealing order
   engine::HostObject* buttonBack = nullptr;
+  TableHint* tableHint = nullptr;
 
   // --- the table hooks: what the seats call back into ----------------------
   // Class-wide slots, one set for the whole app, kept by the running engine.
@@ -70,6 +72,9 @@ class GameManager final : public engine::Component {
   // This game's results by opponent seat ID; the results panel reads this map.
   std::map<int, GameOverData> keyValuePairs;
   int index = 0;  // cursor of the opponents' arrangement pass
+  // The player's split that settled the last opponent opened: the up cards'
+  // positions in the hand; 0 before the first opening of a game.
+  rules::Positions playedSplit = 0;
 
   // The deck the table plays with: the table keeps the cards, and every list
   // of the game points at them.
@@ -95,6 +100,11 @@ class GameManager final : public engine::Component {
   void ClearPlayerCardData();
   void InitializedPlayer();
   void BackToMenu(engine::HostObject* button);
+  // Arranges the player's hand with the cards at `up` moved up, as the
+  // player's own taps would: the up cards back down first, then the two
+  // cards up. An invalid arrangement's pending undo goes first, with its
+  // alert, so that it cannot take the new arrangement back.
+  void PlaySplit(rules::Positions up);
   // The table's timed wait for the undo and the openings: a new one cancels
   // the pending one. The results panel has a wait of its own.
   void WaitAction(float seconds, std::function<void()> action);
@@ -120,6 +130,8 @@ class GameManager final : public engine::Component {
   engine::RoutineHandle pendingWait_;
   engine::RoutineHandle resultsWait_;
   engine::BackSubscription backKey_;
+  bool undoPending_ = false;       // the pending wait is an invalid arrangement's undo
+  rules::Positions scoredSplit_ = 0;  // the split of the groups last scored
 };
 
 }  // namespace game

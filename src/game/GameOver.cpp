@@ -1,5 +1,7 @@
 #include "game/GameOver.h"
 
+#include <cstdint>
+#include <string>
 #include <utility>
 
 #include "app/GameSystem.h"
@@ -8,8 +10,11 @@
 #include "audio/AudioSystem.h"
 #include "game/GameManager.h"
 #include "game/Settlement.h"
+#include "game/TableHint.h"
 #include "platform/engine/Api.h"
+#include "platform/engine/HostObject.h"
 #include "platform/ui/Text.h"
+#include "util/MoneyFormat.h"
 #include "util/ZunAnimationButtonExtension.h"
 
 namespace game {
@@ -25,10 +30,50 @@ void GameOver::OnEnable() {
       if (text && it != keyValuePairs->end())
         text->set_text(Settlement::ResultText(it->second.water, it->second.moneyPerWater));
     }
+    ShowAmounts();
   }
+  if (splitRow) splitRow->SetActive(false);
+  if (gameManager && gameManager->tableHint)
+    gameManager->tableHint->WhenReady(engine::BindWeak(this, [this](const rules::SplitHint& hint) { ShowSplits(hint); }));
   // After every game, without a count or a timer.
   gameSystem_->adMobManager->adMobInterstitail->ShowInterstitial();
   backKey_ = engine::OnBackKey(engine::BackLayer::Panel, [this] { return OnBackKey(); });
+}
+
+void GameOver::ShowAmounts() {
+  std::int64_t total = 0;
+  for (int id = 1; id <= 3; ++id) {
+    auto it = keyValuePairs->find(id);
+    if (it == keyValuePairs->end()) continue;
+    total += std::int64_t{it->second.water} * it->second.moneyPerWater;
+    if (engine::Text* text = amountTexts[static_cast<std::size_t>(id - 1)])
+      text->set_text(Settlement::AmountText(it->second.water, it->second.moneyPerWater));
+  }
+  if (totalText) {
+    totalText->set_text(util::SignedRielText(total));
+    totalText->set_color(total < 0 ? totalLost : totalWon);
+  }
+}
+
+// Each split's expected waters read as a result does: times the stake.
+void GameOver::ShowSplits(const rules::SplitHint& hint) {
+  if (!gameManager || !splitRow || !keyValuePairs || keyValuePairs->empty()) return;
+  int played = -1;
+  for (int k = 0; k < rules::kSplitCount; ++k)
+    if (rules::kUpPairs[static_cast<std::size_t>(k)] == gameManager->playedSplit) played = k;
+  if (played < 0) return;
+  const std::string stake = " x " + util::RielText(keyValuePairs->begin()->second.moneyPerWater);
+  auto expected = [&](int k) {
+    return Settlement::ExpectedText(hint.splits[static_cast<std::size_t>(k)].expectedWaters) + stake;
+  };
+  splitRow->SetActive(true);
+  if (playedText) playedText->set_text(expected(played));
+  const bool any = hint.best >= 0;
+  if (bestText) {
+    bestText->host().SetActive(any);
+    if (any) bestText->set_text(expected(hint.best));
+  }
+  if (bestMark) bestMark->SetActive(!any);
 }
 
 void GameOver::OnDisable() {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "game/GameOverData.h"
 #include "platform/engine/BackKey.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "rules/SplitHint.h"
 
 namespace engine {
 class HostObject;
@@ -17,9 +20,11 @@ namespace game {
 
 class GameManager;
 
-// The results panel that ends a game: the result against each opponent, the
-// banner while it is shown, an interstitial each time, and two ways on:
-// another game at the same table, or back to the menu.
+// The results panel that ends a game: the result against each opponent and
+// what it came to in riel, the game's total, the expected waters of the
+// split played beside those of the best split, the banner while it is
+// shown, an interstitial each time, and two ways on: another game at the
+// same table, or back to the menu.
 class GameOver final : public engine::Component {
  public:
   // Wired with the table screen.
@@ -28,6 +33,14 @@ class GameOver final : public engine::Component {
   engine::Text* player2_coin = nullptr;
   engine::Text* player3_coin = nullptr;
   engine::HostObject* buttonBack = nullptr;
+  std::array<engine::Text*, 3> amountTexts{};  // the riel won or lost against opponents 1 to 3
+  engine::Text* totalText = nullptr;
+  engine::Color totalWon;
+  engine::Color totalLost;
+  engine::HostObject* splitRow = nullptr;  // shown once the hint's answer is there
+  engine::Text* playedText = nullptr;
+  engine::Text* bestText = nullptr;
+  engine::HostObject* bestMark = nullptr;  // instead of the best when no split is valid
   // The table's own results map, not a copy.
   const std::map<int, GameOverData>* keyValuePairs = nullptr;
 
@@ -41,6 +54,8 @@ class GameOver final : public engine::Component {
  private:
   // The back key while the panel is in front: back to the menu.
   bool OnBackKey();
+  void ShowAmounts();
+  void ShowSplits(const rules::SplitHint& hint);
 
   // Held weakly: the panel may be hidden as the app goes down.
   engine::WeakRef<GameSystem> gameSystem_;

@@ -6,6 +6,7 @@
 #include "audio/AudioSystem.h"
 #include "game/CardItem.h"
 #include "game/GameManager.h"
+#include "game/GroupReadout.h"
 #include "game/TableConfig.h"
 #include "platform/engine/Api.h"
 #include "platform/ui/Image.h"
@@ -56,6 +57,7 @@ void Player::InitializedPlayer() {
     group->cardList.clear();
     group->SetScore({});
   }
+  ShowScores();
 }
 
 // A row is filled while both a slot and a card remain: extra slots keep the
@@ -83,6 +85,7 @@ void Player::SetCard() {
     FillRow(ImageCardDownList, PlayerDownData.cardList, CARDPOSITION::DOWN);
     FillRow(ImageCardUpList, PlayerUpData.cardList, CARDPOSITION::UP);
   }
+  ShowScores();
 }
 
 CardItem* Player::GetCardItemUpNotData() const {
@@ -99,10 +102,11 @@ void Player::SetDataToCardUp(CardItem& slot) {
   up->SetSprite();
   up->cardItemBound = &slot;
   PlayerUpData.cardList.push_back(slot.cardData);
-  if (GetCardItemUpNotData()) return;
-
-  PlayerDownData.cardList = CardsWithout(playerCardList, PlayerUpData.cardList);
-  GameManager::onFinishPrepareCard.Invoke();
+  if (!GetCardItemUpNotData()) {
+    PlayerDownData.cardList = CardsWithout(playerCardList, PlayerUpData.cardList);
+    GameManager::onFinishPrepareCard.Invoke();
+  }
+  ShowScores();
 }
 
 void Player::SetDataCardUpToCardDown() {
@@ -121,6 +125,57 @@ void Player::SetDataCardUpToCardDown() {
   if (pLAYERTYPE == PLAYERTYPE::PLAYER) {
     IsBoom = false;
     if (ImageGrown) ImageGrown->SetActive(false);
+  }
+  ShowScores();
+}
+
+rules::Positions Player::UpPositions() const {
+  rules::Positions up = 0;
+  for (std::size_t i = 0; i < playerCardList.size() && i < static_cast<std::size_t>(rules::kHandSize); ++i)
+    if (std::ranges::find(PlayerUpData.cardList, playerCardList[i]) != PlayerUpData.cardList.end())
+      up |= rules::At(static_cast<int>(i));
+  return up;
+}
+
+void Player::ArrangeAs(rules::Positions up) {
+  if (pLAYERTYPE != PLAYERTYPE::PLAYER) return;
+  if (UpPositions() == up && !GetCardItemUpNotData()) return;  // already so
+  for (CardItem* slot : ImageCardUpList)
+    if (slot->isSetData) {
+      slot->OnClick();
+      break;
+    }
+  for (std::size_t i = 0; i < ImageCardDownList.size(); ++i)
+    if (rules::Holds(up, static_cast<int>(i))) ImageCardDownList[i]->OnClick();
+}
+
+void Player::ShowScores() {
+  auto show = [](GroupReadout* readout, bool shown, const rules::GroupScore& score, bool complete) {
+    if (!readout) return;
+    if (shown)
+      readout->Show(score, complete);
+    else
+      readout->Hide();
+  };
+  if (pLAYERTYPE == PLAYERTYPE::AI) {
+    // The groups as the opponent arranged them, once they are face up.
+    show(downScore, IsChecked && !PlayerDownData.cardList.empty(), PlayerDownData, true);
+    show(upScore, IsChecked && !PlayerUpData.cardList.empty(), PlayerUpData, true);
+    return;
+  }
+  // The player's groups are read from the cards as they lie: the up cards
+  // from the first one moved, the down group once the up row is full. (The
+  // table's scored groups stay as they were after the cards are taken back.)
+  const bool complete = !PlayerDownData.cardList.empty();
+  const rules::GroupScore down = HandRules::PlayerGroup(PlayerDownData.cardList);
+  const rules::GroupScore up = HandRules::PlayerGroup(PlayerUpData.cardList);
+  show(downScore, complete, down, true);
+  show(upScore, !PlayerUpData.cardList.empty(), up, complete);
+  if (arrangementMark) {
+    arrangementMark->host().SetActive(complete);
+    if (complete)
+      arrangementMark->set_sprite(HandRules::IsValidArrangement(down.cardScoreType, up.cardScoreType) ? sprite_valid
+                                                                                                      : sprite_invalid);
   }
 }
 

@@ -22,6 +22,7 @@ namespace game {
 
 class CardItem;
 class GameManager;
+class GroupReadout;
 
 // One seat at the table: the human player's or an opponent's. It holds the
 // five dealt cards, the two scored groups, the card slots on the screen and
@@ -55,6 +56,14 @@ class Player final : public engine::Component {
   // The seat is a boom: an opponent from its four of a kind or its opening,
   // the player from the arrangement made last (cleared when it is taken back).
   bool IsBoom = false;
+  // What each group is worth, beside it: the player's as the cards are
+  // moved, an opponent's once opened.
+  GroupReadout* downScore = nullptr;
+  GroupReadout* upScore = nullptr;
+  // The player's seat only: whether the arrangement is valid, once complete.
+  engine::Image* arrangementMark = nullptr;
+  engine::Sprite sprite_valid;
+  engine::Sprite sprite_invalid;
 
   // The scoring rules, as the seat's callers name them.
   static int PlayerScore(const Cards& cards) { return rules::HandRules::PlayerScore(cards); }
@@ -72,6 +81,14 @@ class Player final : public engine::Component {
   CardItem* GetCardItemUpNotData() const;
   void SetDataCardUpToCardDown();
   void ShowAlert(int total_water);
+  // Brings the readouts and the arrangement mark up to date with the cards.
+  void ShowScores();
+  // The positions in the hand of the cards now up; 0 when none is.
+  rules::Positions UpPositions() const;
+  // The player's seat: the arrangement with the cards at `up` moved up, by
+  // the taps the player would make: an up card (all go back down), then each
+  // of the cards, in hand order.
+  void ArrangeAs(rules::Positions up);
   void WaitAction(float seconds, std::function<void()> action);
 
   // --- the opponent --------------------------------------------------------

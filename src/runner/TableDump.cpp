@@ -6,7 +6,9 @@
 #include "game/GameManager.h"
 #include "game/Player.h"
 #include "game/StandardDeck.h"
+#include "game/TableHint.h"
 #include "platform/engine/Engine.h"
+#include "runner/HintDump.h"
 #include "screens/GamePlayLayout.h"
 
 namespace runner {
@@ -47,6 +49,8 @@ void DumpTable(engine::Engine& engine, nlohmann::json& out) {
   for (const auto& [id, result] : table->keyValuePairs)
     results[std::to_string(id)] = {{"water", result.water}, {"moneyPerWater", result.moneyPerWater}};
   out["table"] = {{"IsCanOpenAICards", table->IsCanOpenAICards}, {"seats", seats}, {"results", results}};
+  if (const rules::SplitHint* hint = table->tableHint ? table->tableHint->hint() : nullptr)
+    out["table"]["hint"] = HintJson(*hint);
 }
 
 }  // namespace runner

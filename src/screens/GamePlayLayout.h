@@ -29,12 +29,35 @@ inline constexpr const char* kResultsBox = "results_box";
 inline constexpr const char* kResultsTitle = "results_title";
 inline constexpr const char* kPlayAgainButton = "button_play_again";
 inline constexpr const char* kResultsBackButton = "button_results_back";
+inline constexpr const char* kArrangementMark = "arrangement_mark";
+inline constexpr const char* kAlertReason = "alert_reason";
+inline constexpr const char* kAlertDownScore = "alert_down_score";
+inline constexpr const char* kAlertUpScore = "alert_up_score";
+inline constexpr const char* kAlertSign = "alert_reason_sign";
+inline constexpr const char* kHintButton = "button_hint";
+inline constexpr const char* kHintValue = "hint_value";
+inline constexpr const char* kHintValueText = "hint_value_text";
+inline constexpr const char* kHintValueMark = "hint_value_mark";
+inline constexpr const char* kResultTotalName = "result_total_name";
+inline constexpr const char* kResultTotalText = "result_total_text";
+inline constexpr const char* kResultSplit = "result_split";
+inline constexpr const char* kResultPlayedIcon = "result_played_icon";
+inline constexpr const char* kResultPlayedText = "result_played_text";
+inline constexpr const char* kResultBestIcon = "result_best_icon";
+inline constexpr const char* kResultBestText = "result_best_text";
 // Per seat N (0 the player, 1 to 3 the opponents): "seatN" is the seat (an
 // opponent's is its tap target), with "seatN_avatar", "seatN_down" holding
 // "seatN_down0".., "seatN_up" holding "seatN_up0".., "seatN_boom" (the boom
-// mark), "seatN_result" (the win, lose or draw image) and "seatN_label"
-// holding "seatN_label_text" (the settled result).
-// Per opponent N: "resultN_name" and "resultN_text" on the results panel.
+// mark), "seatN_result" (the win, lose or draw image), "seatN_label"
+// holding "seatN_label_text" (the settled result), and the readouts
+// "seatN_down_score" and "seatN_up_score".
+// A readout "X" holds "X_points" (the digit), "X_kind" (the picture for face
+// cards, three or four of a kind) and "X_waters".
+// Per opponent N on the results panel: "resultN_avatar", "resultN_name",
+// "resultN_text" (the result) and "resultN_amount" (what it comes to).
+inline constexpr const char* kPointsSuffix = "_points";
+inline constexpr const char* kKindSuffix = "_kind";
+inline constexpr const char* kWatersSuffix = "_waters";
 
 // --- pictures --------------------------------------------------------------
 inline constexpr const char* kCardBack = "card_back";
@@ -42,6 +65,14 @@ inline constexpr const char* kSpriteWin = "win";
 inline constexpr const char* kSpriteLose = "lose";
 inline constexpr const char* kSpriteDraw = "draw";
 inline constexpr const char* kSpriteBoom = "boom";
+inline constexpr const char* kScoreFrame = "score_frame";
+inline constexpr const char* kKindFaces = "kind_faces";
+inline constexpr const char* kKindThree = "kind_three";
+inline constexpr const char* kKindFour = "kind_four";
+inline constexpr const char* kMarkValid = "mark_valid";
+inline constexpr const char* kMarkInvalid = "mark_invalid";
+inline constexpr const char* kHintSprite = "button_hint";
+inline constexpr const char* kPlayerAvatar = "avatar_player";
 
 // --- texts (Khmer) -----------------------------------------------------------
 inline constexpr const char* kAlertMessage = "សន្លឹកបៀខាងក្រោមត្រូវតែធំជាង ឬស្មើសន្លឹកបៀខាងលើ";
@@ -49,42 +80,86 @@ inline constexpr const char* kResultsTitleText = "លទ្ធផល";
 inline constexpr const char* kPlayAgainText = "លេងម្ដងទៀត";
 inline constexpr const char* kResultsBackText = "ម៉ឺនុយ";
 inline constexpr std::array<const char*, 3> kOpponentNames = {"គូប្រកួត ១", "គូប្រកួត ២", "គូប្រកួត ៣"};
+inline constexpr const char* kResultTotalLabel = "សរុប";  // total
 
 // --- seats -----------------------------------------------------------------
-struct SeatLayout {
-  Vec2 at;
+// What a kind of seat holds, relative to the seat's centre.
+struct SeatShape {
   Vec2 size;
   Vec2 card;
   int down_slots;
   int up_slots;
-  float down_y;  // row centres, relative to the seat
+  float rows_x;  // the rows' centre
+  float down_y;
   float up_y;
-  float gap;     // between the cards of a row
+  float gap;  // between the cards of a row
+  // A column on the left: the portrait with the boom mark over it, and under
+  // them the result image, beside the cards and never over them.
+  Vec2 avatar_at;
+  Vec2 boom_at;
+  float boom;
+  Vec2 result_at;
+  float result;
+  // The readouts, each beside the right end of its row.
+  Vec2 score;
+  float points_font;
+  float waters_font;
+  float down_score_x;
+  float up_score_x;
+  Vec2 label;  // the result label, under the seat
   const char* frame;
-  const char* avatar;
 };
 
-inline constexpr std::array<SeatLayout, 4> kSeats = {{
-    {{0, -205}, {640, 290}, {90, 126}, 5, 2, -68, 70, 14, "seat_frame_player", "avatar_player"},
-    {{-470, 60}, {300, 230}, {64, 90}, 3, 2, -55, 55, 8, "seat_frame", "avatar_1"},
-    {{0, 235}, {300, 230}, {64, 90}, 3, 2, -55, 55, 8, "seat_frame", "avatar_2"},
-    {{470, 60}, {300, 230}, {64, 90}, 3, 2, -55, 55, 8, "seat_frame", "avatar_3"},
+inline constexpr SeatShape kPlayerSeat{
+    {640, 290}, {90, 126}, 5, 2, 0, -68, 70, 8,
+    {-284, 109}, {-262, 87}, 104, {-283, -68}, 64,
+    {62, 96}, 46, 24, 282, 136,
+    {300, 44}, "seat_frame_player"};
+inline constexpr SeatShape kOpponentSeat{
+    {320, 230}, {64, 90}, 3, 2, 2, -55, 55, 6,
+    {-128, 80}, {-115, 68}, 84, {-130, -78}, 56,
+    {46, 74}, 34, 19, 132, 97,
+    {300, 44}, "seat_frame"};
+
+struct SeatPlace {
+  Vec2 at;
+  const SeatShape* shape;
+  const char* avatar;
+};
+inline constexpr std::array<SeatPlace, 4> kSeats = {{
+    {{0, -207}, &kPlayerSeat, kPlayerAvatar},
+    {{-470, 60}, &kOpponentSeat, "avatar_1"},
+    {{0, 235}, &kOpponentSeat, "avatar_2"},
+    {{470, 60}, &kOpponentSeat, "avatar_3"},
 }};
 inline constexpr Vec2 kAvatarSize{56, 56};
-inline constexpr Vec2 kBoomSize{120, 120};
-inline constexpr Vec2 kResultSize{96, 96};
-inline constexpr Vec2 kLabelSize{220, 40};
 inline constexpr float kLabelBelow = 24;  // gap between a seat and its result label
-inline constexpr float kLabelFont = 24;
+inline constexpr float kLabelFont = 22;
+inline constexpr Color kScoreText{1, 1, 1, 1};
+inline constexpr Color kWatersText{1.0f, 0.86f, 0.35f, 1};
+// The player's arrangement mark: right of the up row, over the down readout.
+inline constexpr Vec2 kMarkAt{282, 70};
+inline constexpr Vec2 kMarkSize{60, 60};
+
+// --- the hint --------------------------------------------------------------
+// In the free corner under the right-hand opponent, within the thumb's reach.
+inline constexpr Vec2 kHintAt{480, -215};
+inline constexpr Vec2 kHintSize{110, 110};
+inline constexpr Vec2 kHintValueAt{480, -312};
+inline constexpr Vec2 kHintValueSize{180, 56};
+inline constexpr float kHintValueFont = 34;
+inline constexpr Vec2 kHintMarkSize{42, 42};
 
 // --- top bar ---------------------------------------------------------------
 inline constexpr Vec2 kMoneyAt{-520, 325};
 inline constexpr Vec2 kStakeAt{-520, 270};
-inline constexpr Vec2 kBarSize{220, 46};
-inline constexpr Vec2 kBarIconSize{34, 34};
+inline constexpr Vec2 kBarSize{230, 50};
+inline constexpr Vec2 kBarIconSize{38, 38};
 inline constexpr const char* kMoneyIcon = "coin";
 inline constexpr const char* kStakeIcon = "chip";
-inline constexpr float kBarFont = 26;
+// As bold and as bright as the menu's money.
+inline constexpr float kBarFont = 30;
+inline constexpr Color kBarText{1.0f, 0.86f, 0.35f, 1};
 inline constexpr Vec2 kBackAt{590, 305};
 inline constexpr Vec2 kBackSize{72, 72};
 
@@ -93,18 +168,47 @@ inline constexpr Color kDim{0, 0, 0, 0.55f};
 inline constexpr Color kTextDark{0.25f, 0.15f, 0.05f, 1};
 inline constexpr Color kTextLight{1, 1, 1, 1};
 inline constexpr Vec2 kAlertAt{0, 40};
-inline constexpr Vec2 kAlertSize{560, 150};
+inline constexpr Vec2 kAlertSize{560, 200};
+inline constexpr Vec2 kAlertTextAt{0, 45};
+inline constexpr Vec2 kAlertTextSize{520, 96};
 inline constexpr float kAlertFont = 28;
-inline constexpr Vec2 kResultsBoxSize{600, 440};
-inline constexpr float kResultsTitleY = 170;
-inline constexpr float kResultsFirstRowY = 90;
-inline constexpr float kResultsRowStep = 60;
-inline constexpr float kResultsNameX = -120;
-inline constexpr float kResultsValueX = 110;
-inline constexpr Vec2 kResultsRowSize{230, 48};
+// Under the message, why: the down group's readout, "<", the up group's.
+inline constexpr float kAlertReasonY = -50;
+inline constexpr float kAlertScoreX = 70;
+inline constexpr Vec2 kAlertScore{50, 78};
+inline constexpr float kAlertPointsFont = 36;
+inline constexpr float kAlertWatersFont = 19;
+inline constexpr float kAlertSignFont = 48;
+inline constexpr Color kInvalidRed{0.80f, 0.12f, 0.12f, 1};
+
+inline constexpr Vec2 kResultsBoxSize{680, 560};
+inline constexpr float kResultsTitleY = 228;
+inline constexpr Vec2 kResultsTitleSize{420, 64};
+inline constexpr float kResultsFirstRowY = 150;
+inline constexpr float kResultsRowStep = 58;
+inline constexpr float kResultsAvatarX = -280;
+inline constexpr Vec2 kResultsAvatarSize{44, 44};
+inline constexpr float kResultsNameX = -175;
+inline constexpr Vec2 kResultsNameSize{150, 48};
+inline constexpr float kResultsValueX = 20;
+inline constexpr Vec2 kResultsValueSize{220, 48};
+inline constexpr float kResultsAmountX = 220;
+inline constexpr Vec2 kResultsAmountSize{170, 48};
 inline constexpr float kResultsFont = 28;
+inline constexpr float kResultsTotalY = -26;
+inline constexpr float kResultsTotalFont = 34;
+inline constexpr Color kTotalWon{0.08f, 0.50f, 0.20f, 1};
+inline constexpr Color kTotalLost{0.75f, 0.12f, 0.12f, 1};
+// Your split against the best: the player's portrait and the hint's bulb,
+// each with its expected waters.
+inline constexpr float kResultsSplitY = -96;
+inline constexpr Vec2 kResultsSplitSize{600, 56};
+inline constexpr Vec2 kResultsSplitIconSize{44, 44};
+inline constexpr float kResultsSplitHalf = 150;  // each half's centre from the middle
+inline constexpr Vec2 kResultsSplitTextSize{210, 48};
+inline constexpr float kResultsSplitFont = 26;
 inline constexpr Vec2 kPanelButtonSize{220, 70};
-inline constexpr float kPanelButtonY = -150;
+inline constexpr float kPanelButtonY = -200;
 inline constexpr float kPanelButtonX = 130;
 
 }  // namespace screens::gameplay

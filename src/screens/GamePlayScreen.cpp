@@ -6,8 +6,10 @@
 #include "game/CardItem.h"
 #include "game/GameManager.h"
 #include "game/GameOver.h"
+#include "game/GroupReadout.h"
 #include "game/Player.h"
 #include "game/StandardDeck.h"
+#include "game/TableHint.h"
 #include "game/TableConfig.h"
 #include "platform/engine/HostObject.h"
 #include "platform/ui/Button.h"
@@ -54,18 +56,20 @@ engine::Text& MakeBar(HostObject& root, const char* name, Vec2 at, const char* i
   const float left = -L::kBarSize.x / 2;
   MakeImage(bar, std::string(name) + "_icon", {left + L::kBarIconSize.x / 2 + 8, 0}, L::kBarIconSize, icon);
   const Vec2 text_size{L::kBarSize.x - L::kBarIconSize.x - 16, L::kBarSize.y};
-  return MakeText(bar, text, {left + L::kBarIconSize.x + 16 + text_size.x / 2, 0}, text_size, "", L::kBarFont,
-                  L::kTextLight);
+  engine::Text& label =
+      MakeText(bar, text, {left + L::kBarIconSize.x + 16 + text_size.x / 2, 0}, text_size, "", L::kBarFont, L::kBarText);
+  label.set_bold(true);
+  return label;
 }
 
 // One row of card slots; a tap on a slot goes to its CardItem.
-HostObject& MakeRow(HostObject& seat, const std::string& name, int slots, float y, const L::SeatLayout& layout,
+HostObject& MakeRow(HostObject& seat, const std::string& name, int slots, float y, const L::SeatShape& shape,
                     game::Player& player) {
-  const float step = layout.card.x + layout.gap;
-  HostObject& row = Place(seat, name, {0, y}, {step * static_cast<float>(slots), layout.card.y});
+  const float step = shape.card.x + shape.gap;
+  HostObject& row = Place(seat, name, {shape.rows_x, y}, {step * static_cast<float>(slots), shape.card.y});
   for (int i = 0; i < slots; ++i) {
     const float x = (static_cast<float>(i) - static_cast<float>(slots - 1) / 2) * step;
-    HostObject& slot = MakeImage(row, name + std::to_string(i), {x, 0}, layout.card, L::kCardBack);
+    HostObject& slot = MakeImage(row, name + std::to_string(i), {x, 0}, shape.card, L::kCardBack);
     auto& item = slot.AddComponent<game::CardItem>();
     item.player = &player;
     slot.AddComponent<engine::Button>().onClick.Add(&item, [&item] { item.OnClick(); });
@@ -73,10 +77,34 @@ HostObject& MakeRow(HostObject& seat, const std::string& name, int slots, float 
   return row;
 }
 
+// A group's readout: the points over the waters, or a picture for the kinds
+// that are not points. Hidden until there is a group to read.
+game::GroupReadout& MakeReadout(HostObject& parent, const std::string& name, Vec2 at, Vec2 size, float points_font,
+                                float waters_font) {
+  HostObject& frame = MakeImage(parent, name, at, size, L::kScoreFrame);
+  auto& readout = frame.AddComponent<game::GroupReadout>();
+  const float top = size.y / 2;
+  const Vec2 face{size.x, size.x};  // the digit or the picture, in a square at the top
+  const Vec2 face_at{0, top - face.y / 2};
+  readout.points = &MakeText(frame, name + L::kPointsSuffix, face_at, face, "", points_font, L::kScoreText);
+  readout.points->set_bold(true);
+  readout.kind = MakeImage(frame, name + L::kKindSuffix, face_at, face * 0.8f, L::kKindFaces).GetComponent<engine::Image>();
+  const Vec2 under{size.x, size.y - face.y};
+  readout.waters = &MakeText(frame, name + L::kWatersSuffix, {0, -top + under.y / 2 + 2}, under, "", waters_font,
+                             L::kWatersText);
+  readout.waters->set_bold(true);
+  readout.sprite_faces = Sprite{L::kKindFaces};
+  readout.sprite_three = Sprite{L::kKindThree};
+  readout.sprite_four = Sprite{L::kKindFour};
+  frame.SetActive(false);
+  return readout;
+}
+
 game::Player& MakeSeat(HostObject& root, int id, game::GameManager& manager) {
-  const L::SeatLayout& layout = L::kSeats[static_cast<std::size_t>(id)];
+  const L::SeatPlace& place = L::kSeats[static_cast<std::size_t>(id)];
+  const L::SeatShape& shape = *place.shape;
   const std::string name = "seat" + std::to_string(id);
-  HostObject& seat = MakeImage(root, name, layout.at, layout.size, layout.frame);
+  HostObject& seat = MakeImage(root, name, place.at, shape.size, shape.frame);
   auto& player = seat.AddComponent<game::Player>();
   player.ID = id;
   player.pLAYERTYPE = id == 0 ? rules::PLAYERTYPE::PLAYER : rules::PLAYERTYPE::AI;
@@ -87,22 +115,33 @@ game::Player& MakeSeat(HostObject& root, int id, game::GameManager& manager) {
   if (player.pLAYERTYPE == rules::PLAYERTYPE::AI)
     seat.AddComponent<engine::Button>().onClick.Add(&player, [&player] { player.AIOpenCard(); });
 
-  const Vec2 corner{-layout.size.x / 2 + L::kAvatarSize.x / 2 + 8, layout.size.y / 2 - L::kAvatarSize.y / 2 - 8};
-  MakeImage(seat, name + "_avatar", corner, L::kAvatarSize, layout.avatar);
-  player.downParent = &MakeRow(seat, name + "_down", layout.down_slots, layout.down_y, layout, player);
-  player.upParent = &MakeRow(seat, name + "_up", layout.up_slots, layout.up_y, layout, player);
+  MakeImage(seat, name + "_avatar", shape.avatar_at, L::kAvatarSize, place.avatar);
+  player.downParent = &MakeRow(seat, name + "_down", shape.down_slots, shape.down_y, shape, player);
+  player.upParent = &MakeRow(seat, name + "_up", shape.up_slots, shape.up_y, shape, player);
+  player.downScore = &MakeReadout(seat, name + "_down_score", {shape.down_score_x, shape.down_y}, shape.score,
+                                  shape.points_font, shape.waters_font);
+  player.upScore = &MakeReadout(seat, name + "_up_score", {shape.up_score_x, shape.up_y}, shape.score,
+                                shape.points_font, shape.waters_font);
+  if (player.pLAYERTYPE == rules::PLAYERTYPE::PLAYER) {
+    HostObject& mark = MakeImage(seat, L::kArrangementMark, L::kMarkAt, L::kMarkSize, L::kMarkValid);
+    mark.SetActive(false);
+    player.arrangementMark = mark.GetComponent<engine::Image>();
+    player.sprite_valid = Sprite{L::kMarkValid};
+    player.sprite_invalid = Sprite{L::kMarkInvalid};
+  }
 
-  HostObject& boom = MakeImage(seat, name + "_boom", {layout.size.x / 2 - 20, layout.size.y / 2 - 20}, L::kBoomSize,
-                               L::kSpriteBoom);
+  HostObject& boom = MakeImage(seat, name + "_boom", shape.boom_at, {shape.boom, shape.boom}, L::kSpriteBoom);
   boom.SetActive(false);
   player.ImageGrown = &boom;
-  HostObject& result = MakeImage(seat, name + "_result", {}, L::kResultSize, L::kSpriteDraw);
+  HostObject& result = MakeImage(seat, name + "_result", shape.result_at, {shape.result, shape.result}, L::kSpriteDraw);
   result.SetActive(false);
   player.imageAlert = result.GetComponent<engine::Image>();
-  HostObject& label = MakeImage(seat, name + "_label", {0, -layout.size.y / 2 - L::kLabelBelow}, L::kLabelSize,
-                                "label_frame");
+  HostObject& label =
+      MakeImage(seat, name + "_label", {0, -shape.size.y / 2 - L::kLabelBelow}, shape.label, "label_frame");
   label.SetActive(false);
-  player.descriptionText = &MakeText(label, name + "_label_text", {}, L::kLabelSize, "", L::kLabelFont, L::kTextLight);
+  player.descriptionText = &MakeText(label, name + "_label_text", {}, shape.label - Vec2{16, 0}, "", L::kLabelFont,
+                                     L::kTextLight);
+  player.descriptionText->set_bold(true);
   return player;
 }
 
@@ -112,9 +151,70 @@ game::AlertInfo& MakeAlertPanel(HostObject& root) {
   HostObject& panel = MakeImage(root, L::kAlertPanel, L::kAlertAt, L::kAlertSize, "panel");
   auto& alert = panel.AddComponent<game::AlertInfo>();
   panel.AddComponent<engine::Button>().onClick.Add(&alert, [&alert] { alert.OnClick(); });
-  MakeText(panel, L::kAlertText, {}, L::kAlertSize, L::kAlertMessage, L::kAlertFont, L::kTextDark);
+  MakeText(panel, L::kAlertText, L::kAlertTextAt, L::kAlertTextSize, L::kAlertMessage, L::kAlertFont, L::kTextDark);
+  HostObject& reason = Place(panel, L::kAlertReason, {0, L::kAlertReasonY}, {L::kAlertSize.x, L::kAlertScore.y});
+  alert.downScore = &MakeReadout(reason, L::kAlertDownScore, {-L::kAlertScoreX, 0}, L::kAlertScore,
+                                 L::kAlertPointsFont, L::kAlertWatersFont);
+  MakeText(reason, L::kAlertSign, {}, {L::kAlertScoreX, L::kAlertScore.y}, "<", L::kAlertSignFont, L::kInvalidRed)
+      .set_bold(true);
+  alert.upScore = &MakeReadout(reason, L::kAlertUpScore, {L::kAlertScoreX, 0}, L::kAlertScore, L::kAlertPointsFont,
+                               L::kAlertWatersFont);
   panel.SetActive(false);
   return alert;
+}
+
+game::TableHint& MakeHint(HostObject& root, game::GameManager& manager) {
+  HostObject& button = MakeImage(root, L::kHintButton, L::kHintAt, L::kHintSize, L::kHintSprite);
+  auto& hint = button.AddComponent<game::TableHint>();
+  hint.gameManager = &manager;
+  button.AddComponent<engine::Button>().onClick.Add(&hint, [&hint] { hint.OnClick(); });
+  // The value hangs under the button, on the table itself.
+  HostObject& value = MakeImage(root, L::kHintValue, L::kHintValueAt, L::kHintValueSize, "label_frame");
+  hint.valuePanel = &value;
+  hint.valueText = &MakeText(value, L::kHintValueText, {}, L::kHintValueSize - Vec2{16, 4}, "", L::kHintValueFont,
+                             L::kWatersText);
+  hint.valueText->set_bold(true);
+  hint.valueMark = MakeImage(value, L::kHintValueMark, {}, L::kHintMarkSize, L::kMarkInvalid).GetComponent<engine::Image>();
+  value.SetActive(false);
+  return hint;
+}
+
+// One row of the results: the opponent's portrait and name, the result and
+// what it came to.
+void MakeResultRow(HostObject& box, game::GameOver& results, int id, float y) {
+  const std::string n = std::to_string(id);
+  const auto i = static_cast<std::size_t>(id - 1);
+  MakeImage(box, "result" + n + "_avatar", {L::kResultsAvatarX, y}, L::kResultsAvatarSize, L::kSeats[i + 1].avatar);
+  MakeText(box, "result" + n + "_name", {L::kResultsNameX, y}, L::kResultsNameSize, L::kOpponentNames[i],
+           L::kResultsFont, L::kTextDark);
+  engine::Text** texts[] = {&results.player1_coin, &results.player2_coin, &results.player3_coin};
+  *texts[i] = &MakeText(box, "result" + n + "_text", {L::kResultsValueX, y}, L::kResultsValueSize, "", L::kResultsFont,
+                        L::kTextDark);
+  results.amountTexts[i] = &MakeText(box, "result" + n + "_amount", {L::kResultsAmountX, y}, L::kResultsAmountSize, "",
+                                     L::kResultsFont, L::kTextDark);
+  results.amountTexts[i]->set_bold(true);
+}
+
+// Your split against the best: the player's portrait with the expected
+// waters of the split played, the hint's bulb with the best split's.
+void MakeSplitRow(HostObject& box, game::GameOver& results) {
+  HostObject& row = Place(box, L::kResultSplit, {0, L::kResultsSplitY}, L::kResultsSplitSize);
+  results.splitRow = &row;
+  auto half = [&](float x, const char* icon_name, const char* icon, const char* text_name) -> HostObject& {
+    const float icon_x = x - L::kResultsSplitTextSize.x / 2 - L::kResultsSplitIconSize.x / 2 + 14;
+    MakeImage(row, icon_name, {icon_x, 0}, L::kResultsSplitIconSize, icon);
+    return Place(row, text_name, {x + L::kResultsSplitIconSize.x / 2, 0}, L::kResultsSplitTextSize);
+  };
+  HostObject& played = half(-L::kResultsSplitHalf, L::kResultPlayedIcon, L::kPlayerAvatar, L::kResultPlayedText);
+  results.playedText = &played.AddComponent<engine::Text>("", L::kResultsSplitFont, L::kTextDark);
+  HostObject& best = half(L::kResultsSplitHalf, L::kResultBestIcon, L::kHintSprite, L::kResultBestText);
+  results.bestText = &best.AddComponent<engine::Text>("", L::kResultsSplitFont, L::kTextDark);
+  results.bestText->set_bold(true);
+  HostObject& none = MakeImage(row, std::string(L::kResultBestText) + "_mark", best.anchoredPosition(),
+                               L::kHintMarkSize, L::kMarkInvalid);
+  none.SetActive(false);
+  results.bestMark = &none;
+  row.SetActive(false);
 }
 
 game::GameOver& MakeResultsPanel(HostObject& root, game::GameManager& manager) {
@@ -123,18 +223,22 @@ game::GameOver& MakeResultsPanel(HostObject& root, game::GameManager& manager) {
   auto& results = panel.AddComponent<game::GameOver>();
   results.gameManager = &manager;
   HostObject& box = MakeImage(panel, L::kResultsBox, {}, L::kResultsBoxSize, "panel");
-  MakeText(box, L::kResultsTitle, {0, L::kResultsTitleY}, {L::kResultsBoxSize.x, 60}, L::kResultsTitleText,
+  MakeText(box, L::kResultsTitle, {0, L::kResultsTitleY}, L::kResultsTitleSize, L::kResultsTitleText,
            L::kResultsFont + 6, L::kTextDark)
       .set_bold(true);
-  engine::Text** texts[] = {&results.player1_coin, &results.player2_coin, &results.player3_coin};
-  for (int i = 0; i < 3; ++i) {
-    const float y = L::kResultsFirstRowY - L::kResultsRowStep * static_cast<float>(i);
-    const std::string n = std::to_string(i + 1);
-    MakeText(box, "result" + n + "_name", {L::kResultsNameX, y}, L::kResultsRowSize,
-             L::kOpponentNames[static_cast<std::size_t>(i)], L::kResultsFont, L::kTextDark);
-    *texts[i] = &MakeText(box, "result" + n + "_text", {L::kResultsValueX, y}, L::kResultsRowSize, "",
-                          L::kResultsFont, L::kTextDark);
-  }
+  for (int id = 1; id <= 3; ++id)
+    MakeResultRow(box, results, id, L::kResultsFirstRowY - L::kResultsRowStep * static_cast<float>(id - 1));
+
+  MakeText(box, L::kResultTotalName, {L::kResultsNameX, L::kResultsTotalY}, L::kResultsNameSize, L::kResultTotalLabel,
+           L::kResultsTotalFont, L::kTextDark)
+      .set_bold(true);
+  results.totalText = &MakeText(box, L::kResultTotalText, {L::kResultsAmountX - 40, L::kResultsTotalY},
+                                L::kResultsAmountSize + Vec2{80, 8}, "", L::kResultsTotalFont, L::kTextDark);
+  results.totalText->set_bold(true);
+  results.totalWon = L::kTotalWon;
+  results.totalLost = L::kTotalLost;
+  MakeSplitRow(box, results);
+
   engine::Button& again = MakeButton(box, L::kPlayAgainButton, {-L::kPanelButtonX, L::kPanelButtonY},
                                      L::kPanelButtonSize, "button_green", L::kPlayAgainText);
   again.onClick.Add(&results, [&results, &again] { results.PlayAgain(&again.host()); });
@@ -166,6 +270,7 @@ void BuildGamePlay(HostObject& root) {
   back.onClick.Add(&manager, [&manager, &back] { manager.BackToMenu(&back.host()); });
   manager.buttonBack = &back.host();
 
+  manager.tableHint = &MakeHint(root, manager);
   manager.alertInfo = &MakeAlertPanel(root);
   manager.gameOver = &MakeResultsPanel(root, manager);
 }
