@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "game/AlertInfo.h"
+#include "game/Settlement.h"
+#include "game/TableHint.h"
 #include "game/StandardDeck.h"
 #include "screens/TableFixture.h"
 #include "util/MoneyFormat.h"
@@ -219,6 +221,78 @@ TEST_F(TableTest, TheResultsComeOneSecondAfterTheThirdOpeningWhateverThePlayerDo
   Advance(0.4);
   EXPECT_FALSE(shown("alert_panel")) << "the refused arrangement is undone 1.2 s after it was made";
   EXPECT_TRUE(seat(0).PlayerUpData.cardList.empty());
+}
+
+TEST_F(TableTest, TheResultsAddUpAndSetTheSplitPlayedAgainstTheBest) {
+  struct Case {
+    const char* what;
+    std::array<std::string, 4> hands;
+    std::vector<std::array<int, 2>> splits;  // the player's split before each opening, of seats 1, 2, 3
+    std::array<const char*, 3> amounts;
+    const char* total;
+  };
+  const Case cases[] = {
+      {"one split for the game",
+       {"11P 12B 13T 3H 4P", "1P 2B 3T 10H 12P", "11B 12T 13H 3P 4B", "9P 9B 9T 4H 5B"},
+       {{3, 4}},
+       {"+400៛", "0៛", "-600៛"},
+       "-200៛"},
+      {"rearranged before the last opening",
+       {"6P 7T 5P 4P 1P", "3P 9B 13T 6H 2P", "1B 2T 3H 8P 5B", "10B 2T 3H 4H 12B"},
+       {{0, 2}, {0, 2}, {2, 4}},
+       {"-100៛", "+200៛", "+200៛"},
+       "+300៛"},
+      {"no split is valid",
+       {"2P 6P 7P 2B 7B", "1P 2B 3T 10H 12P", "11B 12T 13H 3P 4B", "9P 9B 9T 4H 5B"},
+       {{0, 1}},  // refused, and settled as it stands: the first opening ends its undo
+       {"+300៛", "0៛", "-600៛"},
+       "-300៛"},
+  };
+  for (const Case& c : cases) {
+    OpenTable(10000, 0);
+    Deal(c.hands);
+    for (int id = 1; id <= 3; ++id) {
+      if (static_cast<std::size_t>(id - 1) < c.splits.size()) {
+        if (!seat(0).PlayerUpData.cardList.empty()) Tap("seat0_up0");
+        const auto& split = c.splits[static_cast<std::size_t>(id - 1)];
+        MoveUp(split[0], split[1]);
+      }
+      Tap("seat" + std::to_string(id));
+    }
+    Advance(1.1);
+    ASSERT_TRUE(shown("results_panel")) << c.what;
+    std::int64_t won = 0;
+    for (int id = 1; id <= 3; ++id) {
+      const game::GameOverData& result = table().keyValuePairs.at(id);
+      won += std::int64_t{result.water} * result.moneyPerWater;
+      EXPECT_EQ(text("result" + std::to_string(id) + "_amount"), c.amounts[static_cast<std::size_t>(id - 1)])
+          << c.what << " " << id;
+    }
+    EXPECT_EQ(text("result_total_text"), c.total) << c.what;
+    EXPECT_EQ(money(), 10000 + won) << c.what;
+
+    const rules::SplitHint* hint = table().tableHint->hint();
+    ASSERT_NE(hint, nullptr) << c.what << ": asked for at the last opening";
+    const auto& last = c.splits.back();
+    int played = 0;
+    while (rules::kUpPairs[static_cast<std::size_t>(played)] != (rules::At(last[0]) | rules::At(last[1]))) ++played;
+    ASSERT_TRUE(shown("result_split")) << c.what;
+    EXPECT_EQ(text("result_played_text"),
+              game::Settlement::ExpectedText(hint->splits[static_cast<std::size_t>(played)].expectedWaters) + " x 100៛")
+        << c.what;
+    if (hint->best >= 0) {
+      EXPECT_EQ(text("result_best_text"),
+                game::Settlement::ExpectedText(hint->splits[static_cast<std::size_t>(hint->best)].expectedWaters) +
+                    " x 100៛")
+          << c.what;
+      EXPECT_FALSE(shown("result_best_text_mark")) << c.what;
+    } else {
+      EXPECT_FALSE(shown("result_best_text")) << c.what;
+      EXPECT_TRUE(shown("result_best_text_mark")) << c.what;
+    }
+    Advance(1.2);
+    if (onScreen("AdInterstitialClose")) Tap("AdInterstitialClose");  // the results' interstitial
+  }
 }
 
 TEST_F(TableTest, ALossBelowNothingLeavesNothing) {
