@@ -72,5 +72,7 @@ int GameData::IsMusic() const { return Read(kIsMusicKey, kDefaultSwitch); }
 void GameData::SetIsMusic(int value) { Write(kIsMusicKey, value); }
 int GameData::IsSound() const { return Read(kIsSoundKey, kDefaultSwitch); }
 void GameData::SetIsSound(int value) { Write(kIsSoundKey, value); }
+int GameData::FourColourDeck() const { return Read(kFourColourDeckKey, kDefaultFourColourDeck); }
+void GameData::SetFourColourDeck(int value) { Write(kFourColourDeckKey, value); }
 
 }  // namespace app

@@ -9,7 +9,7 @@
 namespace app {
 
 // The only way into the persistent key-value store: the player's money, the
-// chosen stake level and the sound switches. Nothing is cached: every read
+// chosen stake level, the sound switches and the look of the cards. Nothing is cached: every read
 // asks the store and every write goes to it at once, so a value set on one
 // screen is what the next screen reads, and nothing reaches the store before
 // something is set.
@@ -28,9 +28,12 @@ class GameData final : public engine::Component {
   static constexpr const char* kSoundShuffleKey = "SoundShuffle";
   static constexpr const char* kIsMusicKey = "IsMusic";
   static constexpr const char* kIsSoundKey = "IsSound";
+  // The card faces in four colours, one a suit, rather than two.
+  static constexpr const char* kFourColourDeckKey = "FourColourDeck";
   static constexpr int kDefaultMoney = 1000;
   static constexpr int kDefaultMoneyPlay = 0;
   static constexpr int kDefaultSwitch = 1;  // SoundShuffle, IsMusic and IsSound start on
+  static constexpr int kDefaultFourColourDeck = 0;
 
   // Money is a 32-bit amount in the store; sums beyond it stop here instead of
   // wrapping into a negative (which would be stored as 0).
@@ -68,6 +71,9 @@ class GameData final : public engine::Component {
   void SetIsMusic(int value);
   int IsSound() const;
   void SetIsSound(int value);
+  // 1 on, anything else off.
+  int FourColourDeck() const;
+  void SetFourColourDeck(int value);
 
  private:
   static int Read(const char* key, int default_value);

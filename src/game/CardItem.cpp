@@ -2,6 +2,7 @@
 
 #include "audio/AudioConfig.h"
 #include "audio/AudioSystem.h"
+#include "game/GameManager.h"
 #include "game/Player.h"
 #include "game/StandardDeck.h"
 #include "platform/engine/HostObject.h"
@@ -23,7 +24,9 @@ void CardItem::OnClick() {
 }
 
 void CardItem::SetSprite() {
-  if (cardData) SetSprite(engine::Sprite{StandardDeck::SpriteName(cardData->cardType, cardData->value)});
+  if (!cardData) return;
+  const bool four_colour = player && player->gameManager && player->gameManager->fourColourDeck;
+  SetSprite(engine::Sprite{StandardDeck::SpriteName(cardData->cardType, cardData->value, four_colour)});
 }
 
 void CardItem::SetSprite(const engine::Sprite& sprite) {

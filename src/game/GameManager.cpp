@@ -38,6 +38,7 @@ void GameManager::SetDeck(std::vector<rules::Card> cards) {
 void GameManager::Start() {
   gameData = &app::GameData::Instane();
   gameSystem = &GameSystem::Instane();
+  fourColourDeck = gameData->FourColourDeck() == 1;
   gameSystem->adMobManager->adMobBanner->HideBanner();
   MoneyText();
   MoneyPerWaterText();

@@ -52,6 +52,9 @@ class GameManager final : public engine::Component {
   std::deque<const rules::Card*> queueCards;  // this game's cards in dealing order
   engine::HostObject* buttonBack = nullptr;
   TableHint* tableHint = nullptr;
+  // The card faces are the four-colour deck's: the saved setting, read when
+  // the table starts (it is changed on the menu).
+  bool fourColourDeck = false;
 
   // --- the table hooks: what the seats call back into ----------------------
   // Class-wide slots, one set for the whole app, kept by the running engine.

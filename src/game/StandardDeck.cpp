@@ -9,8 +9,8 @@ std::vector<rules::Card> StandardDeck::Make() {
   return cards;
 }
 
-std::string StandardDeck::SpriteName(rules::CARDTYPE suit, int value) {
-  return "card_" + std::to_string(value) + "_" + std::string(rules::ToString(suit));
+std::string StandardDeck::SpriteName(rules::CARDTYPE suit, int value, bool four_colour) {
+  return "card_" + std::to_string(value) + "_" + std::string(rules::ToString(suit)) + (four_colour ? "_4c" : "");
 }
 
 }  // namespace game

@@ -17,8 +17,9 @@ struct StandardDeck {
 
   // Suit by suit, each from the ace up.
   static std::vector<rules::Card> Make();
-  // A card's face picture, by name: card_<value>_<SUIT>, such as card_13_HEART.
-  static std::string SpriteName(rules::CARDTYPE suit, int value);
+  // A card's face picture, by name: card_<value>_<SUIT>, such as card_13_HEART;
+  // in the four-colour deck card_<value>_<SUIT>_4c.
+  static std::string SpriteName(rules::CARDTYPE suit, int value, bool four_colour = false);
 };
 
 }  // namespace game

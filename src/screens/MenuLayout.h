@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/engine/LogicalScreen.h"
 #include "platform/engine/Math.h"
 
@@ -96,25 +98,40 @@ inline constexpr Vec2 kStakeCloseAt{-70, -50};  // from the panel's top-right co
 // --- the settings panel -----------------------------------------------------
 inline constexpr const char* kSettingPanel = "panel_setting";
 inline constexpr const char* kSettingFrame = "setting_frame";
-inline constexpr Vec2 kSettingFrameSize{640, 340};
+inline constexpr float kSettingFrameWidth = 640;
 inline constexpr const char* kSettingTitle = "setting_title";
 inline constexpr const char* kSettingTitleText = "ការកំណត់";  // settings
 inline constexpr Vec2 kSettingTitleAt{0, -50};                 // from the panel's top edge
 inline constexpr Vec2 kSettingTitleSize{420, 70};
-inline constexpr const char* kSoundIcon = "sound_icon";
-inline constexpr const char* kSoundIconSprite = "icon_sound";
-inline constexpr Vec2 kSoundIconAt{-200, -20};
-inline constexpr Vec2 kSoundIconSize{80, 80};
-inline constexpr const char* kSoundLabel = "sound_label";
-inline constexpr const char* kSoundLabelText = "សំឡេង";  // sound
-inline constexpr Vec2 kSoundLabelAt{-50, -20};
-inline constexpr Vec2 kSoundLabelSize{180, 64};
-inline constexpr const char* kSoundSwitch = "sound_switch";
 inline constexpr const char* kSwitchOnSprite = "switch_on";
 inline constexpr const char* kSwitchOffSprite = "switch_off";
-inline constexpr Vec2 kSoundSwitchAt{170, -20};
-inline constexpr Vec2 kSoundSwitchSize{160, 80};
 inline constexpr const char* kSettingClose = "setting_close";
 inline constexpr Vec2 kSettingCloseAt{-30, -30};  // from the panel's top-right corner
+
+// One row of the settings panel: an icon, its name and a switch. The panel
+// is as tall as its rows, which run down from under the title in this order.
+struct SettingRow {
+  const char* icon;
+  const char* icon_sprite;
+  const char* label;
+  const char* text;  // Khmer
+  const char* toggle;
+  bool tinted;  // a white icon, drawn in the panel's text colour
+};
+inline constexpr SettingRow kSoundRow{"sound_icon", "icon_sound", "sound_label", "សំឡេង", "sound_switch", true};  // sound
+inline constexpr SettingRow kFourColourRow{"four_colour_icon", "icon_four_colour", "four_colour_label",
+                                           "បៀបួនពណ៌", "four_colour_switch", false};  // four-colour cards
+inline constexpr std::array<const SettingRow*, 2> kSettingRows = {&kSoundRow, &kFourColourRow};
+inline constexpr float kSettingRowsTop = 110;  // from the panel's top edge to the first row's top
+inline constexpr float kSettingRowHeight = 100;
+inline constexpr float kSettingRowsBottom = 40;  // under the last row
+inline constexpr float kSettingIconX = -200;
+inline constexpr Vec2 kSettingIconSize{80, 80};
+inline constexpr float kSettingLabelX = -30;
+inline constexpr Vec2 kSettingLabelSize{220, 64};
+inline constexpr float kSettingSwitchX = 170;
+inline constexpr Vec2 kSettingSwitchSize{160, 80};
+inline constexpr Vec2 kSettingFrameSize{
+    kSettingFrameWidth, kSettingRowsTop + kSettingRowHeight * kSettingRows.size() + kSettingRowsBottom};
 
 }  // namespace screens::menu_layout

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/FourColourSwitch.h"
 #include "app/GameData.h"
 #include "app/Item.h"
 #include "app/MenuController.h"
@@ -110,6 +111,17 @@ void BuildStakePanel(HostObject& canvas, app::MenuController& menu) {
   OnTap(close, select, [&select] { select.OnClick(); });
 }
 
+// A row of the settings panel; answers its switch.
+HostObject& MakeSettingRow(HostObject& frame, const L::SettingRow& row, int index) {
+  const float y = -L::kSettingRowsTop - L::kSettingRowHeight * (static_cast<float>(index) + 0.5f);
+  MakeImage(frame, row.icon, row.icon_sprite, {0.5f, 1}, {L::kSettingIconX, y}, L::kSettingIconSize,
+            row.tinted ? L::kPanelTextColor : engine::Color{});
+  MakeText(frame, row.label, row.text, {0.5f, 1}, {L::kSettingLabelX, y}, L::kSettingLabelSize, L::kTitleFont,
+           L::kPanelTextColor)
+      .set_bold(true);
+  return MakeImage(frame, row.toggle, L::kSwitchOnSprite, {0.5f, 1}, {L::kSettingSwitchX, y}, L::kSettingSwitchSize);
+}
+
 void BuildSettingPanel(HostObject& canvas, app::MenuController& menu) {
   HostObject& modal = MakeModal(canvas, L::kSettingPanel);
   auto& setting = modal.AddComponent<app::SettingController>();
@@ -117,17 +129,22 @@ void BuildSettingPanel(HostObject& canvas, app::MenuController& menu) {
 
   HostObject& frame = MakeFrame(modal, L::kSettingFrame, L::kSettingFrameSize, L::kSettingTitle, L::kSettingTitleText,
                                 L::kSettingTitleAt, L::kSettingTitleSize);
-  MakeImage(frame, L::kSoundIcon, L::kSoundIconSprite, {0.5f, 0.5f}, L::kSoundIconAt, L::kSoundIconSize,
-            L::kPanelTextColor);
-  MakeText(frame, L::kSoundLabel, L::kSoundLabelText, {0.5f, 0.5f}, L::kSoundLabelAt, L::kSoundLabelSize, L::kTitleFont,
-           L::kPanelTextColor)
-      .set_bold(true);
-
-  HostObject& sound = MakeImage(frame, L::kSoundSwitch, L::kSwitchOnSprite, {0.5f, 0.5f}, L::kSoundSwitchAt, L::kSoundSwitchSize);
-  setting.imageSounds = sound.GetComponent<engine::Image>();
-  setting.sprite_on = {L::kSwitchOnSprite};
-  setting.sprite_off = {L::kSwitchOffSprite};
-  OnTap(sound, setting, [&setting] { setting.SoundClick(); });
+  for (std::size_t i = 0; i < L::kSettingRows.size(); ++i) {
+    const L::SettingRow& row = *L::kSettingRows[i];
+    HostObject& toggle = MakeSettingRow(frame, row, static_cast<int>(i));
+    if (&row == &L::kSoundRow) {
+      setting.imageSounds = toggle.GetComponent<engine::Image>();
+      setting.sprite_on = {L::kSwitchOnSprite};
+      setting.sprite_off = {L::kSwitchOffSprite};
+      OnTap(toggle, setting, [&setting] { setting.SoundClick(); });
+    } else if (&row == &L::kFourColourRow) {
+      auto& four = toggle.AddComponent<app::FourColourSwitch>();
+      four.image = toggle.GetComponent<engine::Image>();
+      four.sprite_on = {L::kSwitchOnSprite};
+      four.sprite_off = {L::kSwitchOffSprite};
+      OnTap(toggle, four, [&four] { four.OnClick(); });
+    }
+  }
 
   HostObject& close = MakeImage(frame, L::kSettingClose, L::kCloseSprite, {1, 1}, L::kSettingCloseAt, L::kCloseSize);
   setting.buttonClose = &close;

@@ -61,4 +61,26 @@ TEST_F(SettingControllerTest, CloseGoesHomeAtOnceAndHidesAfterTheAnimation) {
   EXPECT_EQ(store().GetInt("IsMusic", 1), 1) << "the panel has no music switch";
 }
 
+TEST_F(SettingControllerTest, TheFourColourDeckIsOffUnlessSavedOnAndATapSavesTheOther) {
+  struct Case {
+    int stored;  // -1: never saved
+    const char* shown;
+    int after_tap;
+    const char* shown_after;
+  };
+  for (const Case& c : {Case{-1, "switch_off", 1, "switch_on"}, Case{1, "switch_on", 0, "switch_off"},
+                        Case{7, "switch_off", 1, "switch_on"}}) {
+    SCOPED_TRACE(c.stored);
+    if (c.stored >= 0) store().SetInt("FourColourDeck", c.stored);
+    OpenSettings();
+    const auto shown = [&] { return Find("four_colour_switch").GetComponent<engine::Image>()->sprite().name; };
+    EXPECT_EQ(shown(), c.shown);
+    Tap("four_colour_switch");
+    EXPECT_EQ(store().GetInt("FourColourDeck", -1), c.after_tap);
+    EXPECT_EQ(shown(), c.shown_after);
+    EXPECT_EQ(backend().audio().plays().back().clip, "click");
+    EXPECT_EQ(Switch(), "switch_on") << "the sound switch is left alone";
+  }
+}
+
 }  // namespace

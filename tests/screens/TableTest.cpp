@@ -38,6 +38,22 @@ TEST_F(TableTest, TheDealServesTheSeatsInTurnFromTheWholeDeck) {
   }
 }
 
+TEST_F(TableTest, TheCardsShowTheDeckSavedInTheSettings) {
+  for (const auto& [stored, suffix] : {std::pair{0, ""}, std::pair{1, "_4c"}}) {
+    store().SetInt("FourColourDeck", stored);
+    OpenTable();
+    Deal({"1P 2B 3T 4H 5P", "3P 9B 13T 6H 2P", "1B 2T 3H 4P 5B", "1B 2T 3H 4P 5B"});
+    EXPECT_EQ(sprite("seat0_down1"), std::string("card_2_BELL") + suffix);
+    MoveUp(3, 4);
+    EXPECT_EQ(sprite("seat0_up0"), std::string("card_4_HEART") + suffix);
+    Advance(1.3);
+    MoveUp(0, 4);
+    Tap("seat1");
+    EXPECT_EQ(sprite("seat1_up0"), std::string("card_9_BELL") + suffix);
+    EXPECT_EQ(sprite("seat2_down0"), "card_back");
+  }
+}
+
 TEST_F(TableTest, ADeckOrTableTooSmallForADealIsRefusedClearly) {
   OpenTable();
   GameManager& gm = table();
