@@ -12,43 +12,25 @@ namespace art {
 namespace {
 
 // The suits, named as the rules name them, with the symbol each is drawn
-// as: two black (spade, club) and two red (diamond, heart), as players read
-// them.
+// as and its ink: in the usual deck two black (spade, club) and two red
+// (diamond, heart); in the four-colour deck each its own, so that no two
+// suits share a colour.
 struct SuitLook {
   rules::CARDTYPE suit;
   int symbol;
-  bool red;
+  std::uint32_t two_colour;
+  std::uint32_t four_colour;
 };
-constexpr std::array<SuitLook, 4> kSuits{{{rules::CARDTYPE::PEN, 0, false},
-                                          {rules::CARDTYPE::BELL, 1, false},
-                                          {rules::CARDTYPE::TILES, 2, true},
-                                          {rules::CARDTYPE::HEART, 3, true}}};
+constexpr std::array<SuitLook, 4> kSuits{{{rules::CARDTYPE::PEN, 0, 0x1b1b28, 0x1b1b28},
+                                          {rules::CARDTYPE::BELL, 1, 0x1b1b28, 0x12803a},
+                                          {rules::CARDTYPE::TILES, 2, 0xd21f2c, 0x1a5ad6},
+                                          {rules::CARDTYPE::HEART, 3, 0xd21f2c, 0xd21f2c}}};
+constexpr const char* kFourColourSuffix = "_4c";
 // Values run from the ace (1) to the king.
 constexpr int kKing = 13;
 constexpr const char* kIndices[kKing + 1] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
 
-const Rgba kRed = Hex(0xd21f2c);
-const Rgba kBlack = Hex(0x1b1b28);
 const Rgba kGold = Hex(0xd4a53a);
-
-// Pip positions of 2 to 10 in the pip area: (column 0..1, row 0..1).
-const std::vector<std::pair<float, float>>& Pips(int value) {
-  static const std::array<std::vector<std::pair<float, float>>, 11> kPips{{
-      {},
-      {{0.5f, 0.5f}},
-      {{0.5f, 0}, {0.5f, 1}},
-      {{0.5f, 0}, {0.5f, 0.5f}, {0.5f, 1}},
-      {{0, 0}, {1, 0}, {0, 1}, {1, 1}},
-      {{0, 0}, {1, 0}, {0.5f, 0.5f}, {0, 1}, {1, 1}},
-      {{0, 0}, {1, 0}, {0, 0.5f}, {1, 0.5f}, {0, 1}, {1, 1}},
-      {{0, 0}, {1, 0}, {0.5f, 0.25f}, {0, 0.5f}, {1, 0.5f}, {0, 1}, {1, 1}},
-      {{0, 0}, {1, 0}, {0.5f, 0.25f}, {0, 0.5f}, {1, 0.5f}, {0.5f, 0.75f}, {0, 1}, {1, 1}},
-      {{0, 0}, {1, 0}, {0, 1 / 3.0f}, {1, 1 / 3.0f}, {0.5f, 0.5f}, {0, 2 / 3.0f}, {1, 2 / 3.0f}, {0, 1}, {1, 1}},
-      {{0, 0}, {1, 0}, {0.5f, 1 / 6.0f}, {0, 1 / 3.0f}, {1, 1 / 3.0f}, {0, 2 / 3.0f}, {1, 2 / 3.0f}, {0.5f, 5 / 6.0f},
-       {0, 1}, {1, 1}},
-  }};
-  return kPips[std::size_t(value)];
-}
 
 // The suit shapes in a unit box centred on the origin, y down.
 float SuitUnit(int suit, float u, float v) {
@@ -83,41 +65,35 @@ void DrawCardBase(Canvas& c) {
          VerticalGradient{face.y0, face.y1, Hex(0xffffff), Hex(0xf1efe8)});
 }
 
+// The corner index, large enough to read on the smallest card of the
+// table: the value at the top left and its suit under it.
 void DrawIndex(Canvas& c, GlyphMasks& glyphs, int value, int suit, Rgba ink) {
   const bool ten = value == 10;
-  const int pixels = ten ? 34 : 40;
-  const float x = ten ? 24 : 22;
-  // The index and the small suit, top left and (turned) bottom right.
-  for (bool turned : {false, true}) {
-    const float ix = turned ? kCardWidth - x : x;
-    const float iy = turned ? kCardHeight - 28.0f : 28.0f;
-    const float sy = turned ? kCardHeight - 60.0f : 60.0f;
-    Letter(c, glyphs, kIndices[value], pixels, true, ix, iy, ink, turned);
-    DrawSuit(c, suit, ix, sy, 20, ink, turned);
-  }
+  Letter(c, glyphs, kIndices[value], kIndexPixels, true, ten ? 45.0f : 36.0f, 44, ink);
+  DrawSuit(c, suit, 36, 108, 38, ink);
 }
 
-void DrawFacePanel(Canvas& c, GlyphMasks& glyphs, int value, int suit, Rgba ink, bool red) {
-  const Box panel{40, 34, kCardWidth - 40.0f, kCardHeight - 34.0f};
+// The picture of a face card, in the lower right: a framed panel tinted by
+// the suit's ink, a crown and the suit.
+void DrawFacePanel(Canvas& c, int suit, Rgba ink) {
+  const Box panel{68, 84, kCardWidth - 10.0f, kCardHeight - 10.0f};
   c.Fill(panel, [&](float x, float y) { return RoundBox(x, y, panel, 8); },
-         VerticalGradient{panel.y0, panel.y1, red ? Hex(0xfde8e4) : Hex(0xe6e9f5), red ? Hex(0xf7c8c0) : Hex(0xc9cfe6)});
+         VerticalGradient{panel.y0, panel.y1, Mix(ink, Hex(0xffffff), 0.88f), Mix(ink, Hex(0xffffff), 0.70f)});
   c.Stroke(panel, [&](float x, float y) { return RoundBox(x, y, panel, 8); }, 3, kGold);
   const Box inner = panel.Inset(6);
   c.Stroke(inner, [&](float x, float y) { return RoundBox(x, y, inner, 5); }, 1.2f, ink.WithAlpha(0.5f));
-  // A crown over the letter, the suit under it.
   const float cx = panel.cx();
-  const float top = panel.y0 + 22;
-  const std::vector<float> crown{cx - 22, top + 18, cx - 24, top - 4, cx - 11, top + 6, cx, top - 10,
-                                 cx + 11, top + 6,  cx + 24, top - 4, cx + 22, top + 18};
-  c.Fill({cx - 26, top - 12, cx + 26, top + 20}, [&](float x, float y) { return Polygon(x, y, crown); },
-         VerticalGradient{top - 10, top + 18, Hex(0xffe08a), Hex(0xc9931e)});
-  for (float dx : {-24.0f, 0.0f, 24.0f}) {
-    const float by = dx == 0 ? top - 10 : top - 4;
-    c.Fill({cx + dx - 5, by - 5, cx + dx + 5, by + 5}, [&](float x, float y) { return Circle(x, y, cx + dx, by, 3.5f); },
+  const float top = panel.y0 + 30;
+  const std::vector<float> crown{cx - 24, top + 20, cx - 27, top - 6, cx - 12, top + 6, cx, top - 12,
+                                 cx + 12, top + 6,  cx + 27, top - 6, cx + 24, top + 20};
+  c.Fill({cx - 30, top - 16, cx + 30, top + 22}, [&](float x, float y) { return Polygon(x, y, crown); },
+         VerticalGradient{top - 12, top + 20, Hex(0xffe08a), Hex(0xc9931e)});
+  for (float dx : {-27.0f, 0.0f, 27.0f}) {
+    const float by = dx == 0 ? top - 12 : top - 6;
+    c.Fill({cx + dx - 6, by - 6, cx + dx + 6, by + 6}, [&](float x, float y) { return Circle(x, y, cx + dx, by, 4); },
            Hex(0xffe08a));
   }
-  Letter(c, glyphs, kIndices[value], 58, true, cx, panel.cy() + 6, ink);
-  DrawSuit(c, suit, cx, panel.y1 - 22, 24, ink);
+  DrawSuit(c, suit, cx, panel.y1 - 34, 40, ink);
 }
 
 }  // namespace
@@ -134,17 +110,22 @@ void DrawSuit(Canvas& canvas, int suit, float cx, float cy, float size, Rgba col
 
 std::vector<std::string> CardFaceNames() {
   std::vector<std::string> names;
-  for (const SuitLook& suit : kSuits)
-    for (int value = 1; value <= kKing; ++value)
-      names.push_back("card_" + std::to_string(value) + "_" + std::string(rules::ToString(suit.suit)));
+  for (const char* deck : {"", kFourColourSuffix})
+    for (const SuitLook& suit : kSuits)
+      for (int value = 1; value <= kKing; ++value)
+        names.push_back("card_" + std::to_string(value) + "_" + std::string(rules::ToString(suit.suit)) + deck);
   return names;
 }
 
 std::optional<Canvas> DrawCardFace(const std::string& name, GlyphMasks& glyphs) {
+  std::string card = name;
+  const std::string suffix = kFourColourSuffix;
+  const bool four_colour = card.ends_with(suffix);
+  if (four_colour) card.resize(card.size() - suffix.size());
   int value = 0;
   char suit_name[8] = {};
   int used = 0;
-  if (std::sscanf(name.c_str(), "card_%d_%7[A-Z]%n", &value, suit_name, &used) != 2 || used != int(name.size()))
+  if (std::sscanf(card.c_str(), "card_%d_%7[A-Z]%n", &value, suit_name, &used) != 2 || used != int(card.size()))
     return std::nullopt;
   if (value < 1 || value > kKing) return std::nullopt;
   const SuitLook* look = nullptr;
@@ -154,20 +135,14 @@ std::optional<Canvas> DrawCardFace(const std::string& name, GlyphMasks& glyphs) 
 
   Canvas c(kCardWidth, kCardHeight);
   DrawCardBase(c);
-  const Rgba ink = look->red ? kRed : kBlack;
+  const Rgba ink = Hex(four_colour ? look->four_colour : look->two_colour);
   DrawIndex(c, glyphs, value, look->symbol, ink);
   if (value > 10) {
-    DrawFacePanel(c, glyphs, value, look->symbol, ink, look->red);
-  } else if (value == 1) {
-    DrawSuit(c, look->symbol, kCardWidth / 2.0f, kCardHeight / 2.0f, 74, ink);
+    DrawFacePanel(c, look->symbol, ink);
   } else {
-    // Pips of the lower half stand upside down, as on a printed card.
-    const Box area{52, 42, kCardWidth - 52.0f, kCardHeight - 42.0f};
-    for (auto [u, v] : Pips(value)) {
-      const float x = area.x0 + u * area.width();
-      const float y = area.y0 + v * area.height();
-      DrawSuit(c, look->symbol, x, y, 28, ink, v > 0.5f);
-    }
+    // One large suit in the lower right, the ace's larger still: the index
+    // gives the value and the symbol the suit, each at a glance.
+    DrawSuit(c, look->symbol, 100, 152, value == 1 ? 92.0f : 76.0f, ink);
   }
   return c;
 }

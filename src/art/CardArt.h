@@ -15,10 +15,15 @@ inline constexpr int kCardHeight = 210;
 // Canvas pixels per logical pixel of a card.
 inline constexpr float kCardDensity = 1.5f;
 
-// The names of the 52 faces, `card_<value>_<SUIT>`: values 1 (ace) to 13
-// (king), the suits as the rules name them (PEN, BELL, TILES, HEART).
+// The corner index's font size (canvas pixels): the ink of a value is then
+// at least 20 logical pixels high on the table's smallest cards.
+inline constexpr int kIndexPixels = 70;
+
+// The names of the faces, `card_<value>_<SUIT>`: values 1 (ace) to 13
+// (king), the suits as the rules name them (PEN, BELL, TILES, HEART); and the
+// four-colour deck's, `card_<value>_<SUIT>_4c`.
 std::vector<std::string> CardFaceNames();
-// The face named `card_<value>_<SUIT>`, or nothing when the name is not a card.
+// The face named so, or nothing when the name is not a card.
 std::optional<Canvas> DrawCardFace(const std::string& name, GlyphMasks& glyphs);
 Canvas DrawCardBack();
 Canvas DrawCardSlot();

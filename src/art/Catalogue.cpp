@@ -1,6 +1,7 @@
 #include "art/Catalogue.h"
 
 #include "art/CardArt.h"
+#include "art/TableMarks.h"
 #include "art/UiArt.h"
 
 namespace art {
@@ -15,11 +16,13 @@ std::optional<render::Picture> Catalogue::Paint(const std::string& name, render:
   if (name.rfind("card_", 0) == 0)
     if (std::optional<Canvas> face = DrawCardFace(name, glyphs)) return Finished({std::move(*face), 0, kCardDensity});
   if (std::optional<SpriteArt> art = DrawUiSprite(name, glyphs)) return Finished(*art);
+  if (std::optional<SpriteArt> art = DrawTableMark(name, glyphs)) return Finished(*art);
   return std::nullopt;
 }
 
 std::vector<std::string> Catalogue::Names() {
   std::vector<std::string> names = UiSpriteNames();
+  for (std::string& mark : TableMarkNames()) names.push_back(std::move(mark));
   for (std::string& face : CardFaceNames()) names.push_back(std::move(face));
   return names;
 }

@@ -35,12 +35,15 @@ const std::vector<std::string> kListed = {
     "seat_frame_player", "avatar_1", "avatar_2", "avatar_3", "avatar_player", "label_frame", "win", "lose", "draw",
     "boom", "panel", "panel_dark", "panel_header", "overlay", "button_green", "button_red", "button_blue",
     "button_gold", "button_gray", "button_play", "button_close", "button_back", "button_settings", "button_rate",
-    "button_more", "gift", "switch_on", "switch_off", "icon_sound", "coin", "chip"};
+    "button_more", "gift", "switch_on", "switch_off", "icon_sound", "coin", "chip", "score_frame", "kind_faces",
+    "kind_three", "kind_four", "mark_valid", "mark_invalid", "button_hint", "icon_four_colour"};
 
-std::vector<std::string> Deck() {
+// The usual deck's faces, or the four-colour deck's.
+std::vector<std::string> Deck(bool four_colour = false) {
   std::vector<std::string> deck;
   for (const char* suit : {"PEN", "BELL", "TILES", "HEART"})
-    for (int value = 1; value <= 13; ++value) deck.push_back("card_" + std::to_string(value) + "_" + suit);
+    for (int value = 1; value <= 13; ++value)
+      deck.push_back("card_" + std::to_string(value) + "_" + suit + (four_colour ? "_4c" : ""));
   return deck;
 }
 
@@ -56,7 +59,8 @@ class CatalogueTest : public ::testing::Test {
 
 TEST_F(CatalogueTest, EveryListedNameAndEveryCardHasAPicture) {
   std::vector<std::string> names = kListed;
-  for (const std::string& card : Deck()) names.push_back(card);
+  for (bool four_colour : {false, true})
+    for (const std::string& card : Deck(four_colour)) names.push_back(card);
   std::vector<std::string> known = art::Catalogue::Names();
   std::sort(names.begin(), names.end());
   std::sort(known.begin(), known.end());
@@ -73,30 +77,58 @@ TEST_F(CatalogueTest, EveryListedNameAndEveryCardHasAPicture) {
 
 TEST_F(CatalogueTest, NamesThatAreNotPicturesGetNoneAndTheMissingPictureInstead) {
   for (const char* bad : {"card_0_PEN", "card_14_HEART", "card_1_SPADE", "card_1_PENX", "card_x_PEN", "card_1_pen",
-                          "card_01_PEN ", "nothing", "#fallback"})
+                          "card_01_PEN ", "card_1_PEN_4", "card_1_PEN_4c_4c", "card__4c", "_4c", "nothing", "#fallback"})
     EXPECT_FALSE(catalogue_.Paint(bad, glyphs_).has_value()) << bad;
   const render::Picture missing = catalogue_.PaintMissing(glyphs_);
   EXPECT_TRUE(HasInk(missing));
   EXPECT_GT(missing.border, 0) << "it fits any rectangle";
 }
 
+// Ink counted by colour: strongly red, green or blue, or near black.
+struct Inks {
+  int red = 0, green = 0, blue = 0, dark = 0;
+};
+Inks InksOf(const render::Picture& face) {
+  Inks inks;
+  for (std::uint32_t p : face.image.pixels) {
+    if ((p >> 24) < 0xc0) continue;
+    const int r = int(p >> 16) & 0xff, g = int(p >> 8) & 0xff, b = int(p) & 0xff;
+    inks.red += r > 180 && g < 80 && b < 80;
+    inks.green += g > 100 && r < 60 && b < 90;
+    inks.blue += b > 180 && r < 60 && g < 120;
+    inks.dark += r < 60 && g < 60 && b < 60;
+  }
+  return inks;
+}
+
 TEST_F(CatalogueTest, EachCardHasItsOwnFaceInItsSuitsColour) {
-  std::set<std::vector<std::uint32_t>> faces;
-  for (const std::string& name : Deck()) {
-    SCOPED_TRACE(name);
-    const render::Picture face = *catalogue_.Paint(name, glyphs_);
-    EXPECT_TRUE(faces.insert(face.image.pixels).second) << "the same face as another card";
-    const bool red_suit = name.find("TILES") != std::string::npos || name.find("HEART") != std::string::npos;
-    // The suit symbol's ink: strongly red, or near black.
-    int red = 0, dark = 0;
-    for (std::uint32_t p : face.image.pixels) {
-      if ((p >> 24) < 0xc0) continue;
-      const int r = int(p >> 16) & 0xff, g = int(p >> 8) & 0xff, b = int(p) & 0xff;
-      red += r > 180 && g < 80 && b < 80;
-      dark += r < 60 && g < 60 && b < 60;
+  // Per suit: the ink of the usual deck, then of the four-colour deck.
+  struct Suit {
+    const char* name;
+    int Inks::*two;
+    int Inks::*four;
+  };
+  const Suit suits[] = {{"PEN", &Inks::dark, &Inks::dark},
+                        {"BELL", &Inks::dark, &Inks::green},
+                        {"TILES", &Inks::red, &Inks::blue},
+                        {"HEART", &Inks::red, &Inks::red}};
+  for (bool four_colour : {false, true}) {
+    std::set<std::vector<std::uint32_t>> faces;  // of this deck: spades and hearts look alike in both
+    for (const std::string& name : Deck(four_colour)) {
+      SCOPED_TRACE(name);
+      const render::Picture face = *catalogue_.Paint(name, glyphs_);
+      EXPECT_TRUE(faces.insert(face.image.pixels).second) << "the same face as another card of the deck";
+      const Inks inks = InksOf(face);
+      for (const Suit& suit : suits) {
+        if (name.find(suit.name) == std::string::npos) continue;
+        int Inks::*own = four_colour ? suit.four : suit.two;
+        EXPECT_GT(inks.*own, 200);
+        for (int Inks::*other : {&Inks::red, &Inks::green, &Inks::blue, &Inks::dark}) {
+          if (other == own) continue;
+          EXPECT_LT(inks.*other, 10);
+        }
+      }
     }
-    EXPECT_GT(red_suit ? red : dark, 200);
-    EXPECT_LT(red_suit ? dark : red, 10);
   }
 }
 
@@ -131,8 +163,8 @@ TEST_F(CatalogueTest, WordsOnPicturesComeFromTheGlyphMasks) {
     const char* name;
     std::vector<std::string> words;
   } cases[] = {
-      {"card_12_HEART", {"Q", "Q", "Q"}},  // two corner indices and the portrait's letter
-      {"card_10_PEN", {"10", "10"}},
+      {"card_12_HEART", {"Q"}},  // the corner index; the portrait has a crown
+      {"card_10_PEN_4c", {"10"}},
       {"win", {"ឈ្នះ", "ឈ្នះ"}},  // a shadow and the word
       {"boom", {"BOOM!", "BOOM!"}},
       {"coin", {"៛"}},
