@@ -45,14 +45,18 @@ void GameOver::ShowAmounts() {
   for (int id = 1; id <= 3; ++id) {
     auto it = keyValuePairs->find(id);
     if (it == keyValuePairs->end()) continue;
-    total += std::int64_t{it->second.water} * it->second.moneyPerWater;
-    if (engine::Text* text = amountTexts[static_cast<std::size_t>(id - 1)])
-      text->set_text(Settlement::AmountText(it->second.water, it->second.moneyPerWater));
+    const std::int64_t amount = std::int64_t{it->second.water} * it->second.moneyPerWater;
+    total += amount;
+    ShowAmount(amountTexts[static_cast<std::size_t>(id - 1)], amount,
+               Settlement::AmountText(it->second.water, it->second.moneyPerWater));
   }
-  if (totalText) {
-    totalText->set_text(util::SignedRielText(total));
-    totalText->set_color(total < 0 ? totalLost : totalWon);
-  }
+  ShowAmount(totalText, total, util::SignedRielText(total));
+}
+
+void GameOver::ShowAmount(engine::Text* text, std::int64_t amount, const std::string& shown) {
+  if (!text) return;
+  text->set_text(shown);
+  text->set_color(amount > 0 ? wonColor : amount < 0 ? lostColor : evenColor);
 }
 
 // Each split's expected waters read as a result does: times the stake.
@@ -69,6 +73,7 @@ void GameOver::ShowSplits(const rules::SplitHint& hint) {
   splitRow->SetActive(true);
   if (playedText) playedText->set_text(expected(played));
   const bool any = hint.best >= 0;
+  if (playedMark) playedMark->SetActive(played == hint.best);
   if (bestText) {
     bestText->host().SetActive(any);
     if (any) bestText->set_text(expected(hint.best));

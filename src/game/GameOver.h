@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
+#include <string>
 
 #include "game/GameOverData.h"
 #include "platform/engine/BackKey.h"
@@ -35,10 +37,12 @@ class GameOver final : public engine::Component {
   engine::HostObject* buttonBack = nullptr;
   std::array<engine::Text*, 3> amountTexts{};  // the riel won or lost against opponents 1 to 3
   engine::Text* totalText = nullptr;
-  engine::Color totalWon;
-  engine::Color totalLost;
+  engine::Color wonColor;  // the colours of a sum won, lost and of nothing
+  engine::Color lostColor;
+  engine::Color evenColor;
   engine::HostObject* splitRow = nullptr;  // shown once the hint's answer is there
   engine::Text* playedText = nullptr;
+  engine::HostObject* playedMark = nullptr;  // the split played was the best
   engine::Text* bestText = nullptr;
   engine::HostObject* bestMark = nullptr;  // instead of the best when no split is valid
   // The table's own results map, not a copy.
@@ -55,6 +59,7 @@ class GameOver final : public engine::Component {
   // The back key while the panel is in front: back to the menu.
   bool OnBackKey();
   void ShowAmounts();
+  void ShowAmount(engine::Text* text, std::int64_t amount, const std::string& shown);
   void ShowSplits(const rules::SplitHint& hint);
 
   // Held weakly: the panel may be hidden as the app goes down.

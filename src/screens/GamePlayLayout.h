@@ -45,6 +45,9 @@ inline constexpr const char* kResultPlayedIcon = "result_played_icon";
 inline constexpr const char* kResultPlayedText = "result_played_text";
 inline constexpr const char* kResultBestIcon = "result_best_icon";
 inline constexpr const char* kResultBestText = "result_best_text";
+inline constexpr const char* kResultBestMark = "result_best_mark";
+inline constexpr const char* kResultPlayedMark = "result_played_mark";
+inline constexpr const char* kResultsRule = "results_rule";
 // Per seat N (0 the player, 1 to 3 the opponents): "seatN" is the seat (an
 // opponent's is its tap target), with "seatN_avatar", "seatN_down" holding
 // "seatN_down0".., "seatN_up" holding "seatN_up0".., "seatN_boom" (the boom
@@ -181,34 +184,41 @@ inline constexpr float kAlertWatersFont = 19;
 inline constexpr float kAlertSignFont = 48;
 inline constexpr Color kInvalidRed{0.80f, 0.12f, 0.12f, 1};
 
-inline constexpr Vec2 kResultsBoxSize{680, 560};
-inline constexpr float kResultsTitleY = 228;
-inline constexpr Vec2 kResultsTitleSize{420, 64};
-inline constexpr float kResultsFirstRowY = 150;
+inline constexpr Vec2 kResultsBoxSize{680, 570};
+inline constexpr float kResultsTitleY = 232;
+inline constexpr Vec2 kResultsTitleSize{420, 70};
+inline constexpr float kResultsFirstRowY = 156;
 inline constexpr float kResultsRowStep = 58;
-inline constexpr float kResultsAvatarX = -280;
+inline constexpr float kResultsAvatarX = -272;
 inline constexpr Vec2 kResultsAvatarSize{44, 44};
-inline constexpr float kResultsNameX = -175;
-inline constexpr Vec2 kResultsNameSize{150, 48};
+inline constexpr float kResultsNameX = -170;
+inline constexpr Vec2 kResultsNameSize{150, 58};
 inline constexpr float kResultsValueX = 20;
-inline constexpr Vec2 kResultsValueSize{220, 48};
-inline constexpr float kResultsAmountX = 220;
-inline constexpr Vec2 kResultsAmountSize{170, 48};
+inline constexpr Vec2 kResultsValueSize{220, 58};
+inline constexpr float kResultsAmountX = 215;
+inline constexpr Vec2 kResultsAmountSize{190, 58};
 inline constexpr float kResultsFont = 28;
-inline constexpr float kResultsTotalY = -26;
-inline constexpr float kResultsTotalFont = 34;
-inline constexpr Color kTotalWon{0.08f, 0.50f, 0.20f, 1};
-inline constexpr Color kTotalLost{0.75f, 0.12f, 0.12f, 1};
-// Your split against the best: the player's portrait and the hint's bulb,
-// each with its expected waters.
-inline constexpr float kResultsSplitY = -96;
-inline constexpr Vec2 kResultsSplitSize{600, 56};
-inline constexpr Vec2 kResultsSplitIconSize{44, 44};
+inline constexpr Color kAmountWon{0.08f, 0.50f, 0.20f, 1};
+inline constexpr Color kAmountLost{0.75f, 0.12f, 0.12f, 1};
+// A gold rule, then the total.
+inline constexpr float kResultsRuleY = -4;
+inline constexpr Vec2 kResultsRuleSize{580, 3};
+inline constexpr Color kResultsRuleColor{0.83f, 0.65f, 0.23f, 0.8f};
+inline constexpr float kResultsTotalY = -44;
+inline constexpr Vec2 kResultsTotalSize{230, 72};
+inline constexpr float kResultsTotalFont = 36;
+// Your split against the best, on a band of its own: the player's portrait
+// and the hint's bulb, each with its expected waters.
+inline constexpr float kResultsSplitY = -118;
+inline constexpr Vec2 kResultsSplitSize{600, 70};
+inline constexpr Color kResultsSplitBand{0.55f, 0.36f, 0.10f, 0.14f};
+inline constexpr Vec2 kResultsSplitIconSize{46, 46};
 inline constexpr float kResultsSplitHalf = 150;  // each half's centre from the middle
-inline constexpr Vec2 kResultsSplitTextSize{210, 48};
+inline constexpr Vec2 kResultsSplitTextSize{200, 56};
 inline constexpr float kResultsSplitFont = 26;
+inline constexpr Vec2 kResultsSplitMarkSize{34, 34};
 inline constexpr Vec2 kPanelButtonSize{220, 70};
-inline constexpr float kPanelButtonY = -200;
+inline constexpr float kPanelButtonY = -212;
 inline constexpr float kPanelButtonX = 130;
 
 }  // namespace screens::gameplay

@@ -78,19 +78,22 @@ HostObject& MakeRow(HostObject& seat, const std::string& name, int slots, float 
 }
 
 // A group's readout: the points over the waters, or a picture for the kinds
-// that are not points. Hidden until there is a group to read.
+// that are not points. Hidden until there is a group to read. A line of the
+// font is about twice its size high, so each text's element reaches beyond
+// the part of the frame it is centred on.
 game::GroupReadout& MakeReadout(HostObject& parent, const std::string& name, Vec2 at, Vec2 size, float points_font,
                                 float waters_font) {
   HostObject& frame = MakeImage(parent, name, at, size, L::kScoreFrame);
   auto& readout = frame.AddComponent<game::GroupReadout>();
   const float top = size.y / 2;
-  const Vec2 face{size.x, size.x};  // the digit or the picture, in a square at the top
-  const Vec2 face_at{0, top - face.y / 2};
-  readout.points = &MakeText(frame, name + L::kPointsSuffix, face_at, face, "", points_font, L::kScoreText);
+  const Vec2 face_at{0, top - size.x / 2};  // the digit or the picture, in a square at the top
+  const Vec2 waters_at{0, -size.x / 2};  // the middle of the rest, under the square
+  readout.points =
+      &MakeText(frame, name + L::kPointsSuffix, face_at, {size.x, points_font * 2 + 4}, "", points_font, L::kScoreText);
   readout.points->set_bold(true);
-  readout.kind = MakeImage(frame, name + L::kKindSuffix, face_at, face * 0.8f, L::kKindFaces).GetComponent<engine::Image>();
-  const Vec2 under{size.x, size.y - face.y};
-  readout.waters = &MakeText(frame, name + L::kWatersSuffix, {0, -top + under.y / 2 + 2}, under, "", waters_font,
+  readout.kind =
+      MakeImage(frame, name + L::kKindSuffix, face_at, Vec2{size.x, size.x} * 0.8f, L::kKindFaces).GetComponent<engine::Image>();
+  readout.waters = &MakeText(frame, name + L::kWatersSuffix, waters_at, {size.x, waters_font * 2 + 2}, "", waters_font,
                              L::kWatersText);
   readout.waters->set_bold(true);
   readout.sprite_faces = Sprite{L::kKindFaces};
@@ -195,25 +198,30 @@ void MakeResultRow(HostObject& box, game::GameOver& results, int id, float y) {
   results.amountTexts[i]->set_bold(true);
 }
 
-// Your split against the best: the player's portrait with the expected
-// waters of the split played, the hint's bulb with the best split's.
+// Your split against the best, on a band of its own: the player's portrait
+// with the expected waters of the split played (and a check when it was the
+// best), the hint's bulb with the best split's.
 void MakeSplitRow(HostObject& box, game::GameOver& results) {
   HostObject& row = Place(box, L::kResultSplit, {0, L::kResultsSplitY}, L::kResultsSplitSize);
+  row.AddComponent<engine::Image>(Sprite{}, L::kResultsSplitBand);
   results.splitRow = &row;
-  auto half = [&](float x, const char* icon_name, const char* icon, const char* text_name) -> HostObject& {
+  auto half = [&](float x, const char* icon_name, const char* icon, const char* text_name, bool bold) -> engine::Text& {
     const float icon_x = x - L::kResultsSplitTextSize.x / 2 - L::kResultsSplitIconSize.x / 2 + 14;
     MakeImage(row, icon_name, {icon_x, 0}, L::kResultsSplitIconSize, icon);
-    return Place(row, text_name, {x + L::kResultsSplitIconSize.x / 2, 0}, L::kResultsSplitTextSize);
+    engine::Text& text = MakeText(row, text_name, {x + L::kResultsSplitIconSize.x / 2, 0}, L::kResultsSplitTextSize, "",
+                                  L::kResultsSplitFont, L::kTextDark);
+    text.set_bold(bold);
+    return text;
   };
-  HostObject& played = half(-L::kResultsSplitHalf, L::kResultPlayedIcon, L::kPlayerAvatar, L::kResultPlayedText);
-  results.playedText = &played.AddComponent<engine::Text>("", L::kResultsSplitFont, L::kTextDark);
-  HostObject& best = half(L::kResultsSplitHalf, L::kResultBestIcon, L::kHintSprite, L::kResultBestText);
-  results.bestText = &best.AddComponent<engine::Text>("", L::kResultsSplitFont, L::kTextDark);
-  results.bestText->set_bold(true);
-  HostObject& none = MakeImage(row, std::string(L::kResultBestText) + "_mark", best.anchoredPosition(),
-                               L::kHintMarkSize, L::kMarkInvalid);
-  none.SetActive(false);
-  results.bestMark = &none;
+  results.playedText = &half(-L::kResultsSplitHalf, L::kResultPlayedIcon, L::kPlayerAvatar, L::kResultPlayedText, false);
+  results.bestText = &half(L::kResultsSplitHalf, L::kResultBestIcon, L::kHintSprite, L::kResultBestText, true);
+  // The check sits on the portrait's corner; the refusal mark takes the best's place.
+  const Vec2 corner = Vec2{-L::kResultsSplitHalf - L::kResultsSplitTextSize.x / 2 + 14 + 4, -14};
+  results.playedMark = &MakeImage(row, L::kResultPlayedMark, corner, L::kResultsSplitMarkSize, L::kMarkValid);
+  results.bestMark = &MakeImage(row, L::kResultBestMark, {L::kResultsSplitHalf + L::kResultsSplitIconSize.x / 2, 0},
+                                L::kHintMarkSize, L::kMarkInvalid);
+  results.playedMark->SetActive(false);
+  results.bestMark->SetActive(false);
   row.SetActive(false);
 }
 
@@ -229,14 +237,17 @@ game::GameOver& MakeResultsPanel(HostObject& root, game::GameManager& manager) {
   for (int id = 1; id <= 3; ++id)
     MakeResultRow(box, results, id, L::kResultsFirstRowY - L::kResultsRowStep * static_cast<float>(id - 1));
 
-  MakeText(box, L::kResultTotalName, {L::kResultsNameX, L::kResultsTotalY}, L::kResultsNameSize, L::kResultTotalLabel,
+  Place(box, L::kResultsRule, {0, L::kResultsRuleY}, L::kResultsRuleSize)
+      .AddComponent<engine::Image>(Sprite{}, L::kResultsRuleColor);
+  MakeText(box, L::kResultTotalName, {L::kResultsNameX, L::kResultsTotalY}, L::kResultsTotalSize, L::kResultTotalLabel,
            L::kResultsTotalFont, L::kTextDark)
       .set_bold(true);
-  results.totalText = &MakeText(box, L::kResultTotalText, {L::kResultsAmountX - 40, L::kResultsTotalY},
-                                L::kResultsAmountSize + Vec2{80, 8}, "", L::kResultsTotalFont, L::kTextDark);
+  results.totalText = &MakeText(box, L::kResultTotalText, {L::kResultsAmountX, L::kResultsTotalY}, L::kResultsTotalSize,
+                                "", L::kResultsTotalFont, L::kTextDark);
   results.totalText->set_bold(true);
-  results.totalWon = L::kTotalWon;
-  results.totalLost = L::kTotalLost;
+  results.wonColor = L::kAmountWon;
+  results.lostColor = L::kAmountLost;
+  results.evenColor = L::kTextDark;
   MakeSplitRow(box, results);
 
   engine::Button& again = MakeButton(box, L::kPlayAgainButton, {-L::kPanelButtonX, L::kPanelButtonY},

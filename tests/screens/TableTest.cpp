@@ -301,10 +301,10 @@ TEST_F(TableTest, TheResultsAddUpAndSetTheSplitPlayedAgainstTheBest) {
                 game::Settlement::ExpectedText(hint->splits[static_cast<std::size_t>(hint->best)].expectedWaters) +
                     " x 100៛")
           << c.what;
-      EXPECT_FALSE(shown("result_best_text_mark")) << c.what;
+      EXPECT_FALSE(shown("result_best_mark")) << c.what;
     } else {
       EXPECT_FALSE(shown("result_best_text")) << c.what;
-      EXPECT_TRUE(shown("result_best_text_mark")) << c.what;
+      EXPECT_TRUE(shown("result_best_mark")) << c.what;
     }
     Advance(1.2);
     if (onScreen("AdInterstitialClose")) Tap("AdInterstitialClose");  // the results' interstitial
