@@ -48,45 +48,30 @@ SpriteArt Crown() {
   return art;
 }
 
-// `count` small cards fanned out, each with the same gold star: so many of
-// one value.
+// `count` cards fanned out, each with the same gold star: so many of one
+// value. Bold, to be read at the size of a readout.
 SpriteArt Fan(int count) {
   SpriteArt art{Canvas(128, 128), 0, 1};
   Canvas& c = art.canvas;
-  const float spread = 0.30f;  // radians between cards
+  const float spread = count > 3 ? 0.36f : 0.42f;  // radians between cards
   for (int i = 0; i < count; ++i) {
     const float a = (i - (count - 1) / 2.0f) * spread;
     const float ca = std::cos(a), sa = std::sin(a);
     // Turned about a point under the fan, so that the cards open upwards.
-    auto local = [&](float x, float y, float& u, float& v) {
-      const float dx = x - 64, dy = y - 132;
-      u = dx * ca + dy * sa;
-      v = -dx * sa + dy * ca;
+    auto at = [&](float x, float y, const std::function<float(float, float)>& shape) {
+      const float dx = x - 64, dy = y - 150;
+      return shape(dx * ca + dy * sa, -dx * sa + dy * ca);
     };
-    const Box card{-22, -112, 22, -50};
-    c.Fill(c.bounds(),
-           [&](float x, float y) {
-             float u, v;
-             local(x, y, u, v);
-             return RoundBox(u, v, card, 6);
-           },
-           kWhite, 1.5f);
-    c.Stroke(c.bounds(),
-             [&](float x, float y) {
-               float u, v;
-               local(x, y, u, v);
-               return RoundBox(u, v, card, 6);
-             },
-             2, Hex(0x6b6b78));
-    c.Fill(c.bounds(),
-           [&](float x, float y) {
-             float u, v;
-             local(x, y, u, v);
-             const float r = Length(u, v + 81);
-             const float t = std::atan2(v + 81, u);
-             return r - (9 + 5 * std::cos(5 * t + 1.5708f));  // a five-pointed star
-           },
-           Hex(0xe0a420));
+    const Box card{-25, -140, 25, -66};
+    auto body = [&](float u, float v) { return RoundBox(u, v, card, 8); };
+    c.Fill(c.bounds(), [&](float x, float y) { return at(x, y, body); }, Hex(0xfffdf6), 1.5f);
+    c.Stroke(c.bounds(), [&](float x, float y) { return at(x, y, body); }, 3.5f, Hex(0x3a2a10));
+    auto star = [&](float u, float v) {
+      const float r = Length(u, v + 103);
+      const float t = std::atan2(v + 103, u);
+      return r - (13 + 7 * std::cos(5 * t + 1.5708f));  // five points
+    };
+    c.Fill(c.bounds(), [&](float x, float y) { return at(x, y, star); }, Hex(0xe0a420));
   }
   return art;
 }

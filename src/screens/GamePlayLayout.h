@@ -170,13 +170,13 @@ inline constexpr Vec2 kBackSize{72, 72};
 inline constexpr Color kDim{0, 0, 0, 0.55f};
 inline constexpr Color kTextDark{0.25f, 0.15f, 0.05f, 1};
 inline constexpr Color kTextLight{1, 1, 1, 1};
-inline constexpr Vec2 kAlertAt{0, 40};
-inline constexpr Vec2 kAlertSize{560, 200};
-inline constexpr Vec2 kAlertTextAt{0, 45};
+inline constexpr Vec2 kAlertAt{0, 35};
+inline constexpr Vec2 kAlertSize{560, 190};
+inline constexpr Vec2 kAlertTextAt{0, 42};
 inline constexpr Vec2 kAlertTextSize{520, 96};
 inline constexpr float kAlertFont = 28;
 // Under the message, why: the down group's readout, "<", the up group's.
-inline constexpr float kAlertReasonY = -50;
+inline constexpr float kAlertReasonY = -46;
 inline constexpr float kAlertScoreX = 70;
 inline constexpr Vec2 kAlertScore{50, 78};
 inline constexpr float kAlertPointsFont = 36;

@@ -92,7 +92,7 @@ game::GroupReadout& MakeReadout(HostObject& parent, const std::string& name, Vec
       &MakeText(frame, name + L::kPointsSuffix, face_at, {size.x, points_font * 2 + 4}, "", points_font, L::kScoreText);
   readout.points->set_bold(true);
   readout.kind =
-      MakeImage(frame, name + L::kKindSuffix, face_at, Vec2{size.x, size.x} * 0.8f, L::kKindFaces).GetComponent<engine::Image>();
+      MakeImage(frame, name + L::kKindSuffix, face_at, Vec2{size.x, size.x} * 0.94f, L::kKindFaces).GetComponent<engine::Image>();
   readout.waters = &MakeText(frame, name + L::kWatersSuffix, waters_at, {size.x, waters_font * 2 + 2}, "", waters_font,
                              L::kWatersText);
   readout.waters->set_bold(true);

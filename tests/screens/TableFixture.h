@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,11 +9,11 @@
 #include "game/CardItem.h"
 #include "game/GameManager.h"
 #include "game/Player.h"
-#include "game/TestCards.h"
 #include "platform/engine/HostObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/Screens.h"
+#include "screens/TableDealer.h"
 #include "support/HeadlessTest.h"
 
 namespace testing_support {
@@ -55,34 +54,9 @@ class TableTest : public HeadlessTest {
     return names;
   }
 
-  // "7P 7B 7T 4H 4P": values with suits P(EN), B(ELL), T(ILES), H(EART).
-  game::Cards Hand(const std::string& cards) {
-    game::Cards out;
-    std::istringstream in(cards);
-    for (std::string card; in >> card;) {
-      const char s = card.back();
-      const rules::CARDTYPE suit = s == 'P' ? rules::CARDTYPE::PEN
-                                   : s == 'B' ? rules::CARDTYPE::BELL
-                                   : s == 'T' ? rules::CARDTYPE::TILES
-                                              : rules::CARDTYPE::HEART;
-      out.push_back(cards_.Make(std::stoi(card.substr(0, card.size() - 1)), suit));
-    }
-    return out;
-  }
-
-  // Deals the given hands instead of the shuffled deck, with the same steps
-  // as a game's start after the shuffle.
-  void Deal(const std::array<std::string, 4>& hands) {
-    game::GameManager& gm = table();
-    gm.index = 0;
-    gm.IsCanOpenAICards = false;
-    gm.ClearPlayerCardData();
-    for (int s = 0; s < 4; ++s) seat(s).playerCardList = Hand(hands[static_cast<std::size_t>(s)]);
-    gm.InitializedPlayer();
-    gm.player->SetCard();
-    gm.InitailizeAI();
-    gm.keyValuePairs.clear();
-  }
+  game::Cards Hand(const std::string& cards) { return dealer_.Hand(cards); }
+  // Deals the given hands instead of the shuffled deck.
+  void Deal(const std::array<std::string, 4>& hands) { dealer_.Deal(table(), hands); }
 
   // Moves the player's dealt cards at these hand positions up, in order.
   void MoveUp(int first, int second) {
@@ -91,7 +65,7 @@ class TableTest : public HeadlessTest {
   }
 
  private:
-  TestCards cards_;
+  TableDealer dealer_;
 };
 
 }  // namespace testing_support
