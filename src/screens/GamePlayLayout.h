@@ -154,14 +154,14 @@ inline constexpr float kHintValueFont = 34;
 inline constexpr Vec2 kHintMarkSize{42, 42};
 
 // --- top bar ---------------------------------------------------------------
-inline constexpr Vec2 kMoneyAt{-520, 325};
-inline constexpr Vec2 kStakeAt{-520, 270};
-inline constexpr Vec2 kBarSize{230, 50};
+inline constexpr Vec2 kMoneyAt{-487, 325};
+inline constexpr Vec2 kStakeAt{-487, 268};
+inline constexpr Vec2 kBarSize{296, 52};  // wide enough for the largest amount at full size
 inline constexpr Vec2 kBarIconSize{38, 38};
 inline constexpr const char* kMoneyIcon = "coin";
 inline constexpr const char* kStakeIcon = "chip";
 // As bold and as bright as the menu's money.
-inline constexpr float kBarFont = 30;
+inline constexpr float kBarFont = 32;
 inline constexpr Color kBarText{1.0f, 0.86f, 0.35f, 1};
 inline constexpr Vec2 kBackAt{590, 305};
 inline constexpr Vec2 kBackSize{72, 72};

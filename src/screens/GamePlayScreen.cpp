@@ -56,8 +56,10 @@ engine::Text& MakeBar(HostObject& root, const char* name, Vec2 at, const char* i
   const float left = -L::kBarSize.x / 2;
   MakeImage(bar, std::string(name) + "_icon", {left + L::kBarIconSize.x / 2 + 8, 0}, L::kBarIconSize, icon);
   const Vec2 text_size{L::kBarSize.x - L::kBarIconSize.x - 16, L::kBarSize.y};
-  engine::Text& label =
-      MakeText(bar, text, {left + L::kBarIconSize.x + 16 + text_size.x / 2, 0}, text_size, "", L::kBarFont, L::kBarText);
+  // A line of the font is about twice its size high: the text's element
+  // reaches above and below the bar, so that the digits keep their size.
+  engine::Text& label = MakeText(bar, text, {left + L::kBarIconSize.x + 16 + text_size.x / 2, 0},
+                                 {text_size.x, L::kBarFont * 2 + 4}, "", L::kBarFont, L::kBarText);
   label.set_bold(true);
   return label;
 }
@@ -174,8 +176,8 @@ game::TableHint& MakeHint(HostObject& root, game::GameManager& manager) {
   // The value hangs under the button, on the table itself.
   HostObject& value = MakeImage(root, L::kHintValue, L::kHintValueAt, L::kHintValueSize, "label_frame");
   hint.valuePanel = &value;
-  hint.valueText = &MakeText(value, L::kHintValueText, {}, L::kHintValueSize - Vec2{16, 4}, "", L::kHintValueFont,
-                             L::kWatersText);
+  hint.valueText = &MakeText(value, L::kHintValueText, {}, {L::kHintValueSize.x - 16, L::kHintValueFont * 2 + 4}, "",
+                             L::kHintValueFont, L::kWatersText);
   hint.valueText->set_bold(true);
   hint.valueMark = MakeImage(value, L::kHintValueMark, {}, L::kHintMarkSize, L::kMarkInvalid).GetComponent<engine::Image>();
   value.SetActive(false);

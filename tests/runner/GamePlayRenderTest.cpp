@@ -4,6 +4,7 @@
 #include "app/GameData.h"
 #include "game/GameManager.h"
 #include "platform/engine/HostObject.h"
+#include "platform/ui/Text.h"
 #include "screens/Screens.h"
 #include "screens/TableDealer.h"
 #include "support/GamePictures.h"
@@ -105,6 +106,25 @@ TEST_F(GamePlayRenderTest, EveryStateOfAGameIsDrawnWhole) {
   CloseTheInterstitial();
   Render("gameplay_results");
   ExpectTextsReadable("results");
+}
+
+// The money at the table reads as large as on the menu, at any amount.
+TEST_F(GamePlayRenderTest, TheTablesMoneyIsAsLargeAsTheMenus) {
+  auto drawn_height = [this](const std::string& shot) {
+    Render(shot);
+    for (const auto& t : offscreen_.scene().drawnTexts())
+      if (t.element == "money_text") return t.y1 - t.y0;
+    ADD_FAILURE() << "no money drawn on " << shot;
+    return 0.0f;
+  };
+  store().SetInt(app::GameData::kMoneyKey, 2'147'483'647);  // the longest amount
+  engine().LoadScreen("Menu");
+  Advance(0.5);
+  const float menu = drawn_height("menu_money");
+  engine().LoadScreen("GamePlay");
+  Advance(0.5);
+  EXPECT_GE(drawn_height("gameplay_money"), menu);
+  EXPECT_TRUE(Find("money_text").GetComponent<engine::Text>()->bold());
 }
 
 // Every mark that tells a player what the cards are worth, state by state.
