@@ -40,8 +40,13 @@ void TableHint::WhenReady(Ready ready) {
     return;
   }
   if (ready) waiting_.push_back(std::move(ready));
+  if (asked_) return;
   Player* player = gameManager ? gameManager->player : nullptr;
-  if (asked_ || !player || player->playerCardList.size() != static_cast<std::size_t>(rules::kHandSize)) return;
+  if (!player || player->playerCardList.size() != static_cast<std::size_t>(rules::kHandSize)) {
+    waiting_.clear();  // nothing dealt: nothing to answer
+    playing_ = false;
+    return;
+  }
   asked_ = true;
   try {
     // Bound to this component: the answer is dropped once the table is gone.

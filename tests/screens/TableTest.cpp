@@ -296,6 +296,7 @@ TEST_F(TableTest, TheResultsAddUpAndSetTheSplitPlayedAgainstTheBest) {
     EXPECT_EQ(text("result_played_text"),
               game::Settlement::ExpectedText(hint->splits[static_cast<std::size_t>(played)].expectedWaters) + " x 100៛")
         << c.what;
+    EXPECT_EQ(shown("result_played_mark"), played == hint->best) << c.what;
     if (hint->best >= 0) {
       EXPECT_EQ(text("result_best_text"),
                 game::Settlement::ExpectedText(hint->splits[static_cast<std::size_t>(hint->best)].expectedWaters) +
