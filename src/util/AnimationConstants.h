@@ -3,8 +3,11 @@
 #include "platform/engine/Math.h"
 #include "platform/tween/Ease.h"
 
-// Every timing, scale and curve of the stock animations, in one place. Times
-// are seconds of game time. Two-number scales set width and height; the flat
+// Every timing, scale and curve of the game's animations, in one place: the
+// stock button and object animations, then the table's and the panels' own
+// motions. Times are seconds of game time; the motions' times are at normal
+// speed (util::Motion divides them by the speed's factor), the stock
+// animations' are fixed. Two-number scales set width and height; the flat
 // buttons keep their depth.
 namespace util::anim {
 
@@ -84,5 +87,61 @@ inline constexpr Vec3 kPulseScale{0.7f, 0.7f, 1};
 inline constexpr float kTime = 1.0f;
 inline constexpr Ease kEase = Ease::OutElastic;
 }  // namespace object_bound
+
+// --- the game's motions (util::Motion) -----------------------------------
+
+// The fast speed plays every motion this many times faster.
+inline constexpr float kFastFactor = 2.5f;
+
+// The deal: the twenty cards leave the deck in the middle one after another
+// in dealing order, fly face down to their seats, and the player's turn face
+// up as they land. The player's last card (the 17th) is turned at
+// 16 x 0.04 + 0.24 + 0.16 = 1.04 s; the last card lands at 1.00 s.
+namespace deal {
+inline constexpr float kStagger = 0.04f;  // between two cards leaving the deck
+inline constexpr float kFlight = 0.24f;
+inline constexpr Ease kFlightEase = Ease::OutCubic;
+inline constexpr float kTurn = 0.16f;  // a player's card turning face up after it lands
+// The player's two empty up slots appear as the player's last card lands.
+inline constexpr float kSlotsAppear = 0.12f;
+}  // namespace deal
+
+// A card turned over: squashed to nothing across, the other side shown,
+// stretched back, a little taller in between.
+namespace flip {
+inline constexpr float kTime = 0.26f;
+inline constexpr float kStagger = 0.06f;  // between the cards of an opened seat
+inline constexpr Ease kEase = Ease::InOutQuad;
+inline constexpr float kStretch = 0.08f;  // height gained at the turn
+}  // namespace flip
+
+// A tapped card sliding between its down slot and its up slot.
+namespace slide {
+inline constexpr float kTime = 0.16f;
+inline constexpr Ease kEase = Ease::OutQuad;
+}  // namespace slide
+
+// An element appearing and disappearing: faded in from clear while scaled
+// from `kInScale`, faded out to clear while scaled to `kOutScale`.
+struct Appearance {
+  float in_seconds;
+  float in_scale;
+  Ease in_ease;
+  float out_seconds;
+  float out_scale;
+  Ease out_ease;
+};
+// Panels and dialogs.
+inline constexpr Appearance kPanel{0.2f, 0.85f, Ease::OutBack, 0.15f, 0.92f, Ease::InQuad};
+// A seat's win, lose or draw badge: pops in, fades away once hidden.
+inline constexpr Appearance kBadge{0.3f, 0.3f, Ease::OutBack, 0.25f, 1.15f, Ease::OutQuad};
+// The boom mark bursts in.
+inline constexpr Appearance kBurst{0.6f, 0.0f, Ease::OutElastic, 0.2f, 1.3f, Ease::OutQuad};
+
+// A money readout counting to its new value.
+namespace count {
+inline constexpr float kTime = 0.6f;
+inline constexpr Ease kEase = Ease::OutQuad;
+}  // namespace count
 
 }  // namespace util::anim

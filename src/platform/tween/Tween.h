@@ -10,8 +10,10 @@
 
 namespace tween {
 
-// What a tween drives on its host object.
-enum class Channel { Scale, Position, LocalPosition, AnchoredPosition };
+// What a tween drives on its host object. A Value tween drives no property
+// of its own: it hands its eased fraction, 0 at the start and 1 at the end,
+// to a function of the caller's.
+enum class Channel { Scale, Position, LocalPosition, AnchoredPosition, Value };
 
 // One running tween, owned by the TweenSystem. Times are seconds of game time.
 struct TweenState {
@@ -24,6 +26,7 @@ struct TweenState {
   Ease ease = Ease::Linear;
   bool ping_pong = false;
   std::function<void()> on_complete;
+  std::function<void(float)> apply;  // a Value tween's
   double start = 0;  // game time at which the tween was started
   bool begun = false;
   bool finished = false;

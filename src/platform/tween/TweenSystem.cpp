@@ -28,6 +28,13 @@ Tween TweenSystem::MoveAnchored(engine::HostObject& host, engine::Vec2 to, float
   return Start(host, Channel::AnchoredPosition, {to.x, to.y, 0}, seconds);
 }
 
+Tween TweenSystem::Value(engine::HostObject& host, float seconds, std::function<void(float)> apply) {
+  // The fraction travels as the x of a value that runs from 0 to 1.
+  Tween tween = Start(host, Channel::Value, {1, 0, 0}, seconds);
+  tweens_.back()->apply = std::move(apply);
+  return tween;
+}
+
 Tween TweenSystem::Start(engine::HostObject& host, Channel channel, engine::Vec3 to, float seconds) {
   auto state = std::make_shared<TweenState>();
   state->host = &host;
@@ -49,6 +56,17 @@ bool TweenSystem::IsTweening(const engine::HostObject& host) const {
   for (const auto& t : tweens_)
     if (!t->finished && t->host.get() == &host) return true;
   return false;
+}
+
+std::optional<double> TweenSystem::NextDue(double now) const {
+  std::optional<double> earliest;
+  for (const auto& t : tweens_) {
+    if (t->finished) continue;
+    if (t->begun) return now;
+    const double begin = t->start + t->delay;
+    if (!earliest || begin < *earliest) earliest = begin;
+  }
+  return earliest;
 }
 
 void TweenSystem::Tick(float /*dt*/) {
@@ -79,24 +97,24 @@ void TweenSystem::Advance(TweenState& tween, engine::HostObject& host, double no
 
   if (tween.ping_pong) {
     if (tween.duration <= 0) {
-      Write(host, tween.channel, tween.to);
+      Write(host, tween, tween.to);
       return;
     }
     const double legs = elapsed / tween.duration;
     const double leg = std::floor(legs + engine::kDueSlack);
     auto fraction = static_cast<float>(std::max(0.0, legs - leg));
     if (static_cast<long long>(leg) % 2 == 1) fraction = 1.0f - fraction;
-    Write(host, tween.channel, Lerp(tween.from, tween.to, Evaluate(tween.ease, fraction)));
+    Write(host, tween, Lerp(tween.from, tween.to, Evaluate(tween.ease, fraction)));
     return;
   }
 
   if (elapsed + engine::kDueSlack < tween.duration) {
     const auto fraction = static_cast<float>(elapsed / tween.duration);
-    Write(host, tween.channel, Lerp(tween.from, tween.to, Evaluate(tween.ease, fraction)));
+    Write(host, tween, Lerp(tween.from, tween.to, Evaluate(tween.ease, fraction)));
     return;
   }
   // Exactly the target, not from + (to - from), which can miss it by a bit.
-  Write(host, tween.channel, tween.to);
+  Write(host, tween, tween.to);
   tween.finished = true;
   if (!tween.on_complete) return;
   std::function<void()> action = std::move(tween.on_complete);
@@ -115,16 +133,20 @@ engine::Vec3 TweenSystem::Read(const engine::HostObject& host, Channel channel) 
       const engine::Vec2 p = host.anchoredPosition();
       return {p.x, p.y, 0};
     }
+    case Channel::Value: return {};
   }
   return {};
 }
 
-void TweenSystem::Write(engine::HostObject& host, Channel channel, engine::Vec3 value) {
-  switch (channel) {
+void TweenSystem::Write(engine::HostObject& host, const TweenState& tween, engine::Vec3 value) {
+  switch (tween.channel) {
     case Channel::Scale: host.SetLocalScale(value); break;
     case Channel::Position: host.SetPosition(value); break;
     case Channel::LocalPosition: host.SetLocalPosition(value); break;
     case Channel::AnchoredPosition: host.SetAnchoredPosition(value.xy()); break;
+    case Channel::Value:
+      if (tween.apply) tween.apply(value.x);
+      break;
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -33,6 +34,10 @@ class TweenSystem final : public engine::FrameSystem {
   Tween Move(engine::HostObject& host, engine::Vec3 to, float seconds);
   Tween MoveLocal(engine::HostObject& host, engine::Vec3 to, float seconds);
   Tween MoveAnchored(engine::HostObject& host, engine::Vec2 to, float seconds);
+  // Calls `apply` with the eased fraction, 0 at the start and exactly 1 at
+  // the end, in every frame the tween runs; like every tween it belongs to
+  // `host` and is never called once the host is gone.
+  Tween Value(engine::HostObject& host, float seconds, std::function<void(float)> apply);
 
   // Cancels every tween of the object, delayed ones included; no completion
   // runs. Values stay where the tweens left them.
@@ -42,16 +47,15 @@ class TweenSystem final : public engine::FrameSystem {
   bool IsTweening(const engine::HostObject& host) const;
 
   void Tick(float dt) override;
-  // Every frame while a tween has not ended (waiting out its delay counts).
-  std::optional<double> NextDue(double now) const override {
-    return tweens_.empty() ? std::nullopt : std::optional<double>(now);
-  }
+  // Every frame while a tween runs; a tween waiting out its delay needs the
+  // frame in which it begins.
+  std::optional<double> NextDue(double now) const override;
 
  private:
   Tween Start(engine::HostObject& host, Channel channel, engine::Vec3 to, float seconds);
   void Advance(TweenState& tween, engine::HostObject& host, double now);
   static engine::Vec3 Read(const engine::HostObject& host, Channel channel);
-  static void Write(engine::HostObject& host, Channel channel, engine::Vec3 value);
+  static void Write(engine::HostObject& host, const TweenState& tween, engine::Vec3 value);
   static bool Dying(const engine::HostObject& host);
 
   engine::Engine& engine_;
