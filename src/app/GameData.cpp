@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <string>
 
 #include "platform/engine/Api.h"
@@ -74,5 +75,20 @@ int GameData::IsSound() const { return Read(kIsSoundKey, kDefaultSwitch); }
 void GameData::SetIsSound(int value) { Write(kIsSoundKey, value); }
 int GameData::FourColourDeck() const { return Read(kFourColourDeckKey, kDefaultFourColourDeck); }
 void GameData::SetFourColourDeck(int value) { Write(kFourColourDeckKey, value); }
+
+namespace {
+constexpr util::MotionSpeed kStoredSpeeds[] = {util::MotionSpeed::Normal, util::MotionSpeed::Fast,
+                                               util::MotionSpeed::Off};
+}  // namespace
+
+util::MotionSpeed GameData::MotionSpeed() const {
+  const int stored = Read(kMotionSpeedKey, 0);
+  return stored >= 0 && stored < int(std::size(kStoredSpeeds)) ? kStoredSpeeds[stored] : util::MotionSpeed::Normal;
+}
+
+void GameData::SetMotionSpeed(util::MotionSpeed speed) {
+  for (int i = 0; i < int(std::size(kStoredSpeeds)); ++i)
+    if (kStoredSpeeds[i] == speed) Write(kMotionSpeedKey, i);
+}
 
 }  // namespace app

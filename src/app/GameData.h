@@ -5,14 +5,15 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "util/Motion.h"
 
 namespace app {
 
 // The only way into the persistent key-value store: the player's money, the
-// chosen stake level, the sound switches and the look of the cards. Nothing is cached: every read
-// asks the store and every write goes to it at once, so a value set on one
-// screen is what the next screen reads, and nothing reaches the store before
-// something is set.
+// chosen stake level, the sound switches, the look of the cards and the pace
+// of the motions. Nothing is cached: every read asks the store and every
+// write goes to it at once, so a value set on one screen is what the next
+// screen reads, and nothing reaches the store before something is set.
 class GameData final : public engine::Component {
  public:
   static constexpr int kStakeLevelCount = 9;
@@ -30,6 +31,7 @@ class GameData final : public engine::Component {
   static constexpr const char* kIsSoundKey = "IsSound";
   // The card faces in four colours, one a suit, rather than two.
   static constexpr const char* kFourColourDeckKey = "FourColourDeck";
+  static constexpr const char* kMotionSpeedKey = "MotionSpeed";
   static constexpr int kDefaultMoney = 1000;
   static constexpr int kDefaultMoneyPlay = 0;
   static constexpr int kDefaultSwitch = 1;  // SoundShuffle, IsMusic and IsSound start on
@@ -74,6 +76,10 @@ class GameData final : public engine::Component {
   // 1 on, anything else off.
   int FourColourDeck() const;
   void SetFourColourDeck(int value);
+  // The pace of the game's motions: stored 0 normal, 1 fast, 2 off; any
+  // other value reads as normal, the pace of a fresh install.
+  util::MotionSpeed MotionSpeed() const;
+  void SetMotionSpeed(util::MotionSpeed speed);
 
  private:
   static int Read(const char* key, int default_value);

@@ -6,13 +6,13 @@
 #include "app/DialogTexts.h"
 #include "app/GameData.h"
 #include "app/GameSystem.h"
+#include "app/MoneyReadout.h"
 #include "app/SettingController.h"
 #include "audio/AudioSystem.h"
 #include "platform/dialog/NativeDialog.h"
 #include "platform/engine/Api.h"
 #include "platform/ui/Text.h"
 #include "util/Helper.h"
-#include "util/MoneyFormat.h"
 #include "util/ZunAnimationButtonExtension.h"
 
 namespace app {
@@ -65,7 +65,7 @@ void MenuController::ShowVideoAdsReward(engine::HostObject& button) {
 void MenuController::MoneyText() {
   engine::Text* text = coinText.get();
   GameData* data = gameData.get();
-  if (text && data) text->set_text(util::MoneyDisplay(data->Money()));
+  if (text && data) MoneyReadout::Show(*text, data->Money());
 }
 
 void MenuController::ShowMessageQuit() {

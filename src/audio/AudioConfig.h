@@ -12,6 +12,7 @@ inline constexpr const char* kClick = "click";  // a button tap
 inline constexpr const char* kJek = "jek";      // a card slapped between the down and up slots
 inline constexpr const char* kBoom = "boom";    // a boom hand
 inline constexpr const char* kPoich = "poich";  // an opponent's seat being opened
+inline constexpr const char* kCoin = "coin";    // the player's money rising
 // Music pieces and the clock.
 inline constexpr const char* kMusicRoneat = "roneat";
 inline constexpr const char* kClock = "clock";

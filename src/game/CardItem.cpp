@@ -3,15 +3,18 @@
 #include "audio/AudioConfig.h"
 #include "audio/AudioSystem.h"
 #include "game/GameManager.h"
+#include "game/CardMotion.h"
 #include "game/Player.h"
 #include "game/StandardDeck.h"
 #include "platform/engine/HostObject.h"
 #include "platform/ui/Image.h"
+#include "util/Motion.h"
 
 namespace game {
 
 void CardItem::OnClick() {
-  if (!player) return;
+  // The player's cards take taps once they have been dealt.
+  if (!player || CardMotion::Dealing(*player)) return;
   if (cARDPOSITION == rules::CARDPOSITION::DOWN) {
     if (player->pLAYERTYPE != rules::PLAYERTYPE::PLAYER || !player->GetCardItemUpNotData()) return;
     audio::AudioSystem::Instance().PlayVoice(audio::config::kJek);
@@ -30,6 +33,8 @@ void CardItem::SetSprite() {
 }
 
 void CardItem::SetSprite(const engine::Sprite& sprite) {
+  // The game's change comes after whatever was still on its way.
+  util::Motion::Get().Finish(host());
   if (engine::Image* img = image()) img->set_sprite(sprite);
 }
 

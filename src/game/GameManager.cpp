@@ -4,10 +4,12 @@
 
 #include "app/GameData.h"
 #include "app/GameSystem.h"
+#include "app/MoneyReadout.h"
 #include "app/ScreenNames.h"
 #include "audio/AudioConfig.h"
 #include "audio/AudioSystem.h"
 #include "game/AlertInfo.h"
+#include "game/CardMotion.h"
 #include "game/GameOver.h"
 #include "game/Player.h"
 #include "game/Settlement.h"
@@ -76,7 +78,7 @@ void GameManager::BackToMenu(engine::HostObject* button) {
 }
 
 void GameManager::MoneyText() {
-  if (totalMoney && gameData) totalMoney->set_text(util::MoneyDisplay(gameData->Money()));
+  if (totalMoney && gameData) app::MoneyReadout::Show(*totalMoney, gameData->Money());
 }
 
 void GameManager::MoneyPerWaterText() {
@@ -106,6 +108,7 @@ void GameManager::InitailizedGame() {
   playedSplit = 0;
   scoredSplit_ = 0;
   if (tableHint) tableHint->Clear();
+  if (deck) CardMotion::Deal(*this, *deck);
 }
 
 std::string GameManager::DealProblem() const {

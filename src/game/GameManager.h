@@ -55,6 +55,7 @@ class GameManager final : public engine::Component {
   // The card faces are the four-colour deck's: the saved setting, read when
   // the table starts (it is changed on the menu).
   bool fourColourDeck = false;
+  engine::HostObject* deck = nullptr;  // the pile the cards are dealt from
 
   // --- the table hooks: what the seats call back into ----------------------
   // Class-wide slots, one set for the whole app, kept by the running engine.

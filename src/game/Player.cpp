@@ -5,6 +5,7 @@
 #include "audio/AudioConfig.h"
 #include "audio/AudioSystem.h"
 #include "game/CardItem.h"
+#include "game/CardMotion.h"
 #include "game/GameManager.h"
 #include "game/GroupReadout.h"
 #include "game/TableConfig.h"
@@ -101,6 +102,7 @@ void Player::SetDataToCardUp(CardItem& slot) {
   up->isSetData = true;
   up->SetSprite();
   up->cardItemBound = &slot;
+  CardMotion::Slide(*up, slot);
   PlayerUpData.cardList.push_back(slot.cardData);
   if (!GetCardItemUpNotData()) {
     PlayerDownData.cardList = CardsWithout(playerCardList, PlayerUpData.cardList);
@@ -115,7 +117,10 @@ void Player::SetDataCardUpToCardDown() {
     slot->isSetData = false;
     slot->cardData = nullptr;
     ShowCardBack(*slot);
-    if (slot->cardItemBound) slot->cardItemBound->host().SetActive(true);
+    if (slot->cardItemBound) {
+      slot->cardItemBound->host().SetActive(true);
+      CardMotion::Slide(*slot->cardItemBound, *slot);
+    }
     slot->cardItemBound = nullptr;
   }
   PlayerDownData.cardList.clear();
@@ -266,6 +271,7 @@ void Player::AIOpenCard() {
   else
     GameManager::onCheckPlayerAICard.Invoke(*this);
   SetCard();
+  CardMotion::Flip(*this);
 }
 
 }  // namespace game

@@ -43,6 +43,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
       cli.add_option("--stake", stake,
                      "choose stake level L (0 to 8) as its stake button would, e.g. with --screen GamePlay")
           ->check(DecimalUpTo(app::GameData::kStakeLevelCount - 1));
+  std::string speed;
+  cli.add_option("--speed", speed,
+                 "pace of the animations: normal, fast or off (default: off headless, the saved setting in a window)")
+      ->check(CLI::IsMember({"normal", "fast", "off"}));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -52,6 +56,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   }
   if (seed_option->count() != 0) options.seed = ParseDecimal(seed);
   if (stake_option->count() != 0) options.stake = static_cast<int>(ParseDecimal(stake));
+  if (util::MotionSpeed pace; util::ParseMotionSpeed(speed, pace)) options.speed = pace;
   return std::nullopt;
 }
 
@@ -93,6 +98,8 @@ int RunHeadless(const AppOptions& options, std::istream& commands, std::ostream&
   std::unique_ptr<engine::Engine> started = StartEngine(backend, options, errors);
   if (!started) return kUsageError;
   engine::Engine& engine = *started;
+  // Off unless asked: every end state at once, as the scripts expect.
+  engine.Service<util::Motion>().SetSpeed(options.speed.value_or(util::MotionSpeed::Off));
   engine.Step(0);  // applies the load at the first switch point
 
   ScriptCommands script;
@@ -123,6 +130,7 @@ int RunWindow(const AppOptions& options, std::ostream& errors) {
   }
   std::unique_ptr<engine::Engine> engine = StartEngine(window->backend(), options, errors);
   if (!engine) return kUsageError;
+  engine->Service<util::Motion>().SetSpeed(options.speed.value_or(app::GameData::Instane().MotionSpeed()));
   // Hints come when ready, never holding up a frame.
   engine->Service<game::SplitHints>().SetPace(game::SplitHints::Pace::kRealTime);
   try {

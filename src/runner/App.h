@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/ScreenNames.h"
+#include "util/Motion.h"
 
 namespace runner {
 
@@ -17,6 +18,9 @@ struct AppOptions {
   std::string screen = app::kMenuScreen;
   std::string screenshot;   // write the picture to this PNG file and end
   std::optional<int> stake;  // a stake level chosen as a stake button would
+  // The pace of the motions for this run; unset: off headless, the saved
+  // setting in the window.
+  std::optional<util::MotionSpeed> speed;
 };
 
 // Parses the command line; returns the exit status to end with when the

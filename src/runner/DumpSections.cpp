@@ -3,6 +3,7 @@
 #include "runner/AppDump.h"
 #include "runner/AudioDump.h"
 #include "runner/DialogAutomation.h"
+#include "runner/MotionDump.h"
 #include "runner/TableDump.h"
 
 namespace runner {
@@ -15,6 +16,7 @@ const std::vector<DumpSection>& DumpSections() {
       DumpAudio,
       DumpGameSystem,
       DumpAds,
+      DumpMotion,
   };
   return sections;
 }

@@ -48,6 +48,7 @@ inline constexpr const char* kResultBestText = "result_best_text";
 inline constexpr const char* kResultBestMark = "result_best_mark";
 inline constexpr const char* kResultPlayedMark = "result_played_mark";
 inline constexpr const char* kResultsRule = "results_rule";
+inline constexpr const char* kDeck = "deck";  // the pile the cards fly from, shown while they are dealt
 // Per seat N (0 the player, 1 to 3 the opponents): "seatN" is the seat (an
 // opponent's is its tap target), with "seatN_avatar", "seatN_down" holding
 // "seatN_down0".., "seatN_up" holding "seatN_up0".., "seatN_boom" (the boom
@@ -152,6 +153,12 @@ inline constexpr Vec2 kHintValueAt{480, -312};
 inline constexpr Vec2 kHintValueSize{180, 56};
 inline constexpr float kHintValueFont = 34;
 inline constexpr Vec2 kHintMarkSize{42, 42};
+
+// The deck in the middle of the table: a card's back over two more, each a
+// little lower.
+inline constexpr Vec2 kDeckAt{0, 40};
+inline constexpr Vec2 kDeckCard{64, 90};
+inline constexpr Vec2 kDeckEdge{-2, -3};  // each card below the one above
 
 // --- top bar ---------------------------------------------------------------
 inline constexpr Vec2 kMoneyAt{-487, 325};

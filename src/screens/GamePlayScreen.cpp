@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/MoneyReadout.h"
 #include "game/AlertInfo.h"
 #include "game/CardItem.h"
 #include "game/GameManager.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/GamePlayLayout.h"
+#include "util/Transition.h"
 
 namespace screens {
 namespace {
@@ -136,9 +138,11 @@ game::Player& MakeSeat(HostObject& root, int id, game::GameManager& manager) {
   }
 
   HostObject& boom = MakeImage(seat, name + "_boom", shape.boom_at, {shape.boom, shape.boom}, L::kSpriteBoom);
+  util::Transition::Attach(boom, util::anim::kBurst);
   boom.SetActive(false);
   player.ImageGrown = &boom;
   HostObject& result = MakeImage(seat, name + "_result", shape.result_at, {shape.result, shape.result}, L::kSpriteDraw);
+  util::Transition::Attach(result, util::anim::kBadge);
   result.SetActive(false);
   player.imageAlert = result.GetComponent<engine::Image>();
   HostObject& label =
@@ -148,6 +152,16 @@ game::Player& MakeSeat(HostObject& root, int id, game::GameManager& manager) {
                                      L::kTextLight);
   player.descriptionText->set_bold(true);
   return player;
+}
+
+// Under the seats, so that the dealt cards fly over it.
+HostObject& MakeDeck(HostObject& root) {
+  HostObject& deck = Place(root, L::kDeck, L::kDeckAt, L::kDeckCard);
+  for (int i = 2; i >= 0; --i)  // the lowest first, drawn first
+    MakeImage(deck, L::kDeck + std::string("_card") + std::to_string(i), L::kDeckEdge * float(i), L::kDeckCard,
+              L::kCardBack);
+  deck.SetActive(false);
+  return deck;
 }
 
 game::AlertInfo& MakeAlertPanel(HostObject& root) {
@@ -164,6 +178,7 @@ game::AlertInfo& MakeAlertPanel(HostObject& root) {
       .set_bold(true);
   alert.upScore = &MakeReadout(reason, L::kAlertUpScore, {L::kAlertScoreX, 0}, L::kAlertScore, L::kAlertPointsFont,
                                L::kAlertWatersFont);
+  util::Transition::Attach(panel, util::anim::kPanel);
   panel.SetActive(false);
   return alert;
 }
@@ -259,6 +274,7 @@ game::GameOver& MakeResultsPanel(HostObject& root, game::GameManager& manager) {
                                     L::kPanelButtonSize, "button_blue", L::kResultsBackText);
   back.onClick.Add(&results, [&results, &back] { results.BackToMenu(&back.host()); });
   results.buttonBack = &back.host();
+  util::Transition::Attach(panel, util::anim::kPanel, &box);
   panel.SetActive(false);
   return results;
 }
@@ -274,6 +290,8 @@ void BuildGamePlay(HostObject& root) {
   manager.SetDeck(game::StandardDeck::Make());
 
   manager.totalMoney = &MakeBar(root, L::kMoneyPanel, L::kMoneyAt, L::kMoneyIcon, L::kMoneyText);
+  manager.totalMoney->host().AddComponent<app::MoneyReadout>();
+  manager.deck = &MakeDeck(root);
   manager.moneyPerWater = &MakeBar(root, L::kStakePanel, L::kStakeAt, L::kStakeIcon, L::kStakeText);
 
   for (int id = 0; id < game::config::kSeats; ++id) manager.playerList.push_back(&MakeSeat(root, id, manager));

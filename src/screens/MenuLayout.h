@@ -121,7 +121,12 @@ struct SettingRow {
 inline constexpr SettingRow kSoundRow{"sound_icon", "icon_sound", "sound_label", "សំឡេង", "sound_switch", true};  // sound
 inline constexpr SettingRow kFourColourRow{"four_colour_icon", "icon_four_colour", "four_colour_label",
                                            "បៀបួនពណ៌", "four_colour_switch", false};  // four-colour cards
-inline constexpr std::array<const SettingRow*, 2> kSettingRows = {&kSoundRow, &kFourColourRow};
+// The pace of the motions: one tap steps normal, fast, off.
+inline constexpr SettingRow kSpeedRow{"speed_icon", "icon_speed", "speed_label", "ល្បឿន", "speed_switch", true};  // speed
+inline constexpr const char* kSpeedNormalSprite = "speed_normal";
+inline constexpr const char* kSpeedFastSprite = "speed_fast";
+inline constexpr const char* kSpeedOffSprite = "speed_off";
+inline constexpr std::array<const SettingRow*, 3> kSettingRows = {&kSoundRow, &kSpeedRow, &kFourColourRow};
 inline constexpr float kSettingRowsTop = 110;  // from the panel's top edge to the first row's top
 inline constexpr float kSettingRowHeight = 100;
 inline constexpr float kSettingRowsBottom = 40;  // under the last row

@@ -6,8 +6,10 @@
 #include "app/GameData.h"
 #include "app/Item.h"
 #include "app/MenuController.h"
+#include "app/MoneyReadout.h"
 #include "app/SelectMoney.h"
 #include "app/SettingController.h"
+#include "app/SpeedSwitch.h"
 #include "platform/engine/HostObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "screens/MenuLayout.h"
 #include "util/MoneyFormat.h"
+#include "util/Transition.h"
 
 namespace screens {
 namespace {
@@ -81,6 +84,7 @@ void BuildStakePanel(HostObject& canvas, app::MenuController& menu) {
 
   HostObject& frame =
       MakeFrame(modal, L::kStakeFrame, L::kStakeFrameSize, L::kStakeTitle, L::kStakeTitleText, L::kStakeTitleAt, L::kStakeTitleSize);
+  util::Transition::Attach(modal, util::anim::kPanel, &frame);
 
   // The viewport catches the drag also between the buttons.
   HostObject& viewport =
@@ -129,6 +133,7 @@ void BuildSettingPanel(HostObject& canvas, app::MenuController& menu) {
 
   HostObject& frame = MakeFrame(modal, L::kSettingFrame, L::kSettingFrameSize, L::kSettingTitle, L::kSettingTitleText,
                                 L::kSettingTitleAt, L::kSettingTitleSize);
+  util::Transition::Attach(modal, util::anim::kPanel, &frame);
   for (std::size_t i = 0; i < L::kSettingRows.size(); ++i) {
     const L::SettingRow& row = *L::kSettingRows[i];
     HostObject& toggle = MakeSettingRow(frame, row, static_cast<int>(i));
@@ -137,6 +142,12 @@ void BuildSettingPanel(HostObject& canvas, app::MenuController& menu) {
       setting.sprite_on = {L::kSwitchOnSprite};
       setting.sprite_off = {L::kSwitchOffSprite};
       OnTap(toggle, setting, [&setting] { setting.SoundClick(); });
+    } else if (&row == &L::kSpeedRow) {
+      auto& pace = toggle.AddComponent<app::SpeedSwitch>();
+      pace.sprite_normal = {L::kSpeedNormalSprite};
+      pace.sprite_fast = {L::kSpeedFastSprite};
+      pace.sprite_off = {L::kSpeedOffSprite};
+      OnTap(toggle, pace, [&pace] { pace.OnClick(); });
     } else if (&row == &L::kFourColourRow) {
       auto& four = toggle.AddComponent<app::FourColourSwitch>();
       four.image = toggle.GetComponent<engine::Image>();
@@ -166,6 +177,7 @@ void BuildMenuScreen(HostObject& root) {
   engine::Text& money =
       MakeText(bar, L::kMoneyText, "", {0.5f, 0.5f}, L::kMoneyTextAt, L::kMoneyTextSize, L::kMoneyFont, L::kMoneyColor);
   money.set_bold(true);
+  money.host().AddComponent<app::MoneyReadout>();
   menu.coinText = &money;
 
   HostObject& play = MakeIconButton(canvas, L::kPlay);

@@ -111,7 +111,6 @@ inline constexpr float kSlotsAppear = 0.12f;
 namespace flip {
 inline constexpr float kTime = 0.26f;
 inline constexpr float kStagger = 0.06f;  // between the cards of an opened seat
-inline constexpr Ease kEase = Ease::InOutQuad;
 inline constexpr float kStretch = 0.08f;  // height gained at the turn
 }  // namespace flip
 
@@ -121,8 +120,8 @@ inline constexpr float kTime = 0.16f;
 inline constexpr Ease kEase = Ease::OutQuad;
 }  // namespace slide
 
-// An element appearing and disappearing: faded in from clear while scaled
-// from `kInScale`, faded out to clear while scaled to `kOutScale`.
+// An element appearing and disappearing: faded in from clear while scaled up
+// from `in_scale`, faded out to clear while scaled to `out_scale`.
 struct Appearance {
   float in_seconds;
   float in_scale;

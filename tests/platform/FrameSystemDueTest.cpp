@@ -11,14 +11,19 @@ namespace {
 // they next need a frame.
 class FrameSystemDueTest : public testing_support::HeadlessTest {};
 
-TEST_F(FrameSystemDueTest, TweensNeedEveryFrameUntilTheyEnd) {
+TEST_F(FrameSystemDueTest, TweensNeedEveryFrameFromTheirBeginningUntilTheyEnd) {
   EXPECT_FALSE(engine().FrameSystemsDue()) << "no systems yet";
   auto& object = engine().CreateObject("button");
+  const double started = engine().time();
   tween::TweenSystem::Get().Scale(object, {2, 2, 2}, 0.5f).SetDelay(0.25f);
+  tween::TweenSystem::Get().Scale(object, {3, 3, 3}, 0.5f).SetDelay(0.5f);
   shake::ShakeSystem::Get();
   Frame();
   ASSERT_TRUE(engine().FrameSystemsDue()) << "waiting out its delay";
-  EXPECT_LE(*engine().FrameSystemsDue(), engine().time());
+  EXPECT_NEAR(*engine().FrameSystemsDue(), started + 0.25, 1e-9) << "the first delay's end: nothing moves before it";
+  Advance(0.3);
+  ASSERT_TRUE(engine().FrameSystemsDue());
+  EXPECT_LE(*engine().FrameSystemsDue(), engine().time()) << "under way";
   Advance(0.9);
   EXPECT_FALSE(engine().FrameSystemsDue());
   tween::TweenSystem::Get().Scale(object, {1, 1, 1}, 0.5f).SetLoopPingPong();

@@ -51,6 +51,12 @@ void NativeDialog::SetLabels(std::string confirm, std::string cancel, std::strin
   close_label_ = std::move(close);
 }
 
+void NativeDialog::OnModalMade(std::function<void(engine::HostObject& modal, engine::HostObject& panel)> made) {
+  on_made_ = std::move(made);
+  if (engine::HostObject* modal = modal_.get())
+    if (engine::HostObject* panel = modal->Find(layout::kPanel); panel && on_made_) on_made_(*modal, *panel);
+}
+
 bool NativeDialog::ShowConfirmDialog(const engine::Object& owner, std::string title, std::string message,
                                      std::function<void(bool)> on_choice) {
   DialogContent content{std::move(title), std::move(message), true, confirm_label_, cancel_label_, ""};
@@ -129,6 +135,7 @@ engine::HostObject& NativeDialog::Modal() {
       .SetAnchoredPosition({0, layout::kButtonY});
 
   modal_ = &root;
+  if (on_made_) on_made_(root, panel);
   return root;
 }
 

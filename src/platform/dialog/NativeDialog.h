@@ -47,6 +47,10 @@ class NativeDialog final : public engine::EngineService {
 
   // The labels of later dialogs' buttons.
   void SetLabels(std::string confirm, std::string cancel, std::string close);
+  // Called with the modal (the dim layer) and its panel once they are made,
+  // before the first dialog shows (at once when they already are), so that
+  // the game can give them components of its own: how they come and go.
+  void OnModalMade(std::function<void(engine::HostObject& modal, engine::HostObject& panel)> made);
 
   // A question with confirm and cancel; `on_choice` gets true for confirm.
   bool ShowConfirmDialog(const engine::Object& owner, std::string title, std::string message,
@@ -77,6 +81,7 @@ class NativeDialog final : public engine::EngineService {
   std::function<void(bool)> on_choice_;
   engine::WeakRef<engine::HostObject> modal_;
   engine::BackSubscription backKey_;
+  std::function<void(engine::HostObject&, engine::HostObject&)> on_made_;
 };
 
 }  // namespace dialog
