@@ -280,6 +280,43 @@ SpriteArt Switch(bool on) {
   return art;
 }
 
+// The speed switch, on the sound switch's track: one arrow for normal, two
+// for fast, an arrow against a bar for off (straight to the end).
+SpriteArt SpeedSwitch(int arrows, bool to_end) {
+  SpriteArt art{Canvas(128, 64), 0, 1};
+  Canvas& c = art.canvas;
+  const Box track{3, 5, 125, 61};
+  c.Fill(track, [&](float x, float y) { return RoundBox(x, y, track, 28); },
+         to_end ? VerticalGradient{5, 61, Hex(0x7d7d85), Hex(0xb3b3bb)} : VerticalGradient{5, 61, Hex(0x2e9e44), Hex(0x5fd36f)});
+  c.Stroke(track, [&](float x, float y) { return RoundBox(x, y, track, 28); }, 2, Hex(0x000000, 0.25f));
+  const float width = 22, step = 20;
+  const float first = 64 - (width + step * float(arrows - 1) + (to_end ? 10 : 0)) / 2;
+  for (int i = 0; i < arrows; ++i) {
+    const float x0 = first + step * float(i);
+    for (auto [dy, colour] : {std::pair{2.0f, Hex(0x000000, 0.3f)}, std::pair{0.0f, kWhite}})
+      c.Fill(c.bounds(), [&](float x, float y) { return Polygon(x, y, {x0, 19 + dy, x0 + width, 33 + dy, x0, 47 + dy}) - 1; },
+             colour);
+  }
+  if (to_end) {
+    const float bx = first + width + 4;
+    const Box bar{bx, 19, bx + 7, 47};
+    c.Fill(bar, [&](float x, float y) { return RoundBox(x, y, bar, 2); }, kWhite);
+  }
+  return art;
+}
+
+// A speedometer: an arc over a needle turned towards fast.
+SpriteArt SpeedIcon() {
+  SpriteArt art{Canvas(128, 128), 0, 1};
+  Canvas& c = art.canvas;
+  const float cx = 64, cy = 78;
+  c.Fill(c.bounds(), [&](float x, float y) { return std::max(std::fabs(Circle(x, y, cx, cy, 46)) - 7, y - cy - 6); },
+         kWhite);
+  c.Fill(c.bounds(), [&](float x, float y) { return Segment(x, y, cx, cy, cx + 30, cy - 30, 6); }, kWhite);
+  c.Fill(c.bounds(), [&](float x, float y) { return Circle(x, y, cx, cy, 11); }, kWhite);
+  return art;
+}
+
 SpriteArt Coin(GlyphMasks& glyphs) {
   SpriteArt art{Canvas(96, 96), 0, 1};
   Canvas& c = art.canvas;
@@ -408,6 +445,10 @@ const std::map<std::string, Painter>& UiPictures() {
       {"gift", [](GlyphMasks&) { return Gift(); }},
       {"switch_on", [](GlyphMasks&) { return Switch(true); }},
       {"switch_off", [](GlyphMasks&) { return Switch(false); }},
+      {"icon_speed", [](GlyphMasks&) { return SpeedIcon(); }},
+      {"speed_normal", [](GlyphMasks&) { return SpeedSwitch(1, false); }},
+      {"speed_fast", [](GlyphMasks&) { return SpeedSwitch(2, false); }},
+      {"speed_off", [](GlyphMasks&) { return SpeedSwitch(1, true); }},
       {"coin", [](GlyphMasks& g) { return Coin(g); }},
       {"chip", [](GlyphMasks&) { return Chip(); }},
   };

@@ -1,5 +1,7 @@
 #include "util/Transition.h"
 
+#include <algorithm>
+
 #include "platform/engine/HostObject.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/CanvasGroup.h"
@@ -42,7 +44,8 @@ void Transition::OnEnable() {
   motion.Finish(host());
   const anim::Appearance s = style;
   motion.Play(host(), "appear", {s.in_seconds}, engine::BindWeak(this, [this, s](float p) {
-                Show(p, Lerp(s.in_scale, 1, tween::Evaluate(s.in_ease, p)), false);
+                // Opaque halfway, so that most of its growth is seen whole.
+                Show(std::min(1.0f, 2 * p), Lerp(s.in_scale, 1, tween::Evaluate(s.in_ease, p)), false);
               }));
 }
 

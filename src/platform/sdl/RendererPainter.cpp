@@ -99,8 +99,11 @@ void RendererPainter::DrawImage(const render::ImageCommand& image) {
   }
   for (const render::Slice& s :
        render::NineSlice(sprite.width, sprite.height, sprite.border, sprite.density, image.min, image.size))
+    // The software renderer cuts each piece's own position and size to whole
+    // pixels, which opens gaps or overlaps between the pieces of a panel
+    // that scales; they show once it is translucent (fading).
     DrawQuad(sprite.texture, SDL_Rect{s.source.x, s.source.y, s.source.w, s.source.h}, image.transform, s.x, s.y, s.w,
-             s.h, tint);
+             s.h, tint, true);
 }
 
 void RendererPainter::DrawText(const render::TextCommand& text) {
@@ -113,7 +116,7 @@ void RendererPainter::DrawText(const render::TextCommand& text) {
 }
 
 void RendererPainter::DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const engine::Affine2& t, float x, float y,
-                               float w, float h, Tint tint) {
+                               float w, float h, Tint tint, bool snap) {
   if (w <= 0 || h <= 0) return;
   const engine::Vec2 centre = t.Apply({x + w / 2, y + h / 2});
   const float sx = std::hypot(t.ax.x, t.ax.y), sy = std::hypot(t.ay.x, t.ay.y);
@@ -122,6 +125,12 @@ void RendererPainter::DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const 
   // The engine's y grows upwards; the renderer's downwards.
   const SDL_FRect dst{centre.x - dw / 2, screen_height_ - centre.y - dh / 2, dw, dh};
   const bool upright = std::fabs(t.ax.y) < 1e-4f && std::fabs(t.ay.x) < 1e-4f && t.ax.x > 0 && t.ay.y > 0;
+  if (upright && snap) {
+    const int x0 = int(std::lround(dst.x)), y0 = int(std::lround(dst.y));
+    const SDL_Rect whole{x0, y0, int(std::lround(dst.x + dst.w)) - x0, int(std::lround(dst.y + dst.h)) - y0};
+    SDL_RenderCopy(renderer_, texture, &src, &whole);
+    return;
+  }
   if (upright) {
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
     return;

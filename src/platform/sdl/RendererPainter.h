@@ -49,9 +49,10 @@ class RendererPainter : public render::ListPainter {
   void DrawImage(const render::ImageCommand& image);
   void DrawText(const render::TextCommand& text);
   // Draws the part `src` of a texture over the box (x, y, w, h) of the
-  // element's own coordinates.
+  // element's own coordinates. `snap`: an upright box lands on whole pixels,
+  // its edges rounded, so that pieces sharing an edge meet exactly.
   void DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const engine::Affine2& transform, float x, float y, float w,
-                float h, Tint tint);
+                float h, Tint tint, bool snap = false);
   // Cuts what is drawn next to `clip` (logical pixels, y up), telling the
   // renderer only when it changes.
   void SetClip(const render::Box& clip);
