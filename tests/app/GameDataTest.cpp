@@ -190,4 +190,23 @@ TEST(GameDataStoredValues, MoneyOutOfRangeOrTextIsBroughtIntoRangeWithALogLine) 
   }
 }
 
+TEST_F(GameDataTest, ThePaceOfTheMotionsReadsNormalForAnythingButAStoredPace) {
+  struct Case {
+    int stored;
+    util::MotionSpeed read;
+  };
+  GameData& data = GameData::Instane();
+  EXPECT_EQ(data.MotionSpeed(), util::MotionSpeed::Normal) << "a fresh install";
+  for (const Case& c : {Case{0, util::MotionSpeed::Normal}, Case{1, util::MotionSpeed::Fast},
+                        Case{2, util::MotionSpeed::Off}, Case{3, util::MotionSpeed::Normal},
+                        Case{-1, util::MotionSpeed::Normal}}) {
+    store().SetInt("MotionSpeed", c.stored);
+    EXPECT_EQ(data.MotionSpeed(), c.read) << c.stored;
+  }
+  for (util::MotionSpeed s : {util::MotionSpeed::Off, util::MotionSpeed::Fast, util::MotionSpeed::Normal}) {
+    data.SetMotionSpeed(s);
+    EXPECT_EQ(data.MotionSpeed(), s);
+  }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -277,6 +278,37 @@ TEST_F(TweenTest, BadDurationsAndDelaysJumpInsteadOfHanging) {
   Frame();
   EXPECT_TRUE(done);
   EXPECT_EQ(box.localScale(), (Vec3{2, 2, 2}));
+}
+
+TEST_F(TweenTest, ValueHandsItsEasedFractionToItsFunctionUntilExactlyOne) {
+  HostObject& box = Object();
+  std::vector<float> seen;
+  bool done = false;
+  tweens().Value(box, 0.5f, [&](float f) { seen.push_back(f); }).SetEase(Ease::OutQuad).SetDelay(0.25f)
+      .SetOnComplete([&] { done = true; });
+  Advance(0.2);
+  EXPECT_TRUE(seen.empty()) << "nothing before it begins";
+  Advance(0.3);  // 0.25 s into its half second
+  ASSERT_FALSE(seen.empty());
+  EXPECT_NEAR(seen.back(), tween::Evaluate(Ease::OutQuad, 0.5f), 0.05f);
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  Advance(0.3);
+  EXPECT_EQ(seen.back(), 1.0f);
+  EXPECT_TRUE(done);
+  const std::size_t calls = seen.size();
+  Advance(0.2);
+  EXPECT_EQ(seen.size(), calls) << "called no more once ended";
+
+  // Gone with its host: the function, which may touch the host, is never
+  // called again.
+  HostObject& other = Object("other");
+  int after = 0;
+  tweens().Value(other, 1.0f, [&](float) { ++after; });
+  Frame();
+  const int before_destroy = after;
+  HostObject::Destroy(&other);
+  Advance(0.5);
+  EXPECT_EQ(after, before_destroy);
 }
 
 }  // namespace

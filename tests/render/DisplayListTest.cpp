@@ -5,6 +5,7 @@
 
 #include "platform/render/DisplayListBuilder.h"
 #include "platform/render/DrawnText.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -159,6 +160,36 @@ TEST_F(DisplayListTest, ATextOutsideItsScrollViewIsNotReportedAsDrawn) {
   const auto drawn = render::DrawnTexts(list);
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].element, "label0");
+}
+
+// A canvas group fades everything under it as one, groups within groups
+// multiplying; a lingering group is still drawn once hidden.
+TEST_F(DisplayListTest, ACanvasGroupFadesItsWholeTreeAndALingeringOneOutlivesItsHiding) {
+  auto& panel = AddImage("panel", {0, 0}, {400, 300}, "panel", {1, 1, 1, 0.8f});
+  auto& group = panel.AddComponent<engine::CanvasGroup>();
+  group.set_alpha(0.5f);
+  auto& badge = Element(panel, "badge", {10, 10}, {50, 50});
+  badge.AddComponent<engine::Image>(engine::Sprite{"win"});
+  badge.AddComponent<engine::CanvasGroup>().set_alpha(0.5f);
+  auto& label = Element(panel, "label", {10, 100}, {200, 40});
+  label.AddComponent<engine::Text>("x", 20, Color{0, 0, 0, 1});
+  AddImage("after", {500, 0}, {50, 50}, "coin");
+
+  render::DisplayList list = Build();
+  ASSERT_EQ(list.commands.size(), 4u);
+  EXPECT_FLOAT_EQ(ImageOf(list.commands[0]).tint.a, 0.4f);
+  EXPECT_FLOAT_EQ(ImageOf(list.commands[1]).tint.a, 0.25f) << "a group within a group";
+  EXPECT_FLOAT_EQ(TextOf(list.commands[2]).colour.a, 0.5f);
+  EXPECT_FLOAT_EQ(ImageOf(list.commands[3]).tint.a, 1.0f) << "outside the group";
+
+  panel.SetActive(false);
+  EXPECT_EQ(Build().commands.size(), 1u) << "hidden";
+  group.set_lingering(true);
+  list = Build();
+  ASSERT_EQ(list.commands.size(), 4u) << "hidden, and still drawn while it lingers";
+  EXPECT_FALSE(panel.activeInHierarchy()) << "the game sees it gone";
+  badge.SetActive(false);
+  EXPECT_EQ(Build().commands.size(), 3u) << "a hidden child of a lingering group is not drawn";
 }
 
 }  // namespace

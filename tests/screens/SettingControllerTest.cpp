@@ -3,6 +3,7 @@
 #include "app/GameSystem.h"
 #include "platform/ui/Image.h"
 #include "support/MenuFixture.h"
+#include "util/Motion.h"
 
 namespace {
 
@@ -81,6 +82,31 @@ TEST_F(SettingControllerTest, TheFourColourDeckIsOffUnlessSavedOnAndATapSavesThe
     EXPECT_EQ(backend().audio().plays().back().clip, "click");
     EXPECT_EQ(Switch(), "switch_on") << "the sound switch is left alone";
   }
+  }
+}
+
+// The speed switch shows the pace the game plays at; each tap steps it on,
+// sets it at once and saves it, the sound switch untouched.
+TEST_F(SettingControllerTest, TheSpeedSwitchStepsThroughThePacesAndSavesEach) {
+  util::Motion::Get().SetSpeed(util::MotionSpeed::Normal);
+  OpenSettings();
+  auto shown = [this] { return Find("speed_switch").GetComponent<engine::Image>()->sprite().name; };
+  EXPECT_EQ(shown(), "speed_normal");
+  struct Step {
+    util::MotionSpeed pace;
+    const char* sprite;
+    int stored;
+  };
+  for (const Step& s : {Step{util::MotionSpeed::Fast, "speed_fast", 1}, Step{util::MotionSpeed::Off, "speed_off", 2},
+                        Step{util::MotionSpeed::Normal, "speed_normal", 0}}) {
+    SCOPED_TRACE(s.sprite);
+    Tap("speed_switch");
+    EXPECT_EQ(util::Motion::Get().speed(), s.pace);
+    EXPECT_EQ(shown(), s.sprite);
+    EXPECT_EQ(store().GetInt("MotionSpeed", -1), s.stored);
+    EXPECT_EQ(LastClickVolume(), 1.0f);
+  }
+  EXPECT_EQ(store().GetInt("IsSound", 1), 1);
 }
 
 }  // namespace
