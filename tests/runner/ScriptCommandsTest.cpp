@@ -46,6 +46,7 @@ TEST(RunnerBinaryTest, BadOptionsEndTheRunWithAUsageErrorBeforeAnythingRuns) {
       {"--data-dir ''", "an empty value; give a folder"},
       {"--screen NoSuchScreen", "no screen named 'NoSuchScreen'"},
       {"--no-such-flag", "--no-such-flag"},
+      {"--speed slow", "slow"},
   };
   for (const Case& c : cases) {
     testing_support::TempFolder folder;

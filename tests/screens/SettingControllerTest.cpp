@@ -82,7 +82,6 @@ TEST_F(SettingControllerTest, TheFourColourDeckIsOffUnlessSavedOnAndATapSavesThe
     EXPECT_EQ(backend().audio().plays().back().clip, "click");
     EXPECT_EQ(Switch(), "switch_on") << "the sound switch is left alone";
   }
-  }
 }
 
 // The speed switch shows the pace the game plays at; each tap steps it on,
