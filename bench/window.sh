@@ -2,10 +2,13 @@
 # Measures the game in a real window under Xvfb with the software renderer:
 # time from exec to the first presented frame, peak resident memory, and CPU
 # over 10 s on the menu (its wheel and play button move without end) and at
-# the table waiting for a tap. Prints the figures; asserts nothing.
+# the table waiting for a tap once the deal has landed; and the frames of
+# that deal: the time between two presented frames and each frame's work.
+# Prints the figures; asserts nothing.
 #
 # Budgets: first frame < 100 ms, peak RSS < 40 MB, 0.0 % CPU at the still
-# table, < 10 % on the menu.
+# table, < 10 % on the menu, a deal at the software path's full 25 frames a
+# second (40 ms apart, none dropped).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh bench
@@ -41,7 +44,7 @@ measure() {
   mkdir -p "$data"
   local start
   start=$(now_ns)
-  "$bin" --screen "$screen" --data-dir "$data" --seed 7 2> >(
+  FIVECARD_FRAME_TIMES="$data/frames" "$bin" --screen "$screen" --data-dir "$data" --seed 7 2> >(
     while IFS= read -r line; do
       [ "$line" = "first frame presented" ] && now_ns >"$data/first"
     done
@@ -67,6 +70,23 @@ measure() {
   awk -v name="$name" -v first="$first_ms" -v rss="$rss_kb" -v dc=$((c1 - c0)) -v dt=$((t1 - t0)) \
     'BEGIN { printf "%-6s first frame %4d ms   peak RSS %5.1f MB   CPU %5.2f %%\n", name, first, rss / 1024, 100 * dc / dt }'
   echo "       CPU used by each thread so far, before and after the 10 s: $th0/ $th1"
+  [ "$screen" = GamePlay ] && deal_frames "$data/frames"
+  return 0
+}
+
+# deal_frames FILE: the frames of the deal, the first 1.1 s after the first
+# picture (whose own time is the first frame's, above).
+deal_frames() {
+  if [ ! -s "$1" ]; then echo "deal   (no frame times from this build)"; return; fi
+  awk 'NR == 1 { start = $1 + $2 } NR > 1 && $1 - start < 1100 { n++; t[n] = $1; w[n] = $2 }
+    function median(a, k,   i, j, s, m) { for (i = 1; i <= k; i++) s[i] = a[i]
+      for (i = 2; i <= k; i++) { m = s[i]; for (j = i - 1; j > 0 && s[j] > m; j--) s[j + 1] = s[j]; s[j + 1] = m }
+      return k % 2 ? s[(k + 1) / 2] : (s[k / 2] + s[k / 2 + 1]) / 2 }
+    END {
+      for (i = 2; i <= n; i++) { gap[i - 1] = t[i] - t[i - 1]; if (gap[i - 1] > worst_gap) worst_gap = gap[i - 1] }
+      for (i = 1; i <= n; i++) if (w[i] > worst_work) worst_work = w[i]
+      printf "deal   %d frames in %.0f ms: between frames median %.1f ms, worst %.1f ms; work median %.1f ms, worst %.1f ms\n",
+        n, t[n], median(gap, n - 1), worst_gap, median(w, n), worst_work }' "$1"
 }
 
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"

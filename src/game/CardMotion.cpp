@@ -69,7 +69,7 @@ CardItem* DealtSlot(const Player& seat, int round) {
 void CardMotion::Deal(const GameManager& table, HostObject& deck) {
   namespace c = anim::deal;
   util::Motion& motion = util::Motion::Get();
-  const float last_leaves = c::kStagger * (config::kCardsPerDeal - 1);
+  const float last_leaves = c::kLead + c::kStagger * (config::kCardsPerDeal - 1);
   motion.Play(deck, kDeal, {last_leaves}, [&deck](float p) { deck.SetActive(p < 1); });
 
   float player_done = 0;
@@ -80,7 +80,7 @@ void CardMotion::Deal(const GameManager& table, HostObject& deck) {
       if (!slot) continue;
       HostObject& card = slot->host();
       motion.Finish(card);
-      const float leaves = c::kStagger * static_cast<float>(round * config::kSeats + s);
+      const float leaves = c::kLead + c::kStagger * static_cast<float>(round * config::kSeats + s);
       const Vec2 home = card.anchoredPosition(), start = AnchoredAt(card, deck);
       const float from_scale = deck.size().x / std::max(1.0f, card.size().x);
       motion.Play(

@@ -6,9 +6,11 @@
 #include <limits>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include "app/GameData.h"
 #include "app/GameSystem.h"
+#include "audio/SoundBank.h"
 #include "art/Catalogue.h"
 #include "game/SplitHints.h"
 #include "platform/engine/Engine.h"
@@ -120,6 +122,10 @@ int RunHeadless(const AppOptions& options, std::istream& commands, std::ostream&
 }
 
 int RunWindow(const AppOptions& options, std::ostream& errors) {
+  // The sounds are synthesised on another core while the window opens, so
+  // that the first one asked for (the first dealt card's) finds them made
+  // instead of holding up a frame.
+  const std::jthread sounds([] { audio::SoundBank::Get(); });
   const art::Catalogue pictures{};
   std::unique_ptr<sdl::WindowApp> window;
   try {

@@ -93,13 +93,17 @@ inline constexpr Ease kEase = Ease::OutElastic;
 // The fast speed plays every motion this many times faster.
 inline constexpr float kFastFactor = 2.5f;
 
-// The deal: the twenty cards leave the deck in the middle one after another
-// in dealing order, fly face down to their seats, and the player's turn face
-// up as they land. The player's last card (the 17th) is turned at
-// 16 x 0.04 + 0.24 + 0.16 = 1.04 s; the last card lands at 1.00 s.
+// The deal: the deck shows a moment, then the twenty cards leave it one
+// after another in dealing order, fly face down to their seats, and the
+// player's turn face up as they land. The last card lands at
+// 0.1 + 19 x 0.036 + 0.22 = 1.004 s; the player's last (the 17th) is turned
+// at 0.1 + 16 x 0.036 + 0.22 + 0.16 = 1.056 s. The moment before the first
+// card also leaves the window's first frames to the window: its sound is the
+// game's first, and the first sound waits for all of them to be made.
 namespace deal {
-inline constexpr float kStagger = 0.04f;  // between two cards leaving the deck
-inline constexpr float kFlight = 0.24f;
+inline constexpr float kLead = 0.1f;        // before the first card leaves
+inline constexpr float kStagger = 0.036f;  // between two cards leaving the deck
+inline constexpr float kFlight = 0.22f;
 inline constexpr Ease kFlightEase = Ease::OutCubic;
 inline constexpr float kTurn = 0.16f;  // a player's card turning face up after it lands
 // The player's two empty up slots appear as the player's last card lands.

@@ -70,7 +70,8 @@ TEST_F(TableMotionTest, EachCardFliesFromTheDeckToItsSeatInDealingOrderAndThePla
     const std::string& slot = order[k];
     EXPECT_NEAR(start[slot].x, deck.x, 1e-3) << slot << " starts in the deck";
     EXPECT_NEAR(start[slot].y, deck.y, 1e-3) << slot;
-    EXPECT_NEAR(landed_at[slot], anim::deal::kStagger * float(k) + anim::deal::kFlight, 1.5 / 60) << slot;
+    EXPECT_NEAR(landed_at[slot], anim::deal::kLead + anim::deal::kStagger * float(k) + anim::deal::kFlight, 1.5 / 60)
+        << slot;
   }
   EXPECT_FALSE(Find("deck").activeSelf()) << "gone once its last card has left";
   EXPECT_TRUE(util::Motion::Get().moving().empty());
@@ -111,7 +112,7 @@ TEST_F(TableMotionTest, ThePlayersCardsTakeTapsOnceTheyHaveBeenDealt) {
   EXPECT_TRUE(std::all_of(sounds.begin(), sounds.end(), [](const std::string& s) { return s == "jek"; }));
   EXPECT_LT(sounds.size(), 20u);
 
-  Advance(0.5);  // 1.1 s: dealt and turned
+  Advance(0.5);  // 1.1 s: dealt and turned (1.056 s)
   Tap("seat0_down0");
   EXPECT_EQ(seat(0).PlayerUpData.cardList.size(), 1u);
 }

@@ -24,13 +24,19 @@ inline constexpr int kFramesPerSecond = 60;
 // rate, and the menu costs under a tenth of a core.
 inline constexpr int kSoftwareFramesPerSecond = 25;
 
-// A screenshot run waits this long (game seconds) for the screen to settle.
-inline constexpr double kScreenshotAfter = 1.0;
+// A screenshot run waits this long (game seconds) for the screen to settle:
+// past the deal, which moves for about a second.
+inline constexpr double kScreenshotAfter = 1.5;
 
 // Pictures are painted on up to this many threads (and never more than the
 // cores but one). A screen shows a few dozen and its background takes as
 // long as the rest together, so more would only cost memory.
 inline constexpr unsigned kMostPainters = 4;
+
+// When set, a file to which the window writes one line per frame it
+// presents: milliseconds since the first, and the milliseconds the frame's
+// work took (bench/window.sh reads the frames of a deal).
+inline constexpr const char* kFrameTimesEnvironment = "FIVECARD_FRAME_TIMES";
 
 // Fonts, first found wins. FIVECARD_FONT overrides the list. Khmer OS covers
 // Khmer, Latin, digits and the riel sign in one file.

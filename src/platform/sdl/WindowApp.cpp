@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "platform/engine/Engine.h"
@@ -25,6 +27,30 @@ bool Pump(SdlBackend& backend) {
   return open;
 }
 
+// The frames' times for a benchmark, when asked for: a line per presented
+// frame, its start in milliseconds from the first one's and the
+// milliseconds its work took.
+class FrameTimes {
+ public:
+  explicit FrameTimes(const char* path) : file_(path && *path ? std::fopen(path, "w") : nullptr) {}
+  ~FrameTimes() {
+    if (file_) std::fclose(file_);
+  }
+  FrameTimes(const FrameTimes&) = delete;
+  FrameTimes& operator=(const FrameTimes&) = delete;
+
+  void Presented(double started, double done) {
+    if (!file_) return;
+    if (first_ < 0) first_ = started;
+    std::fprintf(file_, "%.3f %.3f\n", (started - first_) * 1000, (done - started) * 1000);
+    std::fflush(file_);
+  }
+
+ private:
+  std::FILE* file_;
+  double first_ = -1;
+};
+
 }  // namespace
 
 WindowApp::WindowApp(const render::PictureProvider& pictures) : backend_(std::make_unique<SdlBackend>(pictures)) {}
@@ -44,6 +70,7 @@ void WindowApp::Open(engine::Engine& engine) {
 int WindowApp::Run(engine::Engine& engine, const WindowRunOptions& options) {
   const double kFrame = 1.0 / backend_->framesPerSecond();
   double last = Now();
+  FrameTimes frame_times(std::getenv(config::kFrameTimesEnvironment));
   bool shot_requested = false;
   bool slept = false;
   while (!engine.quitRequested()) {
@@ -52,6 +79,7 @@ int WindowApp::Run(engine::Engine& engine, const WindowRunOptions& options) {
     const double elapsed = now - last;
     last = now;
     const std::uint64_t before = engine.changeCount();
+    const std::uint64_t presented = backend_->presentedFrames();
     if (slept && elapsed > kFrame) {
       // Time passed while nothing moved: only waits can fall due in it, so
       // it is handed to the engine whole, without the input that woke us;
@@ -65,6 +93,13 @@ int WindowApp::Run(engine::Engine& engine, const WindowRunOptions& options) {
       engine.Step(float(std::min(elapsed, double(config::kMaxFrameSeconds))));
     }
     if (shot_requested && !backend_->screenshotPending()) break;
+    if (backend_->presentedFrames() != presented) {
+      frame_times.Presented(now, Now());
+      // The first picture waits for its pictures to be painted; the game's
+      // clock starts once it is seen, so that the deal it shows begins there
+      // rather than a leap later.
+      if (presented == 0) last = Now();
+    }
 
     double next_due = 0;
     bool waiting = engine.HasPendingRoutines(&next_due);
