@@ -85,8 +85,8 @@ deal_frames() {
     END {
       for (i = 2; i <= n; i++) { gap[i - 1] = t[i] - t[i - 1]; if (gap[i - 1] > worst_gap) worst_gap = gap[i - 1] }
       for (i = 1; i <= n; i++) if (w[i] > worst_work) worst_work = w[i]
-      printf "deal   %d frames in %.0f ms: between frames median %.1f ms, worst %.1f ms; work median %.1f ms, worst %.1f ms\n",
-        n, t[n], median(gap, n - 1), worst_gap, median(w, n), worst_work }' "$1"
+      printf "deal   %d frames over %.0f ms: between frames median %.1f ms, worst %.1f ms; work median %.1f ms, worst %.1f ms\n",
+        n, t[n] - t[1], median(gap, n - 1), worst_gap, median(w, n), worst_work }' "$1"
 }
 
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -122,10 +122,10 @@ int RunHeadless(const AppOptions& options, std::istream& commands, std::ostream&
 }
 
 int RunWindow(const AppOptions& options, std::ostream& errors) {
-  // The sounds are synthesised on another core while the window opens, so
-  // that the first one asked for (the first dealt card's) finds them made
-  // instead of holding up a frame.
-  const std::jthread sounds([] { audio::SoundBank::Get(); });
+  // The sounds are synthesised on another core once the first picture is
+  // up, so that neither it nor the first sound asked for (the first dealt
+  // card's, a tenth of a second later) waits for them.
+  std::jthread sounds;
   const art::Catalogue pictures{};
   std::unique_ptr<sdl::WindowApp> window;
   try {
@@ -145,7 +145,9 @@ int RunWindow(const AppOptions& options, std::ostream& errors) {
     errors << "error: " << e.what() << " (use --headless to run without a window)\n";
     return 1;
   }
-  return window->Run(*engine, sdl::WindowRunOptions{options.screenshot});
+  return window->Run(*engine, sdl::WindowRunOptions{options.screenshot, [&sounds] {
+                       sounds = std::jthread([] { audio::SoundBank::Get(); });
+                     }});
 }
 
 int Main(int argc, char** argv) {

@@ -95,10 +95,13 @@ int WindowApp::Run(engine::Engine& engine, const WindowRunOptions& options) {
     if (shot_requested && !backend_->screenshotPending()) break;
     if (backend_->presentedFrames() != presented) {
       frame_times.Presented(now, Now());
-      // The first picture waits for its pictures to be painted; the game's
-      // clock starts once it is seen, so that the deal it shows begins there
-      // rather than a leap later.
-      if (presented == 0) last = Now();
+      if (presented == 0) {
+        if (options.first_shown) options.first_shown();
+        // The first picture waits for its pictures to be painted; the
+        // game's clock starts once it is seen, so that the deal it shows
+        // begins there rather than a leap later.
+        last = Now();
+      }
     }
 
     double next_due = 0;

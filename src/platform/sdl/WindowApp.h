@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,8 +19,11 @@ class SdlBackend;
 
 struct WindowRunOptions {
   // When set, the picture is saved there once the screen is still (or after
-  // a second of animation), and the run ends.
+  // a second and a half of animation), and the run ends.
   std::string screenshot;
+  // Runs once the first picture has been presented: work that must not
+  // delay it.
+  std::function<void()> first_shown;
 };
 
 // The game in a window: the backend to build the engine on, and the loop
