@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "game/CardMotion.h"
 #include "game/GameManager.h"
 #include "game/Player.h"
 #include "game/Settlement.h"
@@ -18,6 +19,8 @@ namespace game {
 
 void TableHint::OnClick() {
   if (playing_) return;  // one answer at a time
+  // It plays the split by the cards' own taps, which wait for the deal.
+  if (gameManager && gameManager->player && CardMotion::Dealing(*gameManager->player)) return;
   playing_ = true;
   WhenReady([this](const rules::SplitHint& hint) {
     playing_ = false;

@@ -36,7 +36,8 @@ const std::vector<std::string> kListed = {
     "boom", "panel", "panel_dark", "panel_header", "overlay", "button_green", "button_red", "button_blue",
     "button_gold", "button_gray", "button_play", "button_close", "button_back", "button_settings", "button_rate",
     "button_more", "gift", "switch_on", "switch_off", "icon_sound", "coin", "chip", "score_frame", "kind_faces",
-    "kind_three", "kind_four", "mark_valid", "mark_invalid", "button_hint", "icon_four_colour"};
+    "kind_three", "kind_four", "mark_valid", "mark_invalid", "button_hint", "icon_four_colour", "icon_speed",
+    "speed_normal", "speed_fast", "speed_off"};
 
 // The usual deck's faces, or the four-colour deck's.
 std::vector<std::string> Deck(bool four_colour = false) {

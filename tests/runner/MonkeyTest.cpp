@@ -32,6 +32,7 @@
 #include "screens/Screens.h"
 #include "support/TempFolder.h"
 #include "util/MoneyFormat.h"
+#include "util/Motion.h"
 
 namespace {
 
@@ -88,10 +89,13 @@ void CollectNames(const json& element, bool shown, std::vector<std::string>& nam
     for (const json& child : element["children"]) CollectNames(child, shown, names, buttons);
 }
 
-// The money shown on screen, or empty while no screen has shown it yet.
+// The money shown on screen, or empty while no screen has shown it yet or
+// it is still counting to a new amount (the speed switch may have set the
+// motions going).
 std::string ShownMoney(engine::Engine& engine) {
   engine::HostObject* element = engine.FindObject("money_text");
   if (!element || !element->activeInHierarchy()) return "";
+  if (util::Motion::Get().IsMoving(*element)) return "";
   const engine::Text* text = element->GetComponent<engine::Text>();
   return text ? text->text() : "";
 }

@@ -112,7 +112,12 @@ TEST_F(TableMotionTest, ThePlayersCardsTakeTapsOnceTheyHaveBeenDealt) {
   EXPECT_TRUE(std::all_of(sounds.begin(), sounds.end(), [](const std::string& s) { return s == "jek"; }));
   EXPECT_LT(sounds.size(), 20u);
 
-  Advance(0.5);  // 1.1 s: dealt and turned (1.056 s)
+  Tap("button_hint");
+  Advance(0.1);
+  EXPECT_TRUE(seat(0).PlayerUpData.cardList.empty()) << "the hint plays by the cards' taps: it waits too";
+  EXPECT_FALSE(shown("hint_value")) << "and shows nothing it would not play";
+
+  Advance(0.4);  // 1.1 s: dealt and turned (1.056 s)
   Tap("seat0_down0");
   EXPECT_EQ(seat(0).PlayerUpData.cardList.size(), 1u);
 }

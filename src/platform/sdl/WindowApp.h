@@ -23,7 +23,7 @@ struct WindowRunOptions {
   std::string screenshot;
   // Runs once the first picture has been presented: work that must not
   // delay it.
-  std::function<void()> first_shown;
+  std::function<void()> first_shown = {};
 };
 
 // The game in a window: the backend to build the engine on, and the loop
