@@ -2,8 +2,8 @@
 
 #include "audio/AudioConfig.h"
 #include "audio/AudioSystem.h"
-#include "game/GameManager.h"
 #include "game/CardMotion.h"
+#include "game/GameManager.h"
 #include "game/Player.h"
 #include "game/StandardDeck.h"
 #include "platform/engine/HostObject.h"

@@ -10,8 +10,8 @@
 
 #include "app/GameData.h"
 #include "app/GameSystem.h"
-#include "audio/SoundBank.h"
 #include "art/Catalogue.h"
+#include "audio/SoundBank.h"
 #include "game/SplitHints.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"

@@ -101,7 +101,7 @@ inline constexpr float kFastFactor = 2.5f;
 // card also leaves the window's first frames to the window: its sound is the
 // game's first, and the first sound waits for all of them to be made.
 namespace deal {
-inline constexpr float kLead = 0.1f;        // before the first card leaves
+inline constexpr float kLead = 0.1f;       // before the first card leaves
 inline constexpr float kStagger = 0.036f;  // between two cards leaving the deck
 inline constexpr float kFlight = 0.22f;
 inline constexpr Ease kFlightEase = Ease::OutCubic;

@@ -284,7 +284,10 @@ TEST_F(TweenTest, ValueHandsItsEasedFractionToItsFunctionUntilExactlyOne) {
   HostObject& box = Object();
   std::vector<float> seen;
   bool done = false;
-  tweens().Value(box, 0.5f, [&](float f) { seen.push_back(f); }).SetEase(Ease::OutQuad).SetDelay(0.25f)
+  tweens()
+      .Value(box, 0.5f, [&](float f) { seen.push_back(f); })
+      .SetEase(Ease::OutQuad)
+      .SetDelay(0.25f)
       .SetOnComplete([&] { done = true; });
   Advance(0.2);
   EXPECT_TRUE(seen.empty()) << "nothing before it begins";

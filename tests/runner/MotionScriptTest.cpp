@@ -82,7 +82,8 @@ TEST(MotionScriptTest, AtNormalSpeedTheDumpsFollowTheDealAndTheTurns) {
 // Off, the speed of a run without --speed: the table is dealt, arranged
 // and still in the first frame, as every script has always found it.
 TEST(MotionScriptTest, OffShowsEveryEndStateAtOnceAndIsTheDefault) {
-  for (const char* options : {"--screen GamePlay --seed 7 --stake 0", "--screen GamePlay --seed 7 --stake 0 --speed off"}) {
+  for (const char* options :
+       {"--screen GamePlay --seed 7 --stake 0", "--screen GamePlay --seed 7 --stake 0 --speed off"}) {
     const std::vector<json> dumps =
         RunScript(options, "wait 0.02\ndump\ntap seat0_down0\ntap seat0_down1\ntap seat1\ndump\nquit\n");
     ASSERT_EQ(dumps.size(), 2u) << options;

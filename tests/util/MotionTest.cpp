@@ -27,8 +27,8 @@ TEST_F(MotionTest, TheSpeedDividesEveryTimeAndOffShowsTheEndAtOnce) {
     double begins, ends;  // game seconds from the start
   };
   const float fast = util::anim::kFastFactor;
-  const Case cases[] = {{MotionSpeed::Normal, 0.25, 0.75}, {MotionSpeed::Fast, 0.25 / fast, 0.75 / fast},
-                        {MotionSpeed::Off, 0, 0}};
+  const Case cases[] = {
+      {MotionSpeed::Normal, 0.25, 0.75}, {MotionSpeed::Fast, 0.25 / fast, 0.75 / fast}, {MotionSpeed::Off, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(util::MotionSpeedName(c.speed));
     motion().SetSpeed(c.speed);
@@ -36,8 +36,8 @@ TEST_F(MotionTest, TheSpeedDividesEveryTimeAndOffShowsTheEndAtOnce) {
     std::vector<std::pair<double, float>> seen;  // (time, progress)
     int begun = 0;
     const double start = engine().time();
-    motion().Play(card, "deal", {0.5f, 0.25f}, [&](float p) { seen.emplace_back(engine().time() - start, p); },
-                  [&] { ++begun; });
+    motion().Play(
+        card, "deal", {0.5f, 0.25f}, [&](float p) { seen.emplace_back(engine().time() - start, p); }, [&] { ++begun; });
     if (c.speed == MotionSpeed::Off) {
       EXPECT_EQ(seen, (std::vector<std::pair<double, float>>{{0, 1.0f}})) << "the end at once, nothing else";
       EXPECT_EQ(begun, 0) << "nothing begins: no sound for a card that never flies";
