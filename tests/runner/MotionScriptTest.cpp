@@ -52,7 +52,9 @@ TEST(MotionScriptTest, AtNormalSpeedTheDumpsFollowTheDealAndTheTurns) {
       const bool flying = now.count(card + "/deal") > 0;
       const bool was_landed = std::find(landed.begin(), landed.end(), card) != landed.end();
       if (!flying && !was_landed) landed.push_back(card);
-      if (flying && frame == 0) EXPECT_EQ(now[card + "/deal"]["at"], deck) << card << " waits in the deck";
+      if (flying && frame == 0) {
+        EXPECT_EQ(now[card + "/deal"]["at"], deck) << card << " waits in the deck";
+      }
     }
   }
   EXPECT_EQ(landed, order);
@@ -64,8 +66,9 @@ TEST(MotionScriptTest, AtNormalSpeedTheDumpsFollowTheDealAndTheTurns) {
   std::map<std::string, std::size_t> faced;
   for (std::size_t frame = 70; frame < 110; ++frame) {
     const std::map<std::string, json> now = Moving(dumps[frame]);
-    if (frame == 70)
+    if (frame == 70) {
       for (const std::string& card : seat1) EXPECT_EQ(now.count(card + "/flip"), 1u) << card;
+    }
     std::function<void(const json&)> find = [&](const json& element) {
       const std::string name = element["name"];
       if (element.contains("sprite") && name.rfind("seat1_", 0) == 0 && element["sprite"] != "card_back" &&
