@@ -4,11 +4,11 @@
 
 #include "app/DialogTexts.h"
 #include "app/GameData.h"
+#include "app/GameDialog.h"
 #include "app/GameSystem.h"
 #include "app/MenuConfig.h"
 #include "app/ScreenNames.h"
 #include "audio/AudioSystem.h"
-#include "platform/dialog/NativeDialog.h"
 #include "platform/engine/Api.h"
 #include "util/MoneyFormat.h"
 
@@ -25,9 +25,7 @@ void Item::OnClick() {
   }
   system.money_target = data.moneyPlay[static_cast<std::size_t>(ID)] * GameData::kStakeEntryMultiple;
   if (data.Money() < system.money_target) {
-    auto& native = dialog::NativeDialog::Instance();
-    native.SetLabels(texts::kConfirm, texts::kCancel, texts::kClose);
-    native.ShowMessageDialog(*this, texts::kTitle,
+    GameDialog().ShowMessageDialog(*this, texts::kTitle,
                              texts::kStakeRefusalBefore + util::RielText(system.money_target) + texts::kStakeRefusalAfter);
     return;
   }

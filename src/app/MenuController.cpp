@@ -5,11 +5,11 @@
 #include "ads/VideoAdsManager.h"
 #include "app/DialogTexts.h"
 #include "app/GameData.h"
+#include "app/GameDialog.h"
 #include "app/GameSystem.h"
 #include "app/MoneyReadout.h"
 #include "app/SettingController.h"
 #include "audio/AudioSystem.h"
-#include "platform/dialog/NativeDialog.h"
 #include "platform/engine/Api.h"
 #include "platform/ui/Text.h"
 #include "util/Helper.h"
@@ -69,9 +69,7 @@ void MenuController::MoneyText() {
 }
 
 void MenuController::ShowMessageQuit() {
-  auto& native = dialog::NativeDialog::Instance();
-  native.SetLabels(texts::kConfirm, texts::kCancel, texts::kClose);
-  native.ShowConfirmDialog(*this, texts::kTitle, texts::kQuitMessage, [](bool confirmed) {
+  GameDialog().ShowConfirmDialog(*this, texts::kTitle, texts::kQuitMessage, [](bool confirmed) {
     if (confirmed) engine::QuitApp();
   });
 }

@@ -38,6 +38,27 @@ class DialogTest : public testing_support::HeadlessTest {
   std::string TextOf(const std::string& name) { return Find(name).GetComponent<engine::Text>()->text(); }
 };
 
+// The dialog draws with the pictures it is handed, before and after its
+// modal is first made; without any it shows plain panels.
+TEST_F(DialogTest, PicturesHandedInDressTheModal) {
+  Asker& asker = MakeAsker();
+  auto sprite = [&](const char* name) { return Find(name).GetComponent<engine::Image>()->sprite().name; };
+  ASSERT_TRUE(asker.Tell("plain"));
+  Frame();
+  for (const char* name : {dialog::layout::kRoot, dialog::layout::kPanel, dialog::layout::kClose})
+    EXPECT_EQ(sprite(name), "") << name;
+  ASSERT_TRUE(dialog().Answer(DialogChoice::Close));
+
+  dialog().SetPictures({.dim = "dim", .panel = "card", .confirm = "yes", .cancel = "no"});
+  ASSERT_TRUE(asker.Ask("dressed"));
+  Frame();
+  EXPECT_EQ(sprite(dialog::layout::kRoot), "dim");
+  EXPECT_EQ(sprite(dialog::layout::kPanel), "card");
+  EXPECT_EQ(sprite(dialog::layout::kConfirm), "yes");
+  EXPECT_EQ(sprite(dialog::layout::kCancel), "no");
+  EXPECT_EQ(sprite(dialog::layout::kClose), "yes");
+}
+
 TEST_F(DialogTest, TwoButtonDialogShowsItsTextsAndReportsTheChoice) {
   Asker& asker = MakeAsker();
   dialog().SetLabels("យល់ព្រម", "មិនយល់ព្រម", "បិទ");

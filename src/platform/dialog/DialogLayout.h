@@ -22,14 +22,11 @@ inline constexpr const char* kDefaultConfirm = "OK";
 inline constexpr const char* kDefaultCancel = "Cancel";
 inline constexpr const char* kDefaultClose = "OK";
 
-// Pictures of the sprite catalogue (docs/sprites.md), tinted by the colours.
-inline constexpr const char* kDimSprite = "overlay";
+// The colours that tint the pictures (which the caller hands in: see
+// NativeDialog::SetPictures).
 inline constexpr engine::Color kDim{0, 0, 0, 0.6f};
-inline constexpr const char* kPanelSprite = "panel";
 inline constexpr engine::Color kPanelColor{1, 1, 1, 1};
 inline constexpr engine::Color kTextColor{0.35f, 0.18f, 0.08f, 1};
-inline constexpr const char* kConfirmSprite = "button_green";
-inline constexpr const char* kCancelSprite = "button_red";
 inline constexpr engine::Color kButtonColor{1, 1, 1, 1};
 inline constexpr engine::Color kButtonTextColor{1, 1, 1, 1};
 

@@ -16,16 +16,21 @@ engine::HostObject& MakeText(engine::HostObject& parent, std::string name, engin
   return o;
 }
 
-engine::HostObject& MakeButton(engine::HostObject& parent, const std::string& name, const char* sprite,
-                               std::function<void()> on_tap) {
+engine::HostObject& MakeButton(engine::HostObject& parent, const std::string& name, std::function<void()> on_tap) {
   engine::HostObject& button = parent.CreateChild(name);
   button.SetSize(layout::kButtonSize);
-  button.AddComponent<engine::Image>(engine::Sprite{sprite}, layout::kButtonColor);
+  button.AddComponent<engine::Image>(engine::Sprite{}, layout::kButtonColor);
   button.AddComponent<engine::Button>().onClick.Add(std::move(on_tap));
   engine::HostObject& label =
       MakeText(button, name + layout::kLabelSuffix, layout::kButtonSize, layout::kButtonFont, layout::kButtonTextColor);
   label.GetComponent<engine::Text>()->set_bold(true);
   return button;
+}
+
+void SetPicture(engine::HostObject& modal, const std::string& name, const std::string& picture) {
+  engine::HostObject* o = modal.name() == name ? &modal : modal.Find(name);
+  if (o)
+    if (auto* image = o->GetComponent<engine::Image>()) image->set_sprite(engine::Sprite{picture});
 }
 
 void SetText(engine::HostObject& modal, const std::string& name, const std::string& text) {
@@ -49,6 +54,19 @@ void NativeDialog::SetLabels(std::string confirm, std::string cancel, std::strin
   confirm_label_ = std::move(confirm);
   cancel_label_ = std::move(cancel);
   close_label_ = std::move(close);
+}
+
+void NativeDialog::SetPictures(DialogPictures pictures) {
+  pictures_ = std::move(pictures);
+  if (engine::HostObject* modal = modal_.get()) Dress(*modal);
+}
+
+void NativeDialog::Dress(engine::HostObject& modal) const {
+  SetPicture(modal, layout::kRoot, pictures_.dim);
+  SetPicture(modal, layout::kPanel, pictures_.panel);
+  SetPicture(modal, layout::kConfirm, pictures_.confirm);
+  SetPicture(modal, layout::kCancel, pictures_.cancel);
+  SetPicture(modal, layout::kClose, pictures_.confirm);
 }
 
 void NativeDialog::OnModalMade(std::function<void(engine::HostObject& modal, engine::HostObject& panel)> made) {
@@ -112,11 +130,11 @@ engine::HostObject& NativeDialog::Modal() {
   engine::HostObject& root = engine_.persistentRoot().CreateChild(layout::kRoot);
   root.SetActive(false);
   root.SetSize(engine_.screenSize());
-  root.AddComponent<engine::Image>(engine::Sprite{layout::kDimSprite}, layout::kDim);
+  root.AddComponent<engine::Image>(engine::Sprite{}, layout::kDim);
 
   engine::HostObject& panel = root.CreateChild(layout::kPanel);
   panel.SetSize(layout::kPanelSize);
-  panel.AddComponent<engine::Image>(engine::Sprite{layout::kPanelSprite}, layout::kPanelColor);
+  panel.AddComponent<engine::Image>(engine::Sprite{}, layout::kPanelColor);
 
   engine::HostObject& title = MakeText(panel, layout::kTitle, layout::kTitleSize, layout::kTitleFont);
   title.SetAnchor({0.5f, 1});
@@ -127,14 +145,15 @@ engine::HostObject& NativeDialog::Modal() {
   MakeText(panel, layout::kMessage, layout::kMessageSize, layout::kMessageFont).SetAnchoredPosition(layout::kMessageAt);
 
   // The buttons reach the service, which outlives every object of the engine.
-  MakeButton(panel, layout::kConfirm, layout::kConfirmSprite, [this] { Answer(DialogChoice::Confirm); })
+  MakeButton(panel, layout::kConfirm, [this] { Answer(DialogChoice::Confirm); })
       .SetAnchoredPosition({-layout::kButtonSpread, layout::kButtonY});
-  MakeButton(panel, layout::kCancel, layout::kCancelSprite, [this] { Answer(DialogChoice::Cancel); })
+  MakeButton(panel, layout::kCancel, [this] { Answer(DialogChoice::Cancel); })
       .SetAnchoredPosition({layout::kButtonSpread, layout::kButtonY});
-  MakeButton(panel, layout::kClose, layout::kConfirmSprite, [this] { Answer(DialogChoice::Close); })
+  MakeButton(panel, layout::kClose, [this] { Answer(DialogChoice::Close); })
       .SetAnchoredPosition({0, layout::kButtonY});
 
   modal_ = &root;
+  Dress(root);
   if (on_made_) on_made_(root, panel);
   return root;
 }

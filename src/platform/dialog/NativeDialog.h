@@ -27,6 +27,15 @@ struct DialogContent {
   std::string close_label;
 };
 
+// The pictures a dialog is drawn with. They are the game's own, so the game
+// hands them in; an empty name is a plain panel in the dialog's tint.
+struct DialogPictures {
+  std::string dim;      // the layer over the whole screen
+  std::string panel;
+  std::string confirm;  // also the message dialog's one button
+  std::string cancel;
+};
+
 // The phone's native dialog: a two-button question or a one-button message
 // with a title, as a modal above everything on the screen. The modal is made
 // of ordinary UI elements under the persistent root (a dim layer that takes
@@ -47,6 +56,8 @@ class NativeDialog final : public engine::EngineService {
 
   // The labels of later dialogs' buttons.
   void SetLabels(std::string confirm, std::string cancel, std::string close);
+  // The pictures of this and later dialogs.
+  void SetPictures(DialogPictures pictures);
   // Called with the modal (the dim layer) and its panel once they are made,
   // before the first dialog shows (at once when they already are), so that
   // the game can give them components of its own: how they come and go.
@@ -71,11 +82,13 @@ class NativeDialog final : public engine::EngineService {
   bool Show(const engine::Object& owner, DialogContent content, std::function<void(bool)> on_choice);
   engine::HostObject& Modal();
   void Fill(engine::HostObject& modal, const DialogContent& content);
+  void Dress(engine::HostObject& modal) const;
 
   engine::Engine& engine_;
   std::string confirm_label_;
   std::string cancel_label_;
   std::string close_label_;
+  DialogPictures pictures_;
   std::optional<DialogContent> content_;
   std::weak_ptr<const void> owner_;
   std::function<void(bool)> on_choice_;
