@@ -7,11 +7,13 @@
 #include "audio/AudioSystem.h"
 #include "game/CardItem.h"
 #include "game/GameManager.h"
+#include "game/GroupReadout.h"
 #include "game/Player.h"
 #include "game/TableConfig.h"
 #include "platform/engine/HostObject.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "util/AnimationConstants.h"
 #include "util/Motion.h"
 
@@ -26,6 +28,7 @@ constexpr const char* kDeal = "deal";
 constexpr const char* kTurn = "turn";
 constexpr const char* kFlip = "flip";
 constexpr const char* kSlide = "slide";
+constexpr const char* kReveal = "reveal";
 constexpr float kPi = 3.14159265f;
 
 Vec2 Lerp(Vec2 a, Vec2 b, float f) { return a + (b - a) * f; }
@@ -122,6 +125,23 @@ void CardMotion::Flip(const Player& seat) {
     if (!image || image->sprite() == back) continue;
     Turn(slot->host(), back, image->sprite(), kFlip, anim::flip::kStagger * static_cast<float>(turned++),
          anim::flip::kTime);
+  }
+  if (turned == 0) return;
+
+  // The last card shows its face halfway through its turn.
+  const float faces_shown = anim::flip::kStagger * static_cast<float>(turned - 1) + anim::flip::kTime / 2;
+  std::vector<HostObject*> results;
+  if (seat.downScore) results.push_back(&seat.downScore->host());
+  if (seat.upScore) results.push_back(&seat.upScore->host());
+  if (seat.descriptionText && seat.descriptionText->host().parent())
+    results.push_back(seat.descriptionText->host().parent());
+  for (HostObject* result : results) {
+    util::Motion::Get().Finish(*result);
+    const engine::Vec3 home = result->localScale();
+    util::Motion::Get().Play(*result, kReveal, {anim::flip::kRevealTime, faces_shown}, [result, home](float p) {
+      const float scale = tween::Evaluate(anim::flip::kRevealEase, p);
+      result->SetLocalScale({home.x * scale, home.y * scale, home.z});
+    });
   }
 }
 

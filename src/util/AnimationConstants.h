@@ -116,6 +116,11 @@ namespace flip {
 inline constexpr float kTime = 0.26f;
 inline constexpr float kStagger = 0.06f;  // between the cards of an opened seat
 inline constexpr float kStretch = 0.08f;  // height gained at the turn
+// What the opened cards come to (the groups' readouts, the settled label)
+// pops in once the last card shows its face, so it never tells the result
+// before the cards do.
+inline constexpr float kRevealTime = 0.2f;
+inline constexpr Ease kRevealEase = Ease::OutBack;
 }  // namespace flip
 
 // A tapped card sliding between its down slot and its up slot.

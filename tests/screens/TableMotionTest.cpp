@@ -166,4 +166,29 @@ TEST_F(TableMotionTest, AnOpenedSeatsCardsTurnOverOneAfterAnotherWhileItIsSettle
   EXPECT_EQ(Find("seat2_up1").localScale(), (Vec3{1, 1, 1}));
 }
 
+// What the opened cards come to is not told before the cards show it: the
+// groups' readouts and the settled label pop in once the last card has
+// turned its face up, and end at their own size.
+TEST_F(TableMotionTest, AnOpenedSeatsReadoutsAndLabelWaitForItsCards) {
+  OpenMovingTable();
+  Advance(1.2);
+  MoveUp(0, 1);
+  Tap("seat1");
+  const std::vector<std::string> results = {"seat1_down_score", "seat1_up_score", "seat1_label"};
+  const double opened = engine().time();
+  const double last_face = anim::flip::kStagger * 4 + anim::flip::kTime / 2;
+  while (engine().time() - opened < last_face - 2.0 / 60) {
+    Frame();
+    for (const std::string& name : results) {
+      ASSERT_TRUE(Find(name).activeInHierarchy()) << name;
+      EXPECT_EQ(Find(name).localScale().x, 0) << name << " shows before the last card's face";
+    }
+  }
+  Advance(last_face + anim::flip::kRevealTime + 0.1 - (engine().time() - opened));
+  for (const std::string& name : results) {
+    EXPECT_FALSE(moving(name, "reveal")) << name;
+    EXPECT_EQ(Find(name).localScale(), (Vec3{1, 1, 1})) << name;
+  }
+}
+
 }  // namespace
