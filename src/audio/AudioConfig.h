@@ -12,9 +12,13 @@ inline constexpr const char* kClick = "click";  // a button tap
 inline constexpr const char* kJek = "jek";      // a card slapped between the down and up slots
 inline constexpr const char* kBoom = "boom";    // a boom hand
 inline constexpr const char* kPoich = "poich";  // an opponent's seat being opened
+inline constexpr const char* kWin = "win";      // the player's result against a settled opponent
+inline constexpr const char* kLose = "lose";
+inline constexpr const char* kDraw = "draw";
 inline constexpr const char* kCoin = "coin";    // the player's money rising
 // Music pieces and the clock.
-inline constexpr const char* kMusicRoneat = "roneat";
+inline constexpr const char* kMusicRoneat = "roneat";  // the menu's
+inline constexpr const char* kMusicKhim = "khim";      // the table's
 inline constexpr const char* kClock = "clock";
 
 // The sounds are made at this rate: ample for soft percussion and mallets,

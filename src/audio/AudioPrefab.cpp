@@ -22,6 +22,9 @@ void Build(engine::HostObject& root, const SoundSwitches& switches) {
   system.audio_source_bgm = &AddSource(root, "Music");
   system.audio_source_bgm->SetLoop(true);
   system.audio_source_bgm->SetClip(bank.music.front());
+  // Silent until a piece is asked for, so that the first one starts at once
+  // instead of after fading out a piece that was never heard.
+  system.audio_source_bgm->SetVolume(0);
   system.audio_source_clock = &AddSource(root, "Clock");
   system.audio_source_clock->SetLoop(true);
   system.audio_source_clock->SetClip(bank.clock);

@@ -63,28 +63,36 @@ void Synth::Tone(float start, float duration, float from_hz, float to_hz, float 
 }
 
 void Synth::Strike(float start, float hz, float level, std::span<const Partial> partials, float attack) {
+  const long size = static_cast<long>(mix_.size());
   const long first = std::lround(start * sample_rate_);
+  if (size == 0 || (!looping_ && first >= size)) return;
+  const long rise_count = std::lround(attack * sample_rate_);
+  const long fade_count = std::lround(kEndFade * sample_rate_);
   for (const Partial& p : partials) {
     const double partial_hz = hz * p.ratio;
     if (partial_hz >= sample_rate_ / 2.0) continue;  // it would fold back as a false pitch
     double ring = kRingConstants * p.decay;
     // In a loop a note may ring on into the start, but never onto itself.
-    if (looping_) ring = std::min(ring, static_cast<double>(mix_.size()) / sample_rate_);
-    const long count = std::lround(ring * sample_rate_);
+    if (looping_) ring = std::min(ring, static_cast<double>(size) / sample_rate_);
+    long count = std::lround(ring * sample_rate_);
+    if (!looping_) count = std::min(count, size - first);
     // A rotating phasor instead of a sine per sample: the music has many
-    // long-ringing notes.
+    // long-ringing notes, and this loop is where its making spends its time.
     const double step = kTwoPi * partial_hz / sample_rate_;
     const double cos_step = std::cos(step);
     const double sin_step = std::sin(step);
     const double fall = std::exp(-1.0 / (p.decay * sample_rate_));
+    const long ring_count = std::lround(ring * sample_rate_);
     double re = 1;
     double im = 0;
     double amplitude = level * p.level;
+    long at = first % size;
     for (long i = 0; i < count; ++i) {
-      const double t = static_cast<double>(i) / sample_rate_;
-      const double rise = attack > 0 && t < attack ? t / attack : 1;
-      const double fade = ring - t < kEndFade ? (ring - t) / kEndFade : 1;
-      Add(first + i, static_cast<float>(amplitude * rise * fade * im));
+      double gain = amplitude;
+      if (i < rise_count) gain *= static_cast<double>(i) / static_cast<double>(rise_count);
+      if (ring_count - i < fade_count) gain *= static_cast<double>(ring_count - i) / static_cast<double>(fade_count);
+      mix_[static_cast<std::size_t>(at)] += static_cast<float>(gain * im);
+      if (++at == size) at = 0;
       const double next_re = re * cos_step - im * sin_step;
       im = re * sin_step + im * cos_step;
       re = next_re;
@@ -121,6 +129,10 @@ std::vector<std::int16_t> Synth::ToPcm(float peak) const {
     return static_cast<std::int16_t>(std::lround(std::clamp(s * scale, -32767.0f, 32767.0f)));
   });
   return pcm;
+}
+
+std::shared_ptr<const engine::AudioClip> Synth::ToClip(const char* name, float peak) const {
+  return std::make_shared<const engine::AudioClip>(name, sample_rate_, ToPcm(peak));
 }
 
 }  // namespace audio

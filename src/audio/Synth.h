@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
+
+#include "platform/audio/AudioClip.h"
 
 namespace audio {
 
@@ -38,6 +41,8 @@ class Synth {
 
   // The mix, scaled so that its loudest sample is `peak` of full scale.
   std::vector<std::int16_t> ToPcm(float peak) const;
+  // The same, as a clip named `name`.
+  std::shared_ptr<const engine::AudioClip> ToClip(const char* name, float peak) const;
   int sampleRate() const { return sample_rate_; }
 
  private:

@@ -76,13 +76,14 @@ TEST_F(AudioSystemTest, InstanceIsTheCopiedPreparedObjectKeptAcrossScreenLoads) 
 
   std::vector<std::string> voices;
   for (const auto& clip : system.audio_sources) voices.push_back(clip->name());
-  EXPECT_EQ(voices, (std::vector<std::string>{"click", "jek", "boom", "poich"}));
+  EXPECT_EQ(voices, (std::vector<std::string>{"click", "jek", "boom", "poich", "win", "lose", "draw", "coin"}));
   ASSERT_FALSE(system.background_sources.empty());
   EXPECT_TRUE(system.IsPlayFx);
   ASSERT_NE(system.audio_source, nullptr);
   ASSERT_NE(system.audio_source_clock, nullptr);
   EXPECT_TRUE(system.list_audio_source().empty());
-  EXPECT_TRUE(backend().audio().events().empty()) << "nothing plays when the audio system is made";
+  EXPECT_TRUE(backend().audio().plays().empty()) << "nothing plays when the audio system is made";
+  EXPECT_EQ(system.audio_source_bgm->volume(), 0.0f) << "silent until a piece is asked for, which then starts at once";
 }
 
 TEST(AudioSystemSetup, InstanceWithoutThePreparedObjectIsAClearError) {
@@ -124,6 +125,8 @@ TEST_F(AudioSystemTest, NothingPlaysAndNoSourceIsTakenWhenNoClipMatchesOrEffects
     const char* name;
     bool play_fx;
   };
+  Audio();
+  backend().audio().Clear();  // what making the audio system did
   for (Case c : {Case{"Click", true}, Case{"", true}, Case{"click ", true}, Case{"bell", true}, Case{"click", false}}) {
     AudioSystem& system = Audio();
     system.IsPlayFx = c.play_fx;
@@ -226,6 +229,7 @@ TEST_F(AudioSystemTest, UnknownPieceLeavesTheOldOnePlayingSilently) {
 
 TEST_F(AudioSystemTest, SecondPieceDuringTheFirstFadeOutAbandonsTheFirst) {
   Audio().background_sources.push_back(std::make_shared<AudioClip>("calm", 8.0f));
+  Music().SetVolume(1);  // a piece heard in full
   Audio().PlayBGM("calm");
   Advance(0.2);  // well inside its fade-out
   Audio().PlayBGM("roneat");
@@ -333,6 +337,7 @@ TEST_F(AudioSystemTest, MutedClockRunsOnAndBecomesAudibleWhereItIs) {
 
 TEST_F(AudioSystemTest, ClockOperationsDoNothingWithoutAClockSource) {
   Audio().audio_source_clock = nullptr;
+  backend().audio().Clear();  // what making the audio system did
   Audio().PlayClockBGM();
   Audio().StopClockBGM();
   EXPECT_TRUE(backend().audio().events().empty());
@@ -340,9 +345,10 @@ TEST_F(AudioSystemTest, ClockOperationsDoNothingWithoutAClockSource) {
 
 TEST_F(AudioSystemTest, DirectOperationsOnTheDedicatedAndMusicSources) {
   AudioSystem& system = Audio();
+  const float music_before = Music().volume();
   system.SetVolnumeSound(0.4f);
   EXPECT_FLOAT_EQ(system.audio_source->volume(), 0.4f);
-  EXPECT_FLOAT_EQ(Music().volume(), 1) << "the dedicated source only";
+  EXPECT_FLOAT_EQ(Music().volume(), music_before) << "the dedicated source only";
 
   system.SetVolumeBGM(0.25f);
   EXPECT_FLOAT_EQ(Music().volume(), 0.25f);

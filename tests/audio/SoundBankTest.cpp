@@ -37,7 +37,9 @@ TEST(SoundBankTest, ShortSoundsAreNamedAndStartAndEndWithoutAClick) {
     const char* name;
     float max_seconds;
   };
-  const Case cases[] = {{"click", 0.1f}, {"jek", 0.2f}, {"boom", 2.0f}, {"poich", 0.5f}};
+  // A cue answers a tap: it is over well before the player's next one.
+  const Case cases[] = {{"click", 0.1f}, {"jek", 0.2f}, {"boom", 2.0f}, {"poich", 0.5f},
+                        {"win", 1.3f},   {"lose", 1.3f}, {"draw", 1.3f}, {"coin", 0.5f}};
   const SoundBank& bank = SoundBank::Get();
   ASSERT_EQ(bank.voices.size(), std::size(cases));
   for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -54,12 +56,15 @@ TEST(SoundBankTest, ShortSoundsAreNamedAndStartAndEndWithoutAClick) {
 
 TEST(SoundBankTest, LoopsLastSomeSecondsAndJoinWithoutASeam) {
   const SoundBank& bank = SoundBank::Get();
-  ASSERT_FALSE(bank.music.empty());
-  EXPECT_EQ(bank.music.front()->name(), audio::config::kMusicRoneat);
-  EXPECT_GE(bank.music.front()->length(), 8.0f);
+  ASSERT_EQ(bank.music.size(), 2u);
+  EXPECT_EQ(bank.music[0]->name(), audio::config::kMusicRoneat);
+  EXPECT_EQ(bank.music[1]->name(), audio::config::kMusicKhim);
   EXPECT_EQ(bank.clock->name(), audio::config::kClock);
-  for (const SoundBank::Clip& clip : {bank.music.front(), bank.clock}) {
+  for (const SoundBank::Clip& clip : {bank.music[0], bank.music[1], bank.clock}) {
     SCOPED_TRACE(clip->name());
+    if (clip != bank.clock) {
+      EXPECT_GE(clip->length(), 8.0f);
+    }
     const auto& pcm = clip->samples();
     // The step from the last sample back to the first is like an ordinary
     // step inside the piece: no jump that would click at every turn.
