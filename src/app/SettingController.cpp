@@ -3,6 +3,7 @@
 #include "app/GameData.h"
 #include "app/GameSystem.h"
 #include "app/MenuConfig.h"
+#include "audio/AudioConfig.h"
 #include "audio/AudioSystem.h"
 #include "platform/engine/Api.h"
 #include "platform/ui/Image.h"
@@ -12,7 +13,7 @@ namespace app {
 
 void SettingController::OnEnable() {
   GameSystem::Instane().gameState = GameState::SETTING;
-  ShowSwitch();
+  ShowSwitches();
   backKey_ = engine::OnBackKey(engine::BackLayer::Panel, [this] { return OnBackKey(); });
 }
 
@@ -33,7 +34,17 @@ void SettingController::SoundClick() {
   audio::AudioSystem::Instance().PlayVoice(menu_config::kClickSound);
   GameData& data = GameData::Instane();
   data.SetIsSound(data.IsSound() == 1 ? 0 : 1);
-  ShowSwitch();
+  ShowSwitches();
+}
+
+void SettingController::MusicClick() {
+  audio::AudioSystem& audio = audio::AudioSystem::Instance();
+  audio.PlayVoice(menu_config::kClickSound);
+  GameData& data = GameData::Instane();
+  data.SetIsMusic(data.IsMusic() == 1 ? 0 : 1);
+  // The piece playing now goes quiet, or comes back where a piece settles.
+  audio.SetVolumeBGM(data.IsMusic() == 1 ? audio::config::kMusicBedVolume : 0);
+  ShowSwitches();
 }
 
 void SettingController::Close(engine::HostObject& button) {
@@ -44,8 +55,10 @@ void SettingController::Close(engine::HostObject& button) {
   util::ZunAnimationButtonExtension::AnimationBobblePlay(button, engine::BindWeak(this, [this] { host().SetActive(false); }));
 }
 
-void SettingController::ShowSwitch() {
-  if (engine::Image* image = imageSounds.get()) image->set_sprite(GameData::Instane().IsSound() == 1 ? sprite_on : sprite_off);
+void SettingController::ShowSwitches() {
+  const GameData& data = GameData::Instane();
+  if (engine::Image* image = imageSounds.get()) image->set_sprite(data.IsSound() == 1 ? sprite_on : sprite_off);
+  if (engine::Image* image = imageMusic.get()) image->set_sprite(data.IsMusic() == 1 ? sprite_on : sprite_off);
 }
 
 }  // namespace app

@@ -12,12 +12,13 @@ class Image;
 
 namespace app {
 
-// The settings panel: the sound switch and the close button. The back key
-// closes it as the close button does.
+// The settings panel: the sound switch, the music switch and the close
+// button. The back key closes it as the close button does.
 class SettingController final : public engine::Component {
  public:
-  // Wired by the screen's layout.
+  // Wired by the screen's layout. Both switches show the same two pictures.
   engine::WeakRef<engine::Image> imageSounds;
+  engine::WeakRef<engine::Image> imageMusic;
   engine::Sprite sprite_off;
   engine::Sprite sprite_on;
   engine::WeakRef<engine::HostObject> buttonClose;
@@ -25,13 +26,16 @@ class SettingController final : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  // A tap on the switch.
+  // A tap on the sound switch: short sounds started after it follow it.
   void SoundClick();
+  // A tap on the music switch: the music follows it at once, and so does
+  // every piece started after it. Short sounds do not.
+  void MusicClick();
   // The close button, or the back key with the close button.
   void Close(engine::HostObject& button);
 
  private:
-  void ShowSwitch();
+  void ShowSwitches();
   // The back key while the panel is in front: the close button's action.
   bool OnBackKey();
 

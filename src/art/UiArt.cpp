@@ -1,5 +1,6 @@
 #include "art/UiArt.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -440,6 +441,20 @@ const std::map<std::string, Painter>& UiPictures() {
          for (float r : {20.0f, 36.0f})
            c.Fill(c.bounds(), [&](float x, float y) {
              return std::max(std::fabs(Circle(x, y, 72, 64, r)) - 4, std::max(80 - x, std::fabs(y - 64) - r * 0.8f)); }, kWhite);
+         return a;
+       }},
+      {"icon_music", [](GlyphMasks&) {
+         // Two beamed quavers: tilted oval heads, their stems and the beam.
+         SpriteArt a{Canvas(128, 128), 0, 1};
+         Canvas& c = a.canvas;
+         auto head = [](float x, float y, float cx, float cy) {
+           const auto [tx, ty] = Turn(x, y, cx, cy, 0.35f);
+           return (Length((tx - cx) / 17, (ty - cy) / 12) - 1) * 12;
+         };
+         c.Fill(c.bounds(), [&](float x, float y) {
+           return std::min({head(x, y, 38, 96), head(x, y, 94, 84), Segment(x, y, 52, 92, 52, 28, 4),
+                            Segment(x, y, 108, 80, 108, 16, 4), Polygon(x, y, {48, 22, 112, 8, 112, 26, 48, 40})});
+         }, kWhite);
          return a;
        }},
       {"gift", [](GlyphMasks&) { return Gift(); }},

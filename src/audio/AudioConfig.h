@@ -29,6 +29,9 @@ inline constexpr int kSampleRate = 22050;
 // later frame, so a fade takes at most one step per frame.
 inline constexpr float kFadeStep = 0.01f;
 inline constexpr float kFadeWait = 0.01f;
+// How often a screen's music looks again for a sound device that is still
+// opening (the window opens it after its first picture).
+inline constexpr float kDeviceCheckSeconds = 0.1f;
 // Where a new piece settles after starting at full volume: music stays
 // behind the game's own sounds.
 inline constexpr float kMusicBedVolume = 0.3f;

@@ -251,6 +251,7 @@ void GameManager::Settle(Player& opponent, bool opponent_boom) {
     opponent.descriptionText->set_text(Settlement::LabelText(waters, stake));
   }
   opponent.ShowAlert(waters);
+  audio::AudioSystem::Instance().PlayVoice(Settlement::ResultCue(waters), config::kResultCueSeconds);
   keyValuePairs.insert_or_assign(opponent.ID, GameOverData{waters, stake});
   playedSplit = scoredSplit_;
   gameData->AddMoney(std::int64_t{waters} * stake);

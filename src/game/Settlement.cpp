@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "audio/AudioConfig.h"
 #include "util/MoneyFormat.h"
 
 namespace game {
@@ -27,6 +28,10 @@ std::string Settlement::ExpectedText(double waters) {
   char text[32];
   std::snprintf(text, sizeof text, "%+.2f", hundredths / 100);
   return text;
+}
+
+const char* Settlement::ResultCue(int waters) {
+  return waters > 0 ? audio::config::kWin : waters < 0 ? audio::config::kLose : audio::config::kDraw;
 }
 
 }  // namespace game

@@ -4,8 +4,8 @@
 
 namespace game {
 
-// A settled opponent as the table shows it, and the expected waters of a
-// split. The waters themselves are the rules' (rules/Settlement.h).
+// A settled opponent as the table shows and sounds it, and the expected
+// waters of a split. The waters themselves are the rules' (rules/Settlement.h).
 class Settlement {
  public:
   // The net waters in plain decimal, " x " and the stake in riel, such as
@@ -17,6 +17,8 @@ class Settlement {
   static std::string LabelText(int waters, int stake);
   // Expected waters to two decimals, signed: "+1.15", "-0.42", "0.00".
   static std::string ExpectedText(double waters);
+  // The player's cue for the net waters: "win", "lose" or "draw".
+  static const char* ResultCue(int waters);
 };
 
 }  // namespace game

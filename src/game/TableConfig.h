@@ -11,5 +11,8 @@ inline constexpr int kCardsPerDeal = kSeats * kCardsPerSeat;
 inline constexpr float kUndoSeconds = 1.2f;          // an invalid arrangement stays this long
 inline constexpr float kResultsPanelSeconds = 1.0f;  // after the last opponent is settled
 inline constexpr float kResultImageSeconds = 1.0f;   // a seat's win, lose or draw image
+// The win, lose or draw cue follows the opening's own sound by this much, so
+// that the two are heard one after the other.
+inline constexpr float kResultCueSeconds = 0.15f;
 
 }  // namespace game::config

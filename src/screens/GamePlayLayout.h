@@ -7,12 +7,16 @@
 
 #include <array>
 
+#include "audio/AudioConfig.h"
 #include "platform/engine/Math.h"
 
 namespace screens::gameplay {
 
 using engine::Color;
 using engine::Vec2;
+
+// The table's music: quieter than the menu's, behind the cards.
+inline constexpr const char* kMusic = audio::config::kMusicKhim;
 
 // --- names ---------------------------------------------------------------
 inline constexpr const char* kTable = "table";

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/MoneyReadout.h"
+#include "audio/BackgroundMusic.h"
 #include "game/AlertInfo.h"
 #include "game/CardItem.h"
 #include "game/GameManager.h"
@@ -283,6 +284,7 @@ game::GameOver& MakeResultsPanel(HostObject& root, game::GameManager& manager) {
 
 void BuildGamePlay(HostObject& root) {
   MakeImage(root, L::kTable, {}, root.size(), "table_felt");
+  root.AddComponent<audio::BackgroundMusic>().piece = L::kMusic;
   HostObject& manager_host = root.CreateChild(L::kGameManager);
   auto& manager = manager_host.AddComponent<game::GameManager>();
   manager.sprite_infront_portail = Sprite{L::kCardBack};

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "audio/AudioConfig.h"
 #include "platform/engine/LogicalScreen.h"
 #include "platform/engine/Math.h"
 
@@ -18,6 +19,7 @@ inline constexpr Vec2 kScreenSize = engine::kLogicalScreenSize;
 
 // --- the menu -------------------------------------------------------------
 inline constexpr const char* kCanvas = "menu_canvas";
+inline constexpr const char* kMusic = audio::config::kMusicRoneat;
 inline constexpr const char* kBackground = "menu_background_image";
 inline constexpr const char* kBackgroundSprite = "menu_background";
 
@@ -119,6 +121,7 @@ struct SettingRow {
   bool tinted;  // a white icon, drawn in the panel's text colour
 };
 inline constexpr SettingRow kSoundRow{"sound_icon", "icon_sound", "sound_label", "សំឡេង", "sound_switch", true};  // sound
+inline constexpr SettingRow kMusicRow{"music_icon", "icon_music", "music_label", "ភ្លេង", "music_switch", true};  // music
 inline constexpr SettingRow kFourColourRow{"four_colour_icon", "icon_four_colour", "four_colour_label",
                                            "បៀបួនពណ៌", "four_colour_switch", false};  // four-colour cards
 // The pace of the motions: one tap steps normal, fast, off.
@@ -126,7 +129,7 @@ inline constexpr SettingRow kSpeedRow{"speed_icon", "icon_speed", "speed_label",
 inline constexpr const char* kSpeedNormalSprite = "speed_normal";
 inline constexpr const char* kSpeedFastSprite = "speed_fast";
 inline constexpr const char* kSpeedOffSprite = "speed_off";
-inline constexpr std::array<const SettingRow*, 3> kSettingRows = {&kSoundRow, &kSpeedRow, &kFourColourRow};
+inline constexpr std::array<const SettingRow*, 4> kSettingRows = {&kSoundRow, &kMusicRow, &kSpeedRow, &kFourColourRow};
 inline constexpr float kSettingRowsTop = 110;  // from the panel's top edge to the first row's top
 inline constexpr float kSettingRowHeight = 100;
 inline constexpr float kSettingRowsBottom = 40;  // under the last row

@@ -10,6 +10,7 @@
 #include "app/SelectMoney.h"
 #include "app/SettingController.h"
 #include "app/SpeedSwitch.h"
+#include "audio/BackgroundMusic.h"
 #include "platform/engine/HostObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -134,14 +135,17 @@ void BuildSettingPanel(HostObject& canvas, app::MenuController& menu) {
   HostObject& frame = MakeFrame(modal, L::kSettingFrame, L::kSettingFrameSize, L::kSettingTitle, L::kSettingTitleText,
                                 L::kSettingTitleAt, L::kSettingTitleSize);
   util::Transition::Attach(modal, util::anim::kPanel, &frame);
+  setting.sprite_on = {L::kSwitchOnSprite};
+  setting.sprite_off = {L::kSwitchOffSprite};
   for (std::size_t i = 0; i < L::kSettingRows.size(); ++i) {
     const L::SettingRow& row = *L::kSettingRows[i];
     HostObject& toggle = MakeSettingRow(frame, row, static_cast<int>(i));
     if (&row == &L::kSoundRow) {
       setting.imageSounds = toggle.GetComponent<engine::Image>();
-      setting.sprite_on = {L::kSwitchOnSprite};
-      setting.sprite_off = {L::kSwitchOffSprite};
       OnTap(toggle, setting, [&setting] { setting.SoundClick(); });
+    } else if (&row == &L::kMusicRow) {
+      setting.imageMusic = toggle.GetComponent<engine::Image>();
+      OnTap(toggle, setting, [&setting] { setting.MusicClick(); });
     } else if (&row == &L::kSpeedRow) {
       auto& pace = toggle.AddComponent<app::SpeedSwitch>();
       pace.sprite_normal = {L::kSpeedNormalSprite};
@@ -167,6 +171,7 @@ void BuildSettingPanel(HostObject& canvas, app::MenuController& menu) {
 void BuildMenuScreen(HostObject& root) {
   HostObject& canvas = Place(root, L::kCanvas, {0.5f, 0.5f}, {}, L::kScreenSize);
   auto& menu = canvas.AddComponent<app::MenuController>();
+  canvas.AddComponent<audio::BackgroundMusic>().piece = L::kMusic;
 
   MakeImage(canvas, L::kBackground, L::kBackgroundSprite, {0.5f, 0.5f}, {}, L::kScreenSize);
   menu.wheels = &MakeImage(canvas, L::kWheel, L::kWheelSprite, {0.5f, 0.5f}, L::kWheelAt, L::kWheelSize);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/GameSystem.h"
+#include "audio/AudioConfig.h"
+#include "audio/AudioSystem.h"
 #include "platform/ui/Image.h"
 #include "support/MenuFixture.h"
 #include "util/Motion.h"
@@ -15,7 +17,7 @@ class SettingControllerTest : public testing_support::MenuFixture {
     ASSERT_TRUE(Visible("panel_setting"));
     backend().audio().Clear();
   }
-  std::string Switch() { return Find("sound_switch").GetComponent<engine::Image>()->sprite().name; }
+  std::string Switch(const char* name) { return Find(name).GetComponent<engine::Image>()->sprite().name; }
   // The volume of the last click heard.
   float LastClickVolume() {
     const auto plays = backend().audio().plays();
@@ -24,24 +26,49 @@ class SettingControllerTest : public testing_support::MenuFixture {
   }
 };
 
-TEST_F(SettingControllerTest, SwitchShowsOnOnlyForOneAndATapStoresTheOther) {
+TEST_F(SettingControllerTest, EachSwitchShowsOnOnlyForOneAndATapStoresTheOther) {
   struct Case {
     int stored;
     const char* shown;
     int after_tap;
     const char* shown_after;
   };
-  for (const Case& c : {Case{1, "switch_on", 0, "switch_off"}, Case{0, "switch_off", 1, "switch_on"},
-                        Case{5, "switch_off", 1, "switch_on"}}) {
-    SCOPED_TRACE(c.stored);
-    store().SetInt("IsSound", c.stored);
-    OpenSettings();
-    EXPECT_EQ(GameSystem::Instane().gameState, GameState::SETTING);
-    EXPECT_EQ(Switch(), c.shown);
-    Tap("sound_switch");
-    EXPECT_EQ(store().GetInt("IsSound", -1), c.after_tap);
-    EXPECT_EQ(Switch(), c.shown_after);
+  struct Toggle {
+    const char* name;
+    const char* key;
+    const char* other_key;
+  };
+  for (const Toggle& sw : {Toggle{"sound_switch", "IsSound", "IsMusic"}, Toggle{"music_switch", "IsMusic", "IsSound"}}) {
+    for (const Case& c : {Case{1, "switch_on", 0, "switch_off"}, Case{0, "switch_off", 1, "switch_on"},
+                          Case{5, "switch_off", 1, "switch_on"}}) {
+      SCOPED_TRACE(testing::Message() << sw.name << " stored " << c.stored);
+      store().SetInt(sw.key, c.stored);
+      store().SetInt(sw.other_key, 1);
+      OpenSettings();
+      EXPECT_EQ(GameSystem::Instane().gameState, GameState::SETTING);
+      EXPECT_EQ(Switch(sw.name), c.shown);
+      Tap(sw.name);
+      EXPECT_EQ(store().GetInt(sw.key, -1), c.after_tap);
+      EXPECT_EQ(Switch(sw.name), c.shown_after);
+      EXPECT_EQ(store().GetInt(sw.other_key, -1), 1) << "the other switch is left alone";
+    }
   }
+}
+
+TEST_F(SettingControllerTest, TheMusicSwitchActsOnTheMusicAtOnceAndTheClickFollowsTheSoundSwitch) {
+  OpenSettings();
+  Advance(2.0);  // the menu's piece has settled
+  const engine::AudioSource& music = *audio::AudioSystem::Instance().audio_source_bgm;
+  ASSERT_TRUE(music.isPlaying());
+  ASSERT_NEAR(music.volume(), audio::config::kMusicBedVolume, 0.011f);
+  Tap("music_switch");  // on -> off
+  EXPECT_EQ(music.volume(), 0.0f);
+  EXPECT_GT(LastClickVolume(), 0.0f) << "the music switch leaves the sounds on";
+  Tap("music_switch");  // off -> on
+  EXPECT_FLOAT_EQ(music.volume(), audio::config::kMusicBedVolume) << "back where a piece settles";
+  Tap("sound_switch");  // sound off
+  EXPECT_FLOAT_EQ(music.volume(), audio::config::kMusicBedVolume) << "the sound switch leaves the music alone";
+  EXPECT_TRUE(music.isPlaying()) << "the piece went on meanwhile";
 }
 
 TEST_F(SettingControllerTest, ClickIsHeardTurningTheSoundOffAndSilentTurningItOn) {
@@ -59,7 +86,8 @@ TEST_F(SettingControllerTest, CloseGoesHomeAtOnceAndHidesAfterTheAnimation) {
   EXPECT_TRUE(Visible("panel_setting")) << "still animating";
   Advance(0.4);
   EXPECT_FALSE(Visible("panel_setting"));
-  EXPECT_EQ(store().GetInt("IsMusic", 1), 1) << "the panel has no music switch";
+  EXPECT_FALSE(store().HasKey("IsMusic")) << "closing stores no switch";
+  EXPECT_FALSE(store().HasKey("IsSound"));
 }
 
 TEST_F(SettingControllerTest, TheFourColourDeckIsOffUnlessSavedOnAndATapSavesTheOther) {

@@ -46,10 +46,12 @@ class TableTest : public HeadlessTest {
     return o && o->activeInHierarchy();
   }
   GameState state() { return GameSystem::Instane().gameState; }
-  // The short sounds played since the last call, oldest first.
+  // The short sounds played since the last call, oldest first; the music,
+  // which loops, is left out.
   std::vector<std::string> Played() {
     std::vector<std::string> names;
-    for (const engine::AudioEvent& e : backend().audio().plays()) names.push_back(e.clip);
+    for (const engine::AudioEvent& e : backend().audio().plays())
+      if (!e.loop) names.push_back(e.clip);
     backend().audio().Clear();
     return names;
   }

@@ -6,6 +6,7 @@
 #include "game/Settlement.h"
 #include "game/TableHint.h"
 #include "game/StandardDeck.h"
+#include "game/TableConfig.h"
 #include "screens/TableFixture.h"
 #include "util/MoneyFormat.h"
 
@@ -143,6 +144,9 @@ TEST_F(TableTest, EachOpeningIsSettledAtOnce) {
     const std::vector<std::string> sounds =
         c.opponent_boom ? std::vector<std::string>{"poich", "boom"} : std::vector<std::string>{"poich"};
     EXPECT_EQ(Played(), sounds) << c.what;
+    Advance(game::config::kResultCueSeconds + 0.02f);
+    EXPECT_EQ(Played(), std::vector<std::string>{c.waters > 0 ? "win" : c.waters < 0 ? "lose" : "draw"})
+        << c.what << ": the player's result, just after";
     EXPECT_EQ(table().keyValuePairs.at(c.opened).water, c.waters) << c.what;
     EXPECT_EQ(table().keyValuePairs.at(c.opened).moneyPerWater, 1000) << c.what;
     EXPECT_EQ(text("seat" + n + "_label_text"), c.label) << c.what;

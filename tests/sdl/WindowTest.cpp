@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -124,6 +125,29 @@ TEST_F(WindowTest, MixerGivesEachSourceItsOwnChannelAndGrows) {
   EXPECT_GE(audio.ChannelOf(100), 0) << "a released channel serves the next source";
   auto silent = std::make_shared<engine::AudioClip>("named only", 1.0f);
   audio.Play(101, silent, 1, false);  // nothing to hear, nothing breaks
+}
+
+// SDL's disk driver stands in for a sound card: it plays into a file.
+TEST_F(WindowTest, TheSoundDeviceIsOpeningUntilOpenedAndOpenOnlyWhenSomethingHearsIt) {
+  struct Case {
+    const char* driver;
+    engine::AudioOutput::Device opened;
+  };
+  const std::filesystem::path played = 
+      std::filesystem::temp_directory_path() / ("fivecard-sound-" + std::to_string(getpid()) + ".raw");
+  setenv("SDL_DISKAUDIOFILE", played.c_str(), 1);
+  for (const Case& c : {Case{"disk", engine::AudioOutput::Device::kOpen}, Case{"dummy", engine::AudioOutput::Device::kAbsent}}) {
+    SCOPED_TRACE(c.driver);
+    setenv("SDL_AUDIODRIVER", c.driver, 1);
+    {
+      sdl::SdlAudio audio;
+      EXPECT_EQ(audio.device(), engine::AudioOutput::Device::kOpening);
+      audio.Open();
+      EXPECT_EQ(audio.device(), c.opened);
+    }
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::filesystem::remove(played);
 }
 
 }  // namespace

@@ -15,8 +15,13 @@ class AudioClip;
 class AudioOutput {
  public:
   using SourceId = std::uint64_t;
+  // Whether what is played is heard: kOpening while the backend is still
+  // reaching its sound device, then kOpen, or kAbsent when there is none
+  // (or only a driver that plays into nothing).
+  enum class Device { kOpening, kOpen, kAbsent };
 
   virtual ~AudioOutput() = default;
+  virtual Device device() const = 0;
   // Starts `clip` from its beginning on `source`, replacing whatever the
   // source played.
   virtual void Play(SourceId source, std::shared_ptr<const AudioClip> clip, float volume, bool loop) = 0;

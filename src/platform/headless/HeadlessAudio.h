@@ -22,6 +22,10 @@ struct AudioEvent {
 // that tests and the automation runner can read what played and how loud.
 class HeadlessAudio final : public AudioOutput {
  public:
+  // The record stands for the device, open from the start so that what is
+  // played is there to be read at once; tests may say otherwise.
+  Device device() const override { return device_; }
+  void SetDevice(Device device) { device_ = device; }
   void Play(SourceId source, std::shared_ptr<const AudioClip> clip, float volume, bool loop) override;
   void Stop(SourceId source) override;
   void SetVolume(SourceId source, float volume) override;
@@ -36,6 +40,7 @@ class HeadlessAudio final : public AudioOutput {
   void Record(AudioEvent event);
 
   std::vector<AudioEvent> events_;
+  Device device_ = Device::kOpen;
 };
 
 }  // namespace engine

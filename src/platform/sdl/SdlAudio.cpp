@@ -29,7 +29,9 @@ void SdlAudio::Open() {
     return;
   }
   if (OpenDevice(config::kMixerChunk)) {
-    driver_ = "device";
+    // SDL_AUDIODRIVER may have asked for the dummy driver itself.
+    const char* opened = SDL_GetCurrentAudioDriver();
+    driver_ = opened && std::string(opened) == "dummy" ? "dummy" : "device";
   } else {
     // No sound card (a server, a container): the dummy driver plays into
     // nothing at the same pace, so the mixer behaves as with a device.
@@ -52,6 +54,11 @@ bool SdlAudio::OpenDevice(int chunk) {
   if (mixer_->OpenAudio(config::kMixerFrequency, AUDIO_S16SYS, 2, chunk) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
+}
+
+engine::AudioOutput::Device SdlAudio::device() const {
+  if (!opened_) return Device::kOpening;
+  return driver_ == "device" ? Device::kOpen : Device::kAbsent;
 }
 
 SdlAudio::~SdlAudio() {

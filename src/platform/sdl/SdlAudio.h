@@ -31,6 +31,9 @@ class SdlAudio final : public engine::AudioOutput {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
+  // kOpening until Open; then kOpen with a sound device, kAbsent with the
+  // dummy driver or none.
+  Device device() const override;
   void Play(SourceId source, std::shared_ptr<const engine::AudioClip> clip, float volume, bool loop) override;
   void Stop(SourceId source) override;
   void SetVolume(SourceId source, float volume) override;

@@ -1,0 +1,24 @@
+#include "audio/BackgroundMusic.h"
+
+#include <optional>
+
+#include "audio/AudioConfig.h"
+#include "audio/AudioSystem.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/engine/Api.h"
+
+namespace audio {
+
+void BackgroundMusic::Start() {
+  // The check lives on the screen's object: a screen left before the device
+  // opened never starts its piece.
+  static_cast<void>(engine::StartRoutine(host(), [this]() -> std::optional<float> {
+    const engine::AudioOutput* output = engine::Current().backend().audioOutput();
+    const auto device = output ? output->device() : engine::AudioOutput::Device::kAbsent;
+    if (device == engine::AudioOutput::Device::kOpening) return config::kDeviceCheckSeconds;
+    if (device == engine::AudioOutput::Device::kOpen) AudioSystem::Instance().PlayBGM(piece);
+    return std::nullopt;
+  }));
+}
+
+}  // namespace audio
