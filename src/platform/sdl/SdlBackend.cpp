@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <stdexcept>
 
 #include "platform/engine/Engine.h"
@@ -16,6 +17,7 @@
 #include "platform/sdl/RendererPainter.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlConfig.h"
+#include "platform/sdl/WindowPlacement.h"
 
 namespace sdl {
 
@@ -51,13 +53,12 @@ void SdlBackend::Open(engine::Engine& engine) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   SDL_StopTextInput();  // no text is typed: taps and the back key only
-  window_ = SDL_CreateWindow(config::kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             config::kInitialWindowWidth, config::kInitialWindowHeight,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window_) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-  }
+  const std::optional<WindowPlacement> last = WindowPlacement::Load(engine.store());
+  const std::optional<WindowPlacement> chosen = WindowPlacement::Choose(last, UsableAreas());
+  placement_ = chosen.value_or(WindowPlacement{
+      {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config::kInitialWindowWidth, config::kInitialWindowHeight}});
+  placement_restored_ = chosen && last && *chosen == *last;
+  MakeWindow();
   // Without a graphics card (or when asked for the software renderer) the
   // picture is drawn by our own software path into a surface of ours and
   // copied to the window: no GL stack, and turned pictures drawn directly.
@@ -71,6 +72,65 @@ void SdlBackend::Open(engine::Engine& engine) {
     SDL_Surface* shown = SDL_GetWindowSurface(window_);
     software_ = std::make_unique<OffscreenRenderer>(*painter_, config::kLogicalWidth, config::kLogicalHeight,
                                                     shown ? shown->format->format : 0);
+  }
+}
+
+void SdlBackend::MakeWindow() {
+  const SDL_Rect& at = placement_.windowed;
+  window_ = SDL_CreateWindow(config::kWindowTitle, at.x, at.y, at.w, at.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  }
+  SDL_GetWindowPosition(window_, &placement_.windowed.x, &placement_.windowed.y);
+  SDL_GetWindowSize(window_, &placement_.windowed.w, &placement_.windowed.h);
+  frame_pending_ = !placement_restored_;
+  FitToFrame();
+  if (placement_.full_screen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlBackend::FitToFrame() {
+  if (!frame_pending_) return;
+  // The desktop tells the size of its frame around the window only once it
+  // has framed it, which may be a moment after the window is shown.
+  WindowBorders b;
+  if (SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) != 0 ||
+      b.top + b.left + b.bottom + b.right == 0)
+    return;
+  frame_pending_ = false;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  SDL_Rect usable;
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+  const SDL_Rect fitted = WindowPlacement::Fitted(usable, b);
+  SDL_SetWindowSize(window_, fitted.w, fitted.h);
+  SDL_SetWindowPosition(window_, fitted.x, fitted.y);
+  placement_.windowed = fitted;
+}
+
+std::vector<SDL_Rect> SdlBackend::UsableAreas() {
+  std::vector<SDL_Rect> areas;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(i, &area) == 0 || SDL_GetDisplayBounds(i, &area) == 0) areas.push_back(area);
+  }
+  return areas;
+}
+
+void SdlBackend::ToggleFullScreen() {
+  placement_.full_screen = !placement_.full_screen;
+  if (SDL_SetWindowFullscreen(window_, placement_.full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    placement_.full_screen = !placement_.full_screen;
+    engine::LogLine(std::string("cannot change to or from full screen: ") + SDL_GetError());
+  }
+  must_redraw_ = true;
+}
+
+void SdlBackend::RememberPlacement(engine::IntStore& store) {
+  if (!window_) return;
+  try {
+    placement_.Save(store);
+  } catch (const std::exception& e) {
+    engine::LogLine(std::string("the window's place is not kept: ") + e.what());
   }
 }
 
@@ -95,6 +155,26 @@ bool SdlBackend::Handle(const SDL_Event& event) {
     const auto what = event.window.event;
     if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_RESTORED)
       must_redraw_ = true;
+    if (!window_) return true;
+    FitToFrame();
+    // Kept as the window is when not full screen, which is where leaving
+    // full screen goes back to.
+    if ((what == SDL_WINDOWEVENT_MOVED || what == SDL_WINDOWEVENT_SIZE_CHANGED) &&
+        (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) {
+      SDL_GetWindowPosition(window_, &placement_.windowed.x, &placement_.windowed.y);
+      int w = 0, h = 0;
+      SDL_GetWindowSize(window_, &w, &h);
+      // A size the player chose is theirs, whatever the frame.
+      if (w != placement_.windowed.w || h != placement_.windowed.h) frame_pending_ = false;
+      placement_.windowed.w = w;
+      placement_.windowed.h = h;
+    }
+    return true;
+  }
+  if (event.type == SDL_KEYDOWN && !event.key.repeat && window_ &&
+      (event.key.keysym.sym == SDLK_F11 ||
+       ((event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT)))) {
+    ToggleFullScreen();
     return true;
   }
   if (!software_) {

@@ -10,10 +10,15 @@
 #include "platform/engine/Backend.h"
 #include "platform/render/Geometry.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/sdl/WindowPlacement.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 union SDL_Event;
+
+namespace engine {
+class IntStore;
+}
 
 namespace render {
 class PictureProvider;
@@ -28,10 +33,11 @@ class Painter;
 class RendererPainter;
 class SdlAudio;
 
-// The backend players see: a resizable window with the engine's screen
-// letterboxed into it, input from mouse, touch and the back key, sound
-// through the mixer, and the picture redrawn only when something drawn has
-// changed.
+// The backend players see: a resizable window (or full screen) with the
+// engine's screen letterboxed into it, input from mouse, touch and the back
+// key, sound through the mixer, and the picture redrawn only when something
+// drawn has changed. The window opens as the last run left it, or as large
+// as fits the display.
 class SdlBackend final : public engine::Backend {
  public:
   // Readies fonts, events and sound; the window opens in Open. `pictures`
@@ -53,7 +59,11 @@ class SdlBackend final : public engine::Backend {
   engine::AudioOutput* audioOutput() override;
 
   // Takes one SDL event (the loop pumps them); false when it asks to quit.
+  // F11 and Alt+Enter turn full screen on and off.
   bool Handle(const SDL_Event& event);
+  // Keeps the window's size, position and full-screen state in `store`, for
+  // the next run to open with.
+  void RememberPlacement(engine::IntStore& store);
   // While held, PollInput delivers nothing: the events wait for the next frame.
   void HoldInput(bool hold) { hold_input_ = hold; }
   // Saves the next frame the window shows to a PNG file.
@@ -69,6 +79,13 @@ class SdlBackend final : public engine::Backend {
   int framesPerSecond() const;
 
  private:
+  // Makes the window at placement_.
+  void MakeWindow();
+  // Once the desktop's frame is known, makes a first window smaller if the
+  // frame would not fit the display.
+  void FitToFrame();
+  static std::vector<SDL_Rect> UsableAreas();
+  void ToggleFullScreen();
   float PixelScale() const;
   // Where the logical picture sits in the window, in window pixels.
   SDL_Rect Letterbox() const;
@@ -84,6 +101,9 @@ class SdlBackend final : public engine::Backend {
   std::unique_ptr<RendererPainter> gpu_;
   std::unique_ptr<render::SceneRenderer> scene_;
   std::unique_ptr<OffscreenRenderer> software_;  // the software path instead of the two above
+  WindowPlacement placement_;
+  bool placement_restored_ = false;  // the last run's, rather than made to fit
+  bool frame_pending_ = false;       // a first window, its frame not known yet
   bool hold_input_ = false;
   bool must_redraw_ = true;
   std::uint64_t drawn_change_ = 0;

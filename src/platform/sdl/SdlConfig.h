@@ -8,10 +8,15 @@ namespace sdl::config {
 inline constexpr const char* kWindowTitle = "Five Card Table";
 inline constexpr int kLogicalWidth = static_cast<int>(engine::kLogicalScreenSize.x);
 inline constexpr int kLogicalHeight = static_cast<int>(engine::kLogicalScreenSize.y);
-// The window opens at this size and can be resized freely; the picture keeps
-// its aspect with bars.
+// The window first opens as the largest window of the logical screen's shape
+// that fits the display, and then as it was last left; it can be resized
+// freely, and the picture keeps its aspect with bars. This size serves when
+// nothing is known of the display.
 inline constexpr int kInitialWindowWidth = 1280;
 inline constexpr int kInitialWindowHeight = 720;
+// A kept size smaller than this is not a window to open again.
+inline constexpr int kSmallestWindowWidth = 160;
+inline constexpr int kSmallestWindowHeight = 90;
 
 // A frame longer than this (the window was dragged, the machine stalled) is
 // counted as this long, so that animations do not jump.

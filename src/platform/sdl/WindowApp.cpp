@@ -128,6 +128,7 @@ int WindowApp::Run(engine::Engine& engine, const WindowRunOptions& options) {
       SDL_WaitEvent(nullptr);
     }
   }
+  backend_->RememberPlacement(engine.store());
   if (!backend_->screenshotError().empty()) {
     engine::LogLine(backend_->screenshotError());
     return 1;
