@@ -1,15 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -20,84 +13,15 @@
 #include "screens/Screens.h"
 #include "support/HeadlessTest.h"
 #include "support/TempFolder.h"
+#include "support/VirtualDisplay.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// A child process with its own environment, ended when this goes away.
-class Child {
- public:
-  Child(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& log) {
-    pid_ = fork();
-    if (pid_ == 0) {
-      for (const auto& e : env) putenv(const_cast<char*>(e.c_str()));
-      const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      dup2(out, 1);
-      dup2(out, 2);
-      std::vector<char*> args;
-      for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-      args.push_back(nullptr);
-      execvp(args[0], args.data());
-      _exit(127);
-    }
-  }
-  ~Child() {
-    if (pid_ > 0 && !exited_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  // Asks it to stop (SDL turns SIGTERM into a window close) and returns its
-  // exit status, or -1 when it had to be killed.
-  int Stop(std::chrono::milliseconds patience = 5000ms) {
-    kill(pid_, SIGTERM);
-    return WaitForExit(patience);
-  }
-  // Its exit status once it has ended, or -1 when it still runs after
-  // `patience`.
-  int WaitForExit(std::chrono::milliseconds patience) {
-    for (auto waited = 0ms; waited < patience; waited += 50ms) {
-      int status = 0;
-      if (waitpid(pid_, &status, WNOHANG) == pid_) {
-        exited_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      }
-      std::this_thread::sleep_for(50ms);
-    }
-    return -1;
-  }
-  pid_t pid() const { return pid_; }
-
- private:
-  pid_t pid_ = -1;
-  bool exited_ = false;
-};
-
-bool OnPath(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// CPU time of a process's main thread, in nanoseconds.
-long long MainThreadCpu(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/schedstat");
-  long long ns = -1;
-  in >> ns;
-  return ns;
-}
-
-bool WaitFor(const std::function<bool()>& ready, std::chrono::milliseconds patience) {
-  for (auto waited = 0ms; waited < patience; waited += 50ms) {
-    if (ready()) return true;
-    std::this_thread::sleep_for(50ms);
-  }
-  return ready();
-}
+using testing_support::Child;
+using testing_support::MainThreadCpu;
+using testing_support::Slurp;
+using testing_support::WaitFor;
 
 // The real program in a window on a virtual display, played with real mouse
 // clicks from xdotool. A headless twin of the game, with the same seed, goes
@@ -108,57 +32,28 @@ class WindowGameTest : public testing_support::HeadlessTest {
   WindowGameTest() : HeadlessTest(7) {}
 
   void SetUp() override {
-    if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool (scripts/deps.sh test)";
+    if (!testing_support::OnPath("Xvfb") || !testing_support::OnPath("xdotool"))
+      GTEST_SKIP() << "needs Xvfb and xdotool (scripts/deps.sh test)";
     const char* bin = std::getenv("FIVECARD_BIN");
     ASSERT_NE(bin, nullptr) << "ctest sets FIVECARD_BIN";
     bin_ = bin;
-    StartDisplay();
+    display_ = std::make_unique<testing_support::VirtualDisplay>(folder_.path(), 1280, 720, false);
     screens::RegisterScreens(engine());
     engine().LoadScreen("Menu");
     Advance(0.5);
   }
 
-  void StartDisplay() {
-    // Xvfb picks a free display itself and tells its number once it takes
-    // connections: two tests (or two suites) starting at once never share one.
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    xvfb_ = std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                                             "1280x720x24", "-nolisten", "tcp"},
-                                    std::vector<std::string>{}, folder_ / "xvfb.log");
-    close(fds[1]);
-    std::string number;
-    char c = 0;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    ASSERT_FALSE(number.empty()) << "no virtual display could be started\n" << Slurp(folder_ / "xvfb.log");
-    display_ = ":" + number;
-  }
-
   void StartGame() {
-    display_env_ = "DISPLAY=" + display_;
     game_ = std::make_unique<Child>(
         std::vector<std::string>{bin_, "--seed", "7", "--data-dir", folder_ / "data"},
-        std::vector<std::string>{display_env_, "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy"},
+        std::vector<std::string>{"DISPLAY=" + display_->name(), "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy"},
         folder_ / "game.log");
     ASSERT_TRUE(WaitFor([&] { return Slurp(folder_ / "game.log").find("first frame presented") != std::string::npos; },
                         15000ms))
         << Slurp(folder_ / "game.log");
-    window_ = Run("xdotool search --sync --name 'Five Card Table' | head -n 1");
+    window_ = display_->FindWindow("Five Card Table");
     ASSERT_FALSE(window_.empty());
     std::this_thread::sleep_for(500ms);  // the menu's first second, as the twin had
-  }
-
-  std::string Run(const std::string& command) {
-    const std::string full = "DISPLAY=" + display_ + " " + command;
-    std::string out;
-    if (FILE* p = popen(full.c_str(), "r")) {
-      char buffer[256];
-      while (fgets(buffer, sizeof buffer, p)) out += buffer;
-      pclose(p);
-    }
-    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
-    return out;
   }
 
   // Taps the element in the twin and clicks the same point in the window,
@@ -174,7 +69,7 @@ class WindowGameTest : public testing_support::HeadlessTest {
     // The window is 1280x720 at the display's corner, so its pixels are the
     // logical ones, y turned downwards.
     const int x = int(at.x), y = int(engine().screenSize().y - at.y);
-    Run("xdotool mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+    display_->Click(window_, x, y);
     std::this_thread::sleep_for(std::chrono::milliseconds(int((seconds + slack) * 1000)));
     if (engine().screenName() == "GamePlay") WaitUntilStill();
   }
@@ -186,7 +81,7 @@ class WindowGameTest : public testing_support::HeadlessTest {
     Frame();
     HoldBackKey(false);
     Advance(seconds);
-    Run("xdotool windowfocus --sync " + window_ + " key Escape");
+    display_->Run("xdotool windowfocus --sync " + window_ + " key Escape");
     std::this_thread::sleep_for(std::chrono::milliseconds(int((seconds + 0.5) * 1000)));
   }
 
@@ -210,8 +105,9 @@ class WindowGameTest : public testing_support::HeadlessTest {
   }
 
   testing_support::TempFolder folder_;
-  std::string bin_, display_, display_env_, window_;
-  std::unique_ptr<Child> xvfb_, game_;
+  std::string bin_, window_;
+  std::unique_ptr<testing_support::VirtualDisplay> display_;
+  std::unique_ptr<Child> game_;
 };
 
 TEST_F(WindowGameTest, AWholeGameWithTheMouseFromTheMenuAndBack) {

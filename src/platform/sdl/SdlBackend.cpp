@@ -101,10 +101,14 @@ void SdlBackend::FitToFrame() {
   const int display = SDL_GetWindowDisplayIndex(window_);
   SDL_Rect usable;
   if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+  // Smaller only, where the desktop put it: the window was centred for the
+  // whole area, so it stays inside. Desktops disagree on whether a window's
+  // position is that of its frame or of its inside, so it is not moved.
   const SDL_Rect fitted = WindowPlacement::Fitted(usable, b);
+  if (fitted.w >= placement_.windowed.w) return;
   SDL_SetWindowSize(window_, fitted.w, fitted.h);
-  SDL_SetWindowPosition(window_, fitted.x, fitted.y);
-  placement_.windowed = fitted;
+  placement_.windowed.w = fitted.w;
+  placement_.windowed.h = fitted.h;
 }
 
 std::vector<SDL_Rect> SdlBackend::UsableAreas() {

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/GameData.h"
+#include "platform/engine/HostObject.h"
+#include "platform/engine/SqliteStore.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "screens/Screens.h"
+#include "support/HeadlessTest.h"
+#include "support/TempFolder.h"
+#include "support/VirtualDisplay.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing_support::Child;
+using testing_support::Slurp;
+using testing_support::WaitFor;
+using testing_support::WindowGeometry;
+
+struct Screen {
+  int width, height;
+};
+
+std::ostream& operator<<(std::ostream& out, const Screen& s) { return out << s.width << "x" << s.height; }
+
+// The real program on screens of other sizes than the game's, under a window
+// manager that frames it and takes it to full screen. A headless twin tells
+// where the menu's elements are; the window's saved data tells that each
+// click landed on what it aimed at.
+class WindowFitTest : public testing_support::HeadlessTest, public testing::WithParamInterface<Screen> {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"Xvfb", "xdotool", "xwininfo", "xprop", "evilwm"})
+      if (!testing_support::OnPath(tool)) GTEST_SKIP() << "needs " << tool << " (scripts/deps.sh test)";
+    const char* bin = std::getenv("FIVECARD_BIN");
+    ASSERT_NE(bin, nullptr) << "ctest sets FIVECARD_BIN";
+    bin_ = bin;
+    display_ = std::make_unique<testing_support::VirtualDisplay>(folder_.path(), GetParam().width, GetParam().height, true);
+    screens::RegisterScreens(engine());
+    engine().LoadScreen("Menu");
+    Frame();
+    Frame();
+  }
+
+  void StartGame() {
+    game_.reset();
+    game_ = std::make_unique<Child>(
+        std::vector<std::string>{bin_, "--data-dir", folder_ / "data"},
+        std::vector<std::string>{"DISPLAY=" + display_->name(), "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy"},
+        folder_ / "game.log");
+    ASSERT_TRUE(WaitFor([&] { return Slurp(folder_ / "game.log").find("first frame presented") != std::string::npos; },
+                        15000ms))
+        << Slurp(folder_ / "game.log");
+    window_ = display_->FindWindow("Five Card Table");
+    ASSERT_FALSE(window_.empty());
+    std::this_thread::sleep_for(1000ms);  // framed, and fitted to its frame
+  }
+
+  int StopGame() {
+    const int status = game_->Stop();
+    game_.reset();
+    return status;
+  }
+
+  // Clicks the element where the twin has it, and waits for the window.
+  void Click(const std::string& name) {
+    display_->ClickLogical(window_, engine::ScreenCenter(Find(name)));
+    std::this_thread::sleep_for(700ms);
+  }
+
+  int Saved(const char* key) { return engine::SqliteStore(folder_ / "data/store.db").GetInt(key, -1); }
+  // The store's `key` comes to `value` soon: the click landed.
+  bool Becomes(const char* key, int value) { return WaitFor([&] { return Saved(key) == value; }, 3000ms); }
+
+  WindowGeometry Geometry() { return display_->Geometry(window_); }
+  void ExpectOnTheScreen(const WindowGeometry& g) {
+    EXPECT_GE(g.x - g.left, 0);
+    EXPECT_GE(g.y - g.top, 0);
+    EXPECT_LE(g.x + g.width + g.right, display_->width());
+    EXPECT_LE(g.y + g.height + g.bottom, display_->height());
+  }
+  void ExpectFullScreen(const WindowGeometry& g) {
+    EXPECT_EQ(g.x, 0);
+    EXPECT_EQ(g.y, 0);
+    EXPECT_EQ(g.width, display_->width());
+    EXPECT_EQ(g.height, display_->height());
+  }
+  void PressKey(const char* key) {
+    // The window manager gives the keyboard to the window under the pointer.
+    display_->Run("xdotool mousemove --window " + window_ + " 10 10 key " + key);
+    std::this_thread::sleep_for(1000ms);
+  }
+
+  testing_support::TempFolder folder_;
+  std::string bin_, window_;
+  std::unique_ptr<testing_support::VirtualDisplay> display_;
+  std::unique_ptr<Child> game_;
+};
+
+TEST_P(WindowFitTest, TheWindowFitsTheScreenAndTapsLandInEverySize) {
+  StartGame();
+  const WindowGeometry first = Geometry();
+  SCOPED_TRACE(testing::Message() << "first window " << first.width << "x" << first.height << " at " << first.x << ","
+                                  << first.y);
+  ExpectOnTheScreen(first);
+  EXPECT_EQ(first.height, first.width * 9 / 16) << "the game's shape";
+  const bool wide_enough = first.width + first.left + first.right == display_->width();
+  const bool tall_enough = first.height + first.top + first.bottom >= display_->height() - 1;
+  EXPECT_TRUE(wide_enough || tall_enough) << "as large as fits";
+
+  Click("button_settings");
+  Click("sound_switch");
+  EXPECT_TRUE(Becomes(app::GameData::kIsSoundKey, 0)) << "a click in the first window";
+
+  // A window of another shape: bars above and below the picture.
+  display_->Run("xdotool windowsize " + window_ + " 600 560");
+  std::this_thread::sleep_for(700ms);
+  const WindowGeometry resized = Geometry();
+  ASSERT_EQ(resized.width, 600);
+  Click("music_switch");
+  EXPECT_TRUE(Becomes(app::GameData::kIsMusicKey, 0)) << "a click in the resized window";
+
+  PressKey("F11");
+  ExpectFullScreen(Geometry());
+  Click("sound_switch");
+  EXPECT_TRUE(Becomes(app::GameData::kIsSoundKey, 1)) << "a click in full screen";
+  EXPECT_EQ(StopGame(), 0) << Slurp(folder_ / "game.log");
+
+  // The next run opens as this one was left, and leaves full screen for the
+  // window it had.
+  EXPECT_EQ(Saved("WindowFullScreen"), 1);
+  StartGame();
+  ExpectFullScreen(Geometry());
+  PressKey("alt+Return");
+  const WindowGeometry back = Geometry();
+  EXPECT_EQ(back.width, resized.width);
+  EXPECT_EQ(back.height, resized.height);
+  Click("button_settings");
+  Click("music_switch");
+  EXPECT_TRUE(Becomes(app::GameData::kIsMusicKey, 1)) << "a click in the window full screen gave back";
+  EXPECT_EQ(StopGame(), 0);
+  EXPECT_EQ(Saved("WindowFullScreen"), 0);
+  EXPECT_EQ(Slurp(folder_ / "game.log").find("error"), std::string::npos) << Slurp(folder_ / "game.log");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowFitTest, testing::Values(Screen{800, 1280}, Screen{1920, 1080}),
+                         [](const testing::TestParamInfo<Screen>& screen) {
+                           return std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
+                         });
+
+}  // namespace
