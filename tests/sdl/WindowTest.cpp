@@ -127,6 +127,35 @@ TEST_F(WindowTest, MixerGivesEachSourceItsOwnChannelAndGrows) {
   audio.Play(101, silent, 1, false);  // nothing to hear, nothing breaks
 }
 
+TEST_F(WindowTest, AMusicPieceIsConvertedAsideAndStartsOnceItIs) {
+  sdl::SdlAudio audio;
+  audio.Open();
+  auto clip = [](const char* name, float seconds) {
+    return std::make_shared<engine::AudioClip>(name, 22050, std::vector<std::int16_t>(std::size_t(seconds * 22050), 500));
+  };
+  audio.Play(1, clip("beep", 0.5f), 1, false);
+  EXPECT_FALSE(audio.IsWaiting(1)) << "a short sound starts at once";
+  const auto piece = clip("piece", 20);
+  audio.Play(2, piece, 0.3f, true);
+  audio.Play(3, piece, 0.3f, true);
+  audio.Play(4, piece, 0.3f, true);
+  audio.Stop(4);
+  EXPECT_TRUE(audio.IsWaiting(2)) << "a piece waits for its conversion";
+  EXPECT_TRUE(audio.IsWaiting(3)) << "and every source that plays it";
+  EXPECT_FALSE(audio.IsWaiting(4)) << "stopped meanwhile";
+  ASSERT_TRUE([&] {
+    for (int frame = 0; frame < 600; ++frame) {
+      audio.Update();
+      if (!audio.IsWaiting(2)) return true;
+      SDL_Delay(10);
+    }
+    return false;
+  }());
+  EXPECT_FALSE(audio.IsWaiting(3));
+  audio.Play(5, piece, 1, true);
+  EXPECT_FALSE(audio.IsWaiting(5)) << "converted once, for good";
+}
+
 // SDL's disk driver stands in for a sound card: it plays into a file.
 TEST_F(WindowTest, TheSoundDeviceIsOpeningUntilOpenedAndOpenOnlyWhenSomethingHearsIt) {
   struct Case {

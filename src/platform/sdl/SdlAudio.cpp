@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -25,7 +26,7 @@ void SdlAudio::Open() {
   mixer_ = MixerLibrary::Load(&error);
   if (!mixer_) {
     engine::LogLine("no sound: " + error);
-    waiting_loops_.clear();
+    waiting_.clear();
     return;
   }
   if (OpenDevice(config::kMixerChunk)) {
@@ -45,8 +46,10 @@ void SdlAudio::Open() {
     channels_ = mixer_->AllocateChannels(config::kInitialChannels);
     for (int c = channels_ - 1; c >= 0; --c) free_channels_.push_back(c);
   }
-  for (const auto& [source, loop] : waiting_loops_) Start(source, loop.clip, loop.volume, true);
-  waiting_loops_.clear();
+  // Taken out first: a source whose clip must first be converted waits again.
+  const std::map<SourceId, Waiting> waited = std::move(waiting_);
+  waiting_.clear();
+  for (const auto& [source, w] : waited) Start(source, w.clip, w.volume, w.loop);
 }
 
 bool SdlAudio::OpenDevice(int chunk) {
@@ -62,9 +65,11 @@ engine::AudioOutput::Device SdlAudio::device() const {
 }
 
 SdlAudio::~SdlAudio() {
+  converting_.clear();  // waits for the workers
   if (driver_ == "none") return;
   mixer_->HaltChannel(-1);
-  for (auto& [clip, chunk] : chunks_) mixer_->FreeChunk(chunk.chunk);
+  for (auto& [clip, chunk] : chunks_)
+    if (chunk.chunk) mixer_->FreeChunk(chunk.chunk);
   mixer_->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -88,58 +93,102 @@ int SdlAudio::Channel(SourceId source) {
   return channel;
 }
 
-Mix_Chunk* SdlAudio::ChunkFor(const std::shared_ptr<const engine::AudioClip>& clip) {
-  if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
-  if (!clip->hasSamples() || clip->sampleRate() <= 0) return nullptr;
+std::vector<unsigned char> SdlAudio::Convert(const engine::AudioClip& clip, Format to) {
   // The clip's mono 16-bit samples in the mixer's own format and rate.
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip->sampleRate(), format_, Uint8(output_channels_), frequency_) < 0)
-    return nullptr;
-  const auto& samples = clip->samples();
-  Chunk chunk{clip, std::vector<unsigned char>(samples.size() * sizeof(std::int16_t) * std::size_t(std::max(1, cvt.len_mult))), nullptr};
-  std::memcpy(chunk.data.data(), samples.data(), samples.size() * sizeof(std::int16_t));
-  cvt.buf = chunk.data.data();
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.sampleRate(), to.format, Uint8(to.channels), to.frequency) < 0)
+    return {};
+  const auto& samples = clip.samples();
+  std::vector<unsigned char> data(samples.size() * sizeof(std::int16_t) * std::size_t(std::max(1, cvt.len_mult)));
+  std::memcpy(data.data(), samples.data(), samples.size() * sizeof(std::int16_t));
+  cvt.buf = data.data();
   cvt.len = int(samples.size() * sizeof(std::int16_t));
-  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
-  const int length = cvt.needed ? cvt.len_cvt : cvt.len;
-  chunk.data.resize(std::size_t(length));
-  chunk.chunk = mixer_->QuickLoad_RAW(chunk.data.data(), Uint32(length));
-  if (!chunk.chunk) return nullptr;
+  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return {};
+  data.resize(std::size_t(cvt.needed ? cvt.len_cvt : cvt.len));
+  return data;
+}
+
+Mix_Chunk* SdlAudio::Load(const std::shared_ptr<const engine::AudioClip>& clip, std::vector<unsigned char> data) {
+  // A clip that cannot be played is kept as silent, so that it is not tried
+  // again at every play.
+  Chunk chunk{clip, std::move(data), nullptr};
+  if (!chunk.data.empty()) chunk.chunk = mixer_->QuickLoad_RAW(chunk.data.data(), Uint32(chunk.data.size()));
+  if (!chunk.chunk) engine::LogLine("cannot play the sound " + clip->name());
   return chunks_.emplace(clip.get(), std::move(chunk)).first->second.chunk;
+}
+
+Mix_Chunk* SdlAudio::ChunkFor(const std::shared_ptr<const engine::AudioClip>& clip, bool* pending) {
+  *pending = false;
+  if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
+  if (!clip->hasSamples() || clip->sampleRate() <= 0) return nullptr;
+  const Format to{format_, output_channels_, frequency_};
+  if (clip->length() < config::kConvertAsideSeconds) return Load(clip, Convert(*clip, to));
+  // Resampling a piece of music takes a frame or two: it is done on a
+  // worker, and the source waits for it.
+  *pending = true;
+  if (!converting_.count(clip.get()))
+    converting_.emplace(clip.get(), Converting{clip, std::async(std::launch::async, [clip, to] { return Convert(*clip, to); })});
+  return nullptr;
+}
+
+void SdlAudio::Update() {
+  if (converting_.empty()) return;
+  for (auto it = converting_.begin(); it != converting_.end();) {
+    if (it->second.data.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++it;
+      continue;
+    }
+    Load(it->second.clip, it->second.data.get());
+    it = converting_.erase(it);
+  }
+  // Taken out first: a source whose clip is still being converted goes back.
+  std::map<SourceId, Waiting> ready;
+  for (auto it = waiting_.begin(); it != waiting_.end();) {
+    if (converting_.count(it->second.clip.get())) {
+      ++it;
+    } else {
+      ready.insert(*it);
+      it = waiting_.erase(it);
+    }
+  }
+  for (const auto& [source, w] : ready) Start(source, w.clip, w.volume, w.loop);
 }
 
 void SdlAudio::Play(SourceId source, std::shared_ptr<const engine::AudioClip> clip, float volume, bool loop) {
   if (!opened_) {
-    if (loop && clip) waiting_loops_[source] = {std::move(clip), volume};
-    else waiting_loops_.erase(source);
+    if (loop && clip) waiting_[source] = {std::move(clip), volume, loop};
+    else waiting_.erase(source);
     return;
   }
   Start(source, clip, volume, loop);
 }
 
 void SdlAudio::Start(SourceId source, const std::shared_ptr<const engine::AudioClip>& clip, float volume, bool loop) {
+  waiting_.erase(source);
   if (driver_ == "none" || !clip) return;
-  Mix_Chunk* chunk = ChunkFor(clip);
+  bool pending = false;
+  Mix_Chunk* chunk = ChunkFor(clip, &pending);
   const int channel = Channel(source);
   if (channel < 0) return;
   mixer_->HaltChannel(channel);
+  if (pending) waiting_[source] = {clip, volume, loop};
   if (!chunk) return;
   mixer_->Volume(channel, MixVolume(volume));
   mixer_->PlayChannel(channel, chunk, loop ? -1 : 0);
 }
 
 void SdlAudio::Stop(SourceId source) {
-  waiting_loops_.erase(source);
+  waiting_.erase(source);
   if (const int channel = ChannelOf(source); channel >= 0) mixer_->HaltChannel(channel);
 }
 
 void SdlAudio::SetVolume(SourceId source, float volume) {
-  if (auto it = waiting_loops_.find(source); it != waiting_loops_.end()) it->second.volume = volume;
+  if (auto it = waiting_.find(source); it != waiting_.end()) it->second.volume = volume;
   if (const int channel = ChannelOf(source); channel >= 0) mixer_->Volume(channel, MixVolume(volume));
 }
 
 void SdlAudio::Release(SourceId source) {
-  waiting_loops_.erase(source);
+  waiting_.erase(source);
   auto it = channel_of_.find(source);
   if (it == channel_of_.end()) return;
   mixer_->HaltChannel(it->second);

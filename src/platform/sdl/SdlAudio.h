@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,7 +23,9 @@ struct MixerLibrary;
 // The device is opened by Open(), which the window calls once its first
 // frame is on the screen: finding (or failing to find) a sound server can
 // take a tenth of a second. Looping sounds started before (the music) begin
-// then; short sounds started before are not heard.
+// then; short sounds started before are not heard. A long clip (a piece of
+// music) is put into the mixer's format on a worker the first time it
+// plays, and its source starts a frame or two later.
 class SdlAudio final : public engine::AudioOutput {
  public:
   SdlAudio() = default;
@@ -35,6 +38,9 @@ class SdlAudio final : public engine::AudioOutput {
   // dummy driver or none.
   Device device() const override;
   void Play(SourceId source, std::shared_ptr<const engine::AudioClip> clip, float volume, bool loop) override;
+  // Starts the sources whose clips have been converted meanwhile; once a
+  // frame.
+  void Update();
   void Stop(SourceId source) override;
   void SetVolume(SourceId source, float volume) override;
   void Release(SourceId source) override;
@@ -44,6 +50,9 @@ class SdlAudio final : public engine::AudioOutput {
   int channelCount() const { return channels_; }
   // The channel a source plays on, or -1 when it has none yet.
   int ChannelOf(SourceId source) const;
+  // Whether a source is still to start: played before Open, or its clip
+  // still being converted.
+  bool IsWaiting(SourceId source) const { return waiting_.count(source) != 0; }
 
  private:
   struct Chunk {
@@ -51,18 +60,36 @@ class SdlAudio final : public engine::AudioOutput {
     std::vector<unsigned char> data;
     Mix_Chunk* chunk = nullptr;
   };
-  struct Loop {
+  // A source to start once the device is open or its clip converted.
+  struct Waiting {
     std::shared_ptr<const engine::AudioClip> clip;
     float volume;
+    bool loop;
+  };
+  struct Format {
+    unsigned short format;
+    int channels;
+    int frequency;
+  };
+  struct Converting {
+    std::shared_ptr<const engine::AudioClip> clip;
+    std::future<std::vector<unsigned char>> data;
   };
   bool OpenDevice(int chunk);
   void Start(SourceId source, const std::shared_ptr<const engine::AudioClip>& clip, float volume, bool loop);
   int Channel(SourceId source);
-  Mix_Chunk* ChunkFor(const std::shared_ptr<const engine::AudioClip>& clip);
+  // The clip's chunk; null when it has no sound or cannot be converted, and
+  // while it is being converted aside (`pending`).
+  Mix_Chunk* ChunkFor(const std::shared_ptr<const engine::AudioClip>& clip, bool* pending);
+  // The clip's samples in the mixer's format; empty when they cannot be.
+  static std::vector<unsigned char> Convert(const engine::AudioClip& clip, Format to);
+  Mix_Chunk* Load(const std::shared_ptr<const engine::AudioClip>& clip, std::vector<unsigned char> data);
 
   bool opened_ = false;
   const MixerLibrary* mixer_ = nullptr;  // from Open, when it loads
-  std::map<SourceId, Loop> waiting_loops_;  // played before Open
+  // Loops played before Open, and sources whose clips are being converted.
+  std::map<SourceId, Waiting> waiting_;
+  std::map<const engine::AudioClip*, Converting> converting_;
   std::string driver_ = "none";
   int frequency_ = 0;
   unsigned short format_ = 0;

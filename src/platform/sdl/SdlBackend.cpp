@@ -251,6 +251,8 @@ void SdlBackend::ShowSoftwareFrame(const std::vector<render::Rect>& changed) {
 }
 
 void SdlBackend::PollInput(engine::Input& input) {
+  // At the start of each frame: music whose conversion ended meanwhile starts.
+  audio_->Update();
   if (hold_input_) {
     input.back_held = input_.backHeld();
     return;

@@ -66,5 +66,8 @@ inline constexpr int kMixerChunk = 1024;
 // second at a still table.
 inline constexpr int kDummyChunk = 16384;
 inline constexpr int kInitialChannels = 8;
+// A clip this long or longer is converted to the mixer's format on a worker:
+// resampling twenty seconds of music takes longer than a frame.
+inline constexpr float kConvertAsideSeconds = 2.0f;
 
 }  // namespace sdl::config
