@@ -133,9 +133,21 @@ TEST_P(WindowFitTest, TheWindowFitsTheScreenAndTapsLandInEverySize) {
   EXPECT_TRUE(Becomes(app::GameData::kIsSoundKey, 1)) << "a click in full screen";
   EXPECT_EQ(StopGame(), 0) << Slurp(folder_ / "game.log");
 
-  // The next run opens as this one was left, and leaves full screen for the
-  // window it had.
+  // The next run opens as this one was left. There the back key asks to
+  // quit, and a click on the answer ends the game.
   EXPECT_EQ(Saved("WindowFullScreen"), 1);
+  StartGame();
+  ExpectFullScreen(Geometry());
+  PressKey("Escape");
+  HoldBackKey();  // the twin's question, to tell where its answer is
+  Frame();
+  HoldBackKey(false);
+  Advance(0.3);
+  Click("DialogConfirm");
+  EXPECT_EQ(game_->WaitForExit(5000ms), 0) << "the back key and a click in full screen\n" << Slurp(folder_ / "game.log");
+  game_.reset();
+
+  // Full screen is left for the window it had.
   StartGame();
   ExpectFullScreen(Geometry());
   PressKey("alt+Return");
