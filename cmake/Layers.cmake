@@ -38,6 +38,10 @@ target_include_directories(fivecard_platform SYSTEM PRIVATE ${TWEENY_INCLUDE_DIR
 fivecard_layer(fivecard_util DIRS util DEPS fivecard_platform)
 fivecard_layer(fivecard_ads DIRS ads DEPS fivecard_util)
 fivecard_layer(fivecard_audio DIRS audio DEPS fivecard_util)
+# The synthesiser makes some fifty seconds of sound sample by sample when the
+# first sound is asked for: optimised in debug builds too, so that the first
+# screen of every test run and every debug run is not held up by it.
+set_source_files_properties(${PROJECT_SOURCE_DIR}/src/audio/Synth.cpp PROPERTIES COMPILE_OPTIONS $<$<CONFIG:Debug>:-O2>)
 fivecard_layer(fivecard_app DIRS app DEPS fivecard_ads fivecard_audio)
 fivecard_layer(fivecard_game DIRS game DEPS fivecard_app)
 fivecard_layer(fivecard_screens DIRS screens DEPS fivecard_game)

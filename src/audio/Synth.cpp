@@ -74,30 +74,71 @@ void Synth::Strike(float start, float hz, float level, std::span<const Partial> 
     double ring = kRingConstants * p.decay;
     // In a loop a note may ring on into the start, but never onto itself.
     if (looping_) ring = std::min(ring, static_cast<double>(size) / sample_rate_);
-    long count = std::lround(ring * sample_rate_);
-    if (!looping_) count = std::min(count, size - first);
-    // A rotating phasor instead of a sine per sample: the music has many
-    // long-ringing notes, and this loop is where its making spends its time.
-    const double step = kTwoPi * partial_hz / sample_rate_;
-    const double cos_step = std::cos(step);
-    const double sin_step = std::sin(step);
-    const double fall = std::exp(-1.0 / (p.decay * sample_rate_));
     const long ring_count = std::lround(ring * sample_rate_);
+    const long count = looping_ ? ring_count : std::min(ring_count, size - first);
+    const double amplitude = level * p.level;
+    // A decaying phasor instead of a sine and an exponential per sample: it
+    // turns by the partial's step and shrinks by its decay at each sample.
+    const double step = kTwoPi * partial_hz / sample_rate_;
+    const double fall = std::exp(-1.0 / (p.decay * sample_rate_));
+    const double w_re = fall * std::cos(step);
+    const double w_im = fall * std::sin(step);
     double re = 1;
     double im = 0;
-    double amplitude = level * p.level;
-    long at = first % size;
-    for (long i = 0; i < count; ++i) {
-      double gain = amplitude;
-      if (i < rise_count) gain *= static_cast<double>(i) / static_cast<double>(rise_count);
-      if (ring_count - i < fade_count) gain *= static_cast<double>(ring_count - i) / static_cast<double>(fade_count);
-      mix_[static_cast<std::size_t>(at)] += static_cast<float>(gain * im);
-      if (++at == size) at = 0;
-      const double next_re = re * cos_step - im * sin_step;
-      im = re * sin_step + im * cos_step;
-      re = next_re;
-      amplitude *= fall;
+    auto turn = [](double& a_re, double& a_im, double b_re, double b_im) {
+      const double next = a_re * b_re - a_im * b_im;
+      a_im = a_re * b_im + a_im * b_re;
+      a_re = next;
+    };
+    // The rise and the end fade, a few samples each, sample by sample.
+    auto edge = [&](long from, long to) {
+      for (long i = from; i < to; ++i) {
+        double gain = amplitude;
+        if (i < rise_count) gain *= static_cast<double>(i) / static_cast<double>(rise_count);
+        if (ring_count - i < fade_count) gain *= static_cast<double>(ring_count - i) / static_cast<double>(fade_count);
+        Add(first + i, static_cast<float>(gain * im));
+        turn(re, im, w_re, w_im);
+      }
+    };
+    const long flat_from = std::min(rise_count, count);
+    const long flat_to = std::max(flat_from, std::min(count, ring_count - fade_count));
+    edge(0, flat_from);
+    // The long middle, where the making of the music spends its time: in
+    // runs that do not cross the buffer's end, by four phasors a sample apart
+    // that each turn four samples at a time, so that the four chains of
+    // multiplications run side by side.
+    for (long i = flat_from; i < flat_to;) {
+      const long at = (first + i) % size;
+      const long run = std::min(flat_to - i, size - at);
+      float* out = mix_.data() + at;
+      long k = 0;
+      if (run >= 8) {
+        double lane_re[4], lane_im[4];
+        lane_re[0] = re;
+        lane_im[0] = im;
+        for (int l = 1; l < 4; ++l) {
+          lane_re[l] = lane_re[l - 1];
+          lane_im[l] = lane_im[l - 1];
+          turn(lane_re[l], lane_im[l], w_re, w_im);
+        }
+        double w4_re = w_re, w4_im = w_im;
+        turn(w4_re, w4_im, w_re, w_im);
+        turn(w4_re, w4_im, w4_re, w4_im);
+        for (; k + 4 <= run; k += 4)
+          for (int l = 0; l < 4; ++l) {
+            out[k + l] += static_cast<float>(amplitude * lane_im[l]);
+            turn(lane_re[l], lane_im[l], w4_re, w4_im);
+          }
+        re = lane_re[0];
+        im = lane_im[0];
+      }
+      for (; k < run; ++k) {
+        out[k] += static_cast<float>(amplitude * im);
+        turn(re, im, w_re, w_im);
+      }
+      i += run;
     }
+    edge(flat_to, count);
   }
 }
 

@@ -54,7 +54,7 @@ void SdlAudio::Open() {
 
 bool SdlAudio::OpenDevice(int chunk) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (mixer_->OpenAudio(config::kMixerFrequency, AUDIO_S16SYS, 2, chunk) == 0) return true;
+  if (mixer_->OpenAudio(config::kMixerFrequency, AUDIO_S16SYS, config::kMixerChannels, chunk) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
@@ -94,18 +94,32 @@ int SdlAudio::Channel(SourceId source) {
 }
 
 std::vector<unsigned char> SdlAudio::Convert(const engine::AudioClip& clip, Format to) {
-  // The clip's mono 16-bit samples in the mixer's own format and rate.
-  SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.sampleRate(), to.format, Uint8(to.channels), to.frequency) < 0)
-    return {};
+  // The clip's mono 16-bit samples in the mixer's own format and rate, a
+  // block at a time: converting in one go needs a buffer sixteen times the
+  // clip's size, some seventeen megabytes for a piece of music.
+  SDL_AudioStream* stream =
+      SDL_NewAudioStream(AUDIO_S16SYS, 1, clip.sampleRate(), to.format, Uint8(to.channels), to.frequency);
+  if (!stream) return {};
   const auto& samples = clip.samples();
-  std::vector<unsigned char> data(samples.size() * sizeof(std::int16_t) * std::size_t(std::max(1, cvt.len_mult)));
-  std::memcpy(data.data(), samples.data(), samples.size() * sizeof(std::int16_t));
-  cvt.buf = data.data();
-  cvt.len = int(samples.size() * sizeof(std::int16_t));
-  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return {};
-  data.resize(std::size_t(cvt.needed ? cvt.len_cvt : cvt.len));
-  return data;
+  std::vector<unsigned char> out;
+  const double frames = double(samples.size()) * to.frequency / clip.sampleRate();
+  out.reserve(std::size_t(frames + 64) * std::size_t(to.channels) * (SDL_AUDIO_BITSIZE(to.format) / 8));
+  unsigned char block[16384];
+  auto drain = [&] {
+    int got = 0;
+    while ((got = SDL_AudioStreamGet(stream, block, sizeof block)) > 0) out.insert(out.end(), block, block + got);
+    return got == 0;
+  };
+  constexpr std::size_t kSamplesAtOnce = 4096;
+  bool fine = true;
+  for (std::size_t i = 0; fine && i < samples.size(); i += kSamplesAtOnce) {
+    const std::size_t n = std::min(kSamplesAtOnce, samples.size() - i);
+    fine = SDL_AudioStreamPut(stream, samples.data() + i, int(n * sizeof(std::int16_t))) == 0 && drain();
+  }
+  fine = fine && SDL_AudioStreamFlush(stream) == 0 && drain();
+  SDL_FreeAudioStream(stream);
+  if (!fine) return {};
+  return out;
 }
 
 Mix_Chunk* SdlAudio::Load(const std::shared_ptr<const engine::AudioClip>& clip, std::vector<unsigned char> data) {

@@ -60,6 +60,10 @@ inline constexpr int kMinFontPixels = 9;
 inline constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
 // Sound: the mixer starts with this many channels and grows as sources ask.
 inline constexpr int kMixerFrequency = 44100;
+// Every sound of the game is mono, and the mixer holds each clip converted to
+// its output: a mono output halves what the music holds (some 4 MB) and
+// sounds the same. A device that takes only stereo gets it from SDL.
+inline constexpr int kMixerChannels = 1;
 inline constexpr int kMixerChunk = 1024;
 // The dummy driver (no sound device) mixes into nothing; long buffers let
 // its thread sleep a third of a second at a time instead of waking 43 times a
