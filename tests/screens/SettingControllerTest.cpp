@@ -108,7 +108,7 @@ TEST_F(SettingControllerTest, TheFourColourDeckIsOffUnlessSavedOnAndATapSavesThe
     EXPECT_EQ(store().GetInt("FourColourDeck", -1), c.after_tap);
     EXPECT_EQ(shown(), c.shown_after);
     EXPECT_EQ(backend().audio().plays().back().clip, "click");
-    EXPECT_EQ(Switch(), "switch_on") << "the sound switch is left alone";
+    EXPECT_EQ(Switch("sound_switch"), "switch_on") << "the sound switch is left alone";
   }
 }
 
