@@ -141,8 +141,9 @@ TEST_F(TableTest, EachOpeningIsSettledAtOnce) {
     const std::string n = std::to_string(c.opened);
     Played();
     Tap("seat" + n);
-    const std::vector<std::string> sounds =
-        c.opponent_boom ? std::vector<std::string>{"poich", "boom"} : std::vector<std::string>{"poich"};
+    std::vector<std::string> sounds{"poich"};
+    if (c.opponent_boom) sounds.push_back("boom");
+    if (c.waters > 0) sounds.push_back("coin");  // the money readout counting up
     EXPECT_EQ(Played(), sounds) << c.what;
     Advance(game::config::kResultCueSeconds + 0.02f);
     EXPECT_EQ(Played(), std::vector<std::string>{c.waters > 0 ? "win" : c.waters < 0 ? "lose" : "draw"})
