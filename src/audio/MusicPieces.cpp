@@ -10,17 +10,20 @@ namespace audio {
 namespace {
 using Envelope = Synth::Envelope;
 using Partial = Synth::Partial;
-}  // namespace
+
+// Both pieces are eight bars of eight quavers.
+constexpr int kBars = 8;
+constexpr int kPerBar = 8;
+constexpr float kRoneatEighth = 60.0f / 96.0f / 2.0f;
+constexpr float kKhimEighth = 60.0f / 76.0f / 2.0f;
 
 // A gentle piece in the style of a pinpeat ensemble, on the major
 // pentatonic of C: a roneat (wooden xylophone) plays the tune with a lower
 // roneat in octaves on the beats, a kong (gong) marks each bar, and small
 // chhing cymbals keep time, ringing on the off-beats and damped on the
 // beats. Twenty seconds at 96 beats a minute, looping.
-std::shared_ptr<const engine::AudioClip> MakeRoneat() {
-  constexpr float kEighth = 60.0f / 96.0f / 2.0f;
-  constexpr int kBars = 8;
-  constexpr int kPerBar = 8;
+std::vector<std::int16_t> RoneatSamples() {
+  constexpr float kEighth = kRoneatEighth;
   constexpr int kRest = -1;
   // G3 A3 C4 D4 E4 G4 A4 C5 D5 E5
   constexpr std::array<float, 10> kScale = {196.00f, 220.00f, 261.63f, 293.66f, 329.63f,
@@ -62,7 +65,7 @@ std::shared_ptr<const engine::AudioClip> MakeRoneat() {
     if (beat_eighth == 2 || beat_eighth == 6) s.Strike(at, 2637.0f, 0.05f, kChhing, 0.001f);
     if (beat_eighth == 0 || beat_eighth == 4) s.Noise(at, 0.06f, 3000, 8000, 0.06f, Envelope{0.0005f, 0.015f});
   }
-  return s.ToClip(config::kMusicRoneat, 0.55f);
+  return s.ToPcm(0.55f);
 }
 
 
@@ -72,10 +75,8 @@ std::shared_ptr<const engine::AudioClip> MakeRoneat() {
 // strokes after it, a low string gives each half bar its root, and a small
 // skor drum sighs on the first beat of the bar. Twenty-five seconds at 76
 // beats a minute, looping.
-std::shared_ptr<const engine::AudioClip> MakeKhim() {
-  constexpr float kEighth = 60.0f / 76.0f / 2.0f;
-  constexpr int kBars = 8;
-  constexpr int kPerBar = 8;
+std::vector<std::int16_t> KhimSamples() {
+  constexpr float kEighth = kKhimEighth;
   constexpr int kRest = -1;
   // A3 C4 D4 E4 G4 A4 C5 D5 E5
   constexpr std::array<float, 9> kScale = {220.00f, 261.63f, 293.66f, 329.63f, 392.00f,
@@ -123,7 +124,23 @@ std::shared_ptr<const engine::AudioClip> MakeKhim() {
     }
     if (beat_eighth == 4) s.Strike(at, root * 1.5f, 0.25f, kLowString, 0.006f);
   }
-  return s.ToClip(config::kMusicKhim, 0.5f);
+  return s.ToPcm(0.5f);
+}
+
+// A piece whose samples are made when first asked for.
+std::shared_ptr<const engine::AudioClip> Piece(const char* name, float seconds, engine::AudioClip::Make make) {
+  return std::make_shared<const engine::AudioClip>(name, config::kSampleRate,
+                                                   Synth::SampleCount(config::kSampleRate, seconds), std::move(make));
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::AudioClip> MakeRoneat() {
+  return Piece(config::kMusicRoneat, kRoneatEighth * kBars * kPerBar, RoneatSamples);
+}
+
+std::shared_ptr<const engine::AudioClip> MakeKhim() {
+  return Piece(config::kMusicKhim, kKhimEighth * kBars * kPerBar, KhimSamples);
 }
 
 }  // namespace audio

@@ -8,10 +8,10 @@
 namespace audio {
 
 // The game's own sounds and music, synthesised the first time they are asked
-// for and shared from then on (clips never change). Making them takes some
-// 35 ms of one core, the music most of it; the window asks for them on
-// another core once its first picture is up, and a first sound asked for
-// before they are made waits for them.
+// for and shared from then on (clips never change); the window asks for them
+// on another core once its first picture is up, and a first sound asked for
+// before they are made waits for them. The music's samples are made only
+// when a piece is first to be heard (MusicPieces.h).
 class SoundBank {
  public:
   using Clip = std::shared_ptr<const engine::AudioClip>;

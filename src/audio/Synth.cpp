@@ -20,9 +20,11 @@ float OnePole(float hz, int sample_rate) {
 }  // namespace
 
 Synth::Synth(int sample_rate, float seconds, bool looping)
-    : sample_rate_(sample_rate),
-      looping_(looping),
-      mix_(static_cast<std::size_t>(std::lround(seconds * sample_rate)), 0.0f) {}
+    : sample_rate_(sample_rate), looping_(looping), mix_(SampleCount(sample_rate, seconds), 0.0f) {}
+
+std::size_t Synth::SampleCount(int sample_rate, float seconds) {
+  return static_cast<std::size_t>(std::lround(seconds * sample_rate));
+}
 
 float Synth::Shape(double t, double duration, Envelope envelope) const {
   double level = envelope.attack > 0 && t < envelope.attack ? t / envelope.attack : 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -30,6 +31,8 @@ class Synth {
   };
 
   Synth(int sample_rate, float seconds, bool looping);
+  // The number of samples in `seconds` of sound, as a Synth makes it.
+  static std::size_t SampleCount(int sample_rate, float seconds);
 
   // A sine gliding evenly in pitch from `from_hz` to `to_hz`.
   void Tone(float start, float duration, float from_hz, float to_hz, float level, Envelope envelope);

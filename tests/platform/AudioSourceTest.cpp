@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Api.h"
@@ -28,6 +32,25 @@ TEST(AudioClipTest, LengthComesFromTheSamples) {
   EXPECT_FALSE(AudioClip("named", 1.5f).hasSamples());
   EXPECT_FLOAT_EQ(AudioClip("negative", -1).length(), 0);
   EXPECT_THROW(AudioClip("bad", 0, {1, 2}), std::invalid_argument);
+}
+
+TEST(AudioClipTest, SamplesMadeOnDemandAreMadeOnceWhoeverAsksFirst) {
+  std::atomic<int> made{0};
+  const AudioClip clip("piece", 22050, 44100, [&made] {
+    ++made;
+    return std::vector<std::int16_t>(44100, 7);
+  });
+  EXPECT_FLOAT_EQ(clip.length(), 2.0f) << "known before the samples are made";
+  EXPECT_TRUE(clip.hasSamples());
+  EXPECT_EQ(made, 0);
+  std::vector<std::thread> askers;
+  for (int i = 0; i < 4; ++i) askers.emplace_back([&clip] { EXPECT_EQ(clip.samples().size(), 44100u); });
+  for (std::thread& t : askers) t.join();
+  EXPECT_EQ(clip.samples().front(), 7);
+  EXPECT_EQ(made, 1);
+
+  const AudioClip wrong("short", 22050, 100, [] { return std::vector<std::int16_t>(99); });
+  EXPECT_THROW(static_cast<void>(wrong.samples()), std::logic_error);
 }
 
 TEST_F(AudioSourceTest, PlaysForTheClipsLengthOnTheGameClock) {
