@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "app/GameData.h"
+#include "game/Cards.h"
+#include "game/Player.h"
 #include "platform/engine/SqliteStore.h"
+#include "rules/PlayerSplits.h"
 #include "screens/Screens.h"
 #include "support/HeadlessTest.h"
 #include "support/TempFolder.h"
@@ -118,20 +121,17 @@ TEST_F(WindowGameTest, AWholeGameWithTheMouseFromTheMenuAndBack) {
   Step("stake0", 1.2, 2.0);
   ASSERT_EQ(engine().screenName(), "GamePlay");
 
-  // Two cards up; a pair that the rules refuse goes back down by itself, and
-  // the next pair is tried, in the twin and the window alike.
-  const std::pair<int, int> pairs[] = {{0, 1}, {0, 2}, {1, 2}, {2, 3}, {3, 4}, {0, 3}, {1, 4}, {0, 4}, {1, 3}, {2, 4}};
-  bool arranged = false;
-  for (auto [a, b] : pairs) {
-    Step("seat0_down" + std::to_string(a), 0.3);
-    Step("seat0_down" + std::to_string(b), 0.3);
-    if (!Shown("alert_panel")) {
-      arranged = true;
-      break;
-    }
-    Step("alert_panel", 1.5);
-  }
-  ASSERT_TRUE(arranged) << "no pair of the deal is valid";
+  // Two cards up: the first pair the rules accept for the twin's deal,
+  // which is the window's too.
+  const game::Player& player = *Find("seat0").GetComponent<game::Player>();
+  const rules::SplitTable splits = rules::PlayerSplits(game::HandOf(player.playerCardList));
+  int chosen = 0;
+  while (chosen < rules::kSplitCount && !splits[static_cast<std::size_t>(chosen)].valid()) ++chosen;
+  ASSERT_LT(chosen, rules::kSplitCount) << "no pair of the deal is valid";
+  for (int position = 0; position < rules::kHandSize; ++position)
+    if (rules::Holds(rules::kUpPairs[static_cast<std::size_t>(chosen)], position))
+      Step("seat0_down" + std::to_string(position), 0.3);
+  ASSERT_FALSE(Shown("alert_panel"));
 
   Step("seat1", 0.5);
   Step("seat2", 0.5);
