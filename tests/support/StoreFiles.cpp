@@ -56,6 +56,19 @@ void Overwrite(const std::string& path, long offset, const std::string& bytes) {
 
 void ExecSql(const std::string& path, const std::string& sql) { Exec(Connect(path).get(), sql); }
 
+std::string QuerySql(const std::string& path, const std::string& sql) {
+  SqliteConnection db = Connect(path);
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db.get(), sql.c_str(), -1, &raw, nullptr) != SQLITE_OK)
+    throw std::runtime_error("'" + sql + "' failed: " + sqlite3_errmsg(db.get()));
+  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw, &sqlite3_finalize);
+  const int rc = sqlite3_step(raw);
+  if (rc == SQLITE_DONE) return "";
+  if (rc != SQLITE_ROW) throw std::runtime_error("'" + sql + "' failed: " + sqlite3_errmsg(db.get()));
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+  return text ? text : "";
+}
+
 SqliteConnection HoldExclusively(const std::string& path) {
   SqliteConnection db = Connect(path);
   // In exclusive locking mode the lock taken by the first write is kept

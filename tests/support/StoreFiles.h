@@ -19,6 +19,9 @@ void Overwrite(const std::string& path, long offset, const std::string& bytes);
 // Runs `sql` on the database file at `path` (created when absent); throws
 // std::runtime_error when it fails.
 void ExecSql(const std::string& path, const std::string& sql);
+// The first column of the first row `sql` gives on the database at `path`,
+// as text; empty when there is no row.
+std::string QuerySql(const std::string& path, const std::string& sql);
 
 using SqliteConnection = std::unique_ptr<sqlite3, void (*)(sqlite3*)>;
 // A connection that holds the database at `path` exclusively, as a crashed-

@@ -92,13 +92,13 @@ bool SystemSaysWritable(const std::string& path) { return ::access(path.c_str(),
 
 // The values in the file, read without writing a byte; nothing when it
 // cannot be read.
-std::optional<std::map<std::string, int>> ReadWithoutWriting(const std::string& path,
-                                                             std::chrono::milliseconds busy_timeout,
-                                                             std::vector<std::string>& log_lines) {
+std::optional<std::map<std::string, int>> ReadWithoutWriting(
+    const std::string& path, std::chrono::milliseconds busy_timeout, std::vector<std::string>& log_lines,
+    SqliteStore::Access access = SqliteStore::Access::ReadOnly) {
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) return std::nullopt;
   try {
-    SqliteStore file(path, busy_timeout, SqliteStore::Access::ReadOnly);
+    SqliteStore file(path, busy_timeout, access);
     file.AttachLog([&log_lines](std::string_view line) { log_lines.emplace_back(line); });
     return file.All();
   } catch (const std::exception&) {
@@ -159,12 +159,27 @@ OpenedStore OpenStoreFile(const std::string& path, const StoreFileOptions& optio
                        "Store: " + std::string(e.what()) +
                            "; the game goes on with the values read from it, in memory, and saves them when it can");
     }
+    // Damage outside the values (in the record of games) costs the record,
+    // never the money: the values are read first and kept in the fresh file.
+    std::optional<std::map<std::string, int>> values;
+    if (e.values_sound())
+      values = ReadWithoutWriting(path, busy_timeout, opened.log_lines, SqliteStore::Access::ReadValuesOnly);
     try {
       const std::string aside = MoveAside(path);
-      opened.log_lines.push_back("Store: " + std::string(e.what()) + "; moved it aside to '" + aside +
-                                 "' and started with defaults");
-      opened.store = std::make_unique<PersistentStore>(std::make_unique<SqliteStore>(path, busy_timeout), open);
+      auto file = std::make_unique<SqliteStore>(path, busy_timeout);
+      if (values) {
+        std::vector<SqliteStore::Change> changes;
+        for (const auto& [key, value] : *values) changes.push_back({.key = key, .amount = value});
+        file->Apply(changes);
+      }
+      opened.log_lines.push_back("Store: " + std::string(e.what()) + "; moved it aside to '" + aside + "' and " +
+                                 (values ? "kept its values, which are sound, in a fresh store (its record of games "
+                                           "starts anew)"
+                                         : "started with defaults"));
+      opened.store = std::make_unique<PersistentStore>(std::move(file), open);
     } catch (const std::exception& again) {
+      if (values) return NotSaving(std::move(opened), open, std::move(*values), "Store: " + std::string(again.what()) +
+                                   "; the game goes on with the values read from it, in memory, and saves them when it can");
       return in_memory(again.what());
     }
   }

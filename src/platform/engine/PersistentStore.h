@@ -25,7 +25,13 @@ namespace engine {
 // so). An amount added while the file was away is added to what the file
 // holds then, so that another copy's sums made in the meantime are kept.
 // Reads that fail go on with the last value known.
-class PersistentStore final : public IntStore {
+//
+// The record of games is held the same way: a game settled while the file
+// cannot take it is kept here with its money, under a number of its own
+// below 0, and saved with it, in one transaction, by the first write that
+// succeeds; from then on it is known by the number the file gave it. Reads
+// of the record go to the file alone, so held games show once they are saved.
+class PersistentStore final : public IntStore, public GameHistory {
  public:
   // Opens the file for writing; throws SqliteStore::OpenError. Called again
   // at each write while there is no file.
@@ -44,6 +50,15 @@ class PersistentStore final : public IntStore {
   bool HasKey(const std::string& key) const override;
   std::map<std::string, int> All() const override;
   void AttachLog(StoreLog log) override;
+  GameHistory* history() override { return this; }
+
+  int Settle(const std::string& key, std::int64_t delta, int default_value, int lowest, int highest,
+             GameRecord& record) override;
+  void SaveHint(const GameRecord& record) override;
+  std::optional<GameRecord> Game(std::int64_t number) const override;
+  std::vector<GameLine> Newest(int count) const override;
+  HistoryTotals Totals() const override;
+  void ForEachGame(const std::function<void(const GameRecord&)>& visit) const override;
 
   // True while there is a file that took the last write (or nothing has
   // been written yet) and nothing is held back.
@@ -69,11 +84,20 @@ class PersistentStore final : public IntStore {
   void Note(const std::string& line) const;
   // The key's value from the file, or the last one known (or nothing).
   std::optional<int> Read(const std::string& key) const;
+  // Holds the sum of AddInt here; returns the values before and after it.
+  std::pair<int, int> HoldSum(const std::string& key, std::int64_t delta, int default_value, int lowest, int highest);
+  // Holds (the newest state of) a game until the file takes it.
+  void HoldGame(const GameRecord& record);
+  // Gives a game held before and saved since the number the file gave it.
+  void Renumber(GameRecord& record) const;
 
   std::unique_ptr<SqliteStore> file_;
   Opener open_;
   mutable std::map<std::string, int> known_;
   std::map<std::string, Unsaved> unsaved_;
+  std::vector<GameRecord> unsaved_games_;     // in the order they were first held
+  std::map<std::int64_t, std::int64_t> saved_numbers_;  // a held game's own number: the file's
+  std::int64_t last_own_number_ = 0;
   bool failing_ = false;
   mutable bool read_failing_ = false;
   StoreLog log_;

@@ -3,9 +3,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <ctime>
 #include <limits>
 
+#include "platform/engine/HistoryTable.h"
 #include "platform/engine/ReadOnlyVfs.h"
+#include "platform/engine/SqliteStatement.h"
 
 namespace engine {
 
@@ -34,40 +37,24 @@ constexpr const char* kAdd =
     " RETURNING value";
 constexpr const char* kSelectAll = "SELECT key, value FROM ints ORDER BY key";
 
-// Only what SQLite found in the file's content speaks against the file: a
-// full disk, an I/O error (a shared-memory index that cannot grow on a full
-// disk among them), a lock, a permission or no memory say nothing about it.
-bool FileAtFault(int code) {
-  switch (code & 0xff) {
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-    case SQLITE_FORMAT:
-    case SQLITE_ERROR:  // a statement the file's tables cannot serve: another shape
-      return true;
-    default: return false;
-  }
-}
-
-// Leaves a statement ready for its next use, whichever way the use ended.
-class ResetOnExit {
- public:
-  explicit ResetOnExit(sqlite3_stmt* statement) : statement_(statement) {}
-  ~ResetOnExit() {
-    sqlite3_reset(statement_);
-    sqlite3_clear_bindings(statement_);
-  }
-  ResetOnExit(const ResetOnExit&) = delete;
-  ResetOnExit& operator=(const ResetOnExit&) = delete;
-
- private:
-  sqlite3_stmt* statement_;
-};
+using sqlite::FileAtFault;
+using sqlite::ResetOnExit;
 
 void BindKey(sqlite3_stmt* statement, const std::string& key) {
   // Keys come from outside: always a bound parameter, never part of the SQL.
   if (key.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
       sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) != SQLITE_OK)
     throw std::invalid_argument("store key of " + std::to_string(key.size()) + " bytes is too long");
+}
+
+// A name for the tables moved aside now, unique to the second.
+std::string TimeSuffix() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d_%H%M%SZ", &utc);
+  return text;
 }
 
 }  // namespace
@@ -77,7 +64,7 @@ void SqliteStore::CloseDb::operator()(sqlite3* db) const { sqlite3_close_v2(db);
 void SqliteStore::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 SqliteStore::SqliteStore(const std::string& path, std::chrono::milliseconds busy_timeout, Access access)
-    : path_(path), read_only_(access == Access::ReadOnly) {
+    : path_(path), read_only_(access != Access::ReadWrite) {
   sqlite3* raw = nullptr;
   const int flags = read_only_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, read_only_ ? ReadOnlyVfsName() : nullptr);
@@ -96,11 +83,13 @@ SqliteStore::SqliteStore(const std::string& path, std::chrono::milliseconds busy
   // Nothing is written before the file is known to be new or ours: another
   // program's database, or a damaged store, is refused as it was found.
   const bool is_new = IsNewFile();
-  // The whole check, not the quick one: a store is a few rows, and the quick
-  // check passes rows out of key order, in which a write can land where no
-  // read finds it.
-  if (const std::string check = QueryText("PRAGMA integrity_check"); check != "ok")
-    throw OpenError("'" + path + "' failed its check: " + check, true);
+  // The whole check, not the quick one: the quick check passes rows out of
+  // key order, in which a write can land where no read finds it.
+  if (access == Access::ReadValuesOnly) {
+    if (!ValuesSound()) throw OpenError("'" + path + "': its values failed their check", true);
+  } else if (const std::string check = QueryText("PRAGMA integrity_check"); check != "ok") {
+    throw OpenError("'" + path + "' failed its check: " + check, true, !is_new && ValuesSound());
+  }
   // A table of another shape fails to serve the statements: found out
   // before the switch to the write-ahead log writes the file's header.
   if (!is_new) PrepareStatements();
@@ -110,7 +99,69 @@ SqliteStore::SqliteStore(const std::string& path, std::chrono::milliseconds busy
     CreateSchema();
     PrepareStatements();
   }
+  OpenHistory();
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+bool SqliteStore::ValuesSound() {
+  try {
+    return QueryText("PRAGMA integrity_check(ints)") == "ok";
+  } catch (const OpenError&) {
+    return false;  // no such table, or unreadable
+  }
+}
+
+void SqliteStore::OpenHistory() {
+  // IMMEDIATE: of two copies opening a file from before the record at once,
+  // the second finds the tables the first made.
+  Exec("BEGIN IMMEDIATE");
+  try {
+    std::string moved;
+    switch (HistoryTable::Inspect(db_.get())) {
+      case HistoryTable::Found::Nothing: HistoryTable::Create(db_.get()); break;
+      case HistoryTable::Found::Ours: break;
+      case HistoryTable::Found::Newer:
+        Exec("COMMIT");
+        Remark("History: '" + path_ + "' keeps its games in a later version's tables; this version leaves them as they are and records no games");
+        return;
+      case HistoryTable::Found::Other: moved = TimeSuffix(); break;
+    }
+    if (moved.empty()) {
+      try {
+        history_ = std::make_unique<HistoryTable>(db_.get(), log_);
+      } catch (const HistoryTable::Error& e) {
+        if (!e.tables_at_fault()) throw;
+        moved = TimeSuffix();
+      }
+    }
+    if (!moved.empty()) {
+      HistoryTable::MoveAside(db_.get(), moved);
+      HistoryTable::Create(db_.get());
+      history_ = std::make_unique<HistoryTable>(db_.get(), log_);
+      Remark("History: the record of games in '" + path_ + "' is not one this version can use; moved it aside to games_broken_" +
+             moved + " and started a new one");
+    }
+    Exec("COMMIT");
+  } catch (const HistoryTable::Error& e) {
+    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    history_.reset();
+    // A full disk or a lock says nothing about the file: it cannot be had
+    // for writing now, as when the values cannot.
+    if (!e.tables_at_fault()) throw OpenError("'" + path_ + "': " + e.what(), false);
+    Remark("History: '" + path_ + "': " + e.what() + "; no games are recorded in this run");
+  }
+}
+
+void SqliteStore::Remark(const std::string& line) const {
+  if (log_) log_(line);
+  else remarks_.push_back(line);
+}
+
+void SqliteStore::AttachLog(StoreLog log) {
+  log_ = std::move(log);
+  if (!log_) return;
+  for (const std::string& line : remarks_) log_(line);
+  remarks_.clear();
 }
 
 void SqliteStore::PrepareStatements() {
@@ -259,22 +310,109 @@ int SqliteStore::RunChange(const Change& change) {
   return stored;
 }
 
-std::map<std::string, int> SqliteStore::Apply(const std::vector<Change>& changes) {
+std::map<std::string, int> SqliteStore::Apply(const std::vector<Change>& changes, std::vector<GameRecord>* games) {
+  return Commit(changes, games, false);
+}
+
+int SqliteStore::Settle(const std::string& key, std::int64_t delta, int default_value, int lowest, int highest,
+                        GameRecord& record) {
+  std::vector<GameRecord> games{record};
+  const std::map<std::string, int> stored = Commit(
+      {{.key = key, .amount = delta, .add = true, .default_value = default_value, .lowest = lowest, .highest = highest}},
+      &games, true);
+  record = games.front();
+  return stored.at(key);
+}
+
+std::map<std::string, int> SqliteStore::Commit(const std::vector<Change>& changes, std::vector<GameRecord>* games,
+                                               bool settle) {
   for (const Change& change : changes) RequireWritable(change.key);
+  // The records change only once the commit is done: a failed one leaves
+  // them as they were given.
+  std::vector<GameRecord> kept = history_ && games ? *games : std::vector<GameRecord>{};
   // IMMEDIATE takes the write lock at once, so no other copy writes between
   // the changes.
   if (sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
     throw std::runtime_error("cannot save to '" + path_ + "': " + ErrorText());
   std::map<std::string, int> stored;
   try {
-    for (const Change& change : changes) stored[change.key] = RunChange(change);
+    for (const Change& change : changes) {
+      if (settle && !kept.empty()) {
+        // Read in the transaction, so that no other copy's sum falls between.
+        const int found = Find(change.key).value_or(change.default_value);
+        GameRecord& game = kept.front();
+        if (game.number <= 0) game.moneyBefore = std::clamp(found, change.lowest, change.highest);
+      }
+      stored[change.key] = RunChange(change);
+    }
+    for (GameRecord& game : kept) {
+      if (settle) game.moneyAfter = stored.at(changes.front().key);
+      const bool added = game.number <= 0;
+      history_->Write(game);
+      if (added) history_->Fold(history_cap_);
+    }
     if (sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
       throw std::runtime_error("cannot save to '" + path_ + "': " + ErrorText());
+  } catch (const HistoryTable::Error& e) {
+    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!e.tables_at_fault()) throw std::runtime_error("cannot save to '" + path_ + "': " + e.what());
+    // The values are kept all the same, without the record.
+    HistoryFailed(e.what());
+    return Commit(changes, nullptr, false);
   } catch (...) {
     sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
+  if (history_ && games) *games = std::move(kept);
   return stored;
+}
+
+void SqliteStore::HistoryFailed(const std::string& why) const {
+  history_.reset();
+  Remark("History: " + why + "; no more games are recorded in this run, and the money is kept");
+}
+
+void SqliteStore::SaveHint(const GameRecord& record) {
+  if (!history_ || read_only_ || record.number <= 0) return;
+  try {
+    history_->SaveHint(record);
+  } catch (const HistoryTable::Error& e) {
+    if (!e.tables_at_fault()) throw std::runtime_error("cannot save to '" + path_ + "': " + e.what());
+    HistoryFailed(e.what());
+  }
+}
+
+template <class Read, class Result>
+Result SqliteStore::ReadHistory(Read&& read, Result fallback) const {
+  if (!history_) return fallback;
+  try {
+    return read(*history_);
+  } catch (const HistoryTable::Error& e) {
+    if (e.tables_at_fault()) HistoryFailed(e.what());
+    else Remark("History: " + std::string(e.what()) + "; shown without it");
+    return fallback;
+  }
+}
+
+std::optional<GameRecord> SqliteStore::Game(std::int64_t number) const {
+  return ReadHistory([&](const HistoryTable& h) { return h.Find(number); }, std::optional<GameRecord>());
+}
+
+std::vector<GameLine> SqliteStore::Newest(int count) const {
+  return ReadHistory([&](const HistoryTable& h) { return h.Newest(count); }, std::vector<GameLine>());
+}
+
+HistoryTotals SqliteStore::Totals() const {
+  return ReadHistory([](const HistoryTable& h) { return h.Totals(); }, HistoryTotals());
+}
+
+void SqliteStore::ForEachGame(const std::function<void(const GameRecord&)>& visit) const {
+  ReadHistory(
+      [&](const HistoryTable& h) {
+        h.ForEach(visit);
+        return true;
+      },
+      false);
 }
 
 std::map<std::string, int> SqliteStore::All() const {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/GameHistory.h"
 #include "platform/engine/Store.h"
 
 struct sqlite3;
@@ -31,7 +32,16 @@ namespace engine {
 //
 // Failures after opening (a full disk, an I/O error, a wait that ran out)
 // throw std::runtime_error naming the key and the reason.
-class SqliteStore final : public IntStore {
+//
+// The same file keeps the record of games (HistoryTable), written in the
+// same transactions as the values. A record that cannot be used is never a
+// reason to lose a value: tables of another shape are renamed out of the
+// way and made anew, a later version's are left alone, and tables that fail
+// while the game runs are let go for the rest of the run; each time the log
+// is told once.
+class HistoryTable;
+
+class SqliteStore final : public IntStore, public GameHistory {
  public:
   static constexpr std::chrono::milliseconds kBusyTimeout{5000};
 
@@ -40,20 +50,29 @@ class SqliteStore final : public IntStore {
     // Reads the file as it is, writing nothing, not even SQLite's companion
     // files (see ReadOnlyVfs.h): for one read, then closed.
     ReadOnly,
+    // As ReadOnly, for a file whose values are sound though other parts of
+    // it failed the check (see OpenError::values_sound): only the values'
+    // table is checked.
+    ReadValuesOnly,
   };
 
   // Why a file could not be opened as a store.
   class OpenError : public std::runtime_error {
    public:
-    OpenError(const std::string& what, bool file_at_fault) : std::runtime_error(what), file_at_fault_(file_at_fault) {}
+    OpenError(const std::string& what, bool file_at_fault, bool values_sound = false)
+        : std::runtime_error(what), file_at_fault_(file_at_fault), values_sound_(values_sound) {}
     // True when the file's content is the problem: not a database, damaged,
     // not ours. False when the file may be sound but cannot be had now: held
     // by another process past the timeout, a full disk, an I/O error, no
     // permission, no memory.
     bool file_at_fault() const { return file_at_fault_; }
+    // True when the fault lies outside the values' table, which passed its
+    // own check: the values can be read with ReadValuesOnly and kept.
+    bool values_sound() const { return values_sound_; }
 
    private:
     bool file_at_fault_;
+    bool values_sound_;
   };
 
   // One change made by Apply: a value set, or a delta added as AddInt adds.
@@ -82,11 +101,30 @@ class SqliteStore final : public IntStore {
   int AddInt(const std::string& key, std::int64_t delta, int default_value, int lowest, int highest) override;
   bool HasKey(const std::string& key) const override;
   std::map<std::string, int> All() const override;
-  void AttachLog(StoreLog log) override { log_ = std::move(log); }
+  // Also says what the opening found of the record of games.
+  void AttachLog(StoreLog log) override;
+  GameHistory* history() override { return read_only_ ? nullptr : this; }
 
-  // Makes all `changes`, in order, in one immediate transaction: every one
-  // is kept, or none. Returns the new value of each key changed.
-  std::map<std::string, int> Apply(const std::vector<Change>& changes);
+  // Makes all `changes`, in order, and keeps `games` (each as it stands,
+  // its money included; those of number 0 or below are given their
+  // numbers), in one immediate transaction: every one is kept, or none. A
+  // damaged record of games does not keep the changes from being made.
+  // Returns the new value of each key changed.
+  std::map<std::string, int> Apply(const std::vector<Change>& changes, std::vector<GameRecord>* games = nullptr);
+
+  // --- GameHistory ----------------------------------------------------------
+  int Settle(const std::string& key, std::int64_t delta, int default_value, int lowest, int highest,
+             GameRecord& record) override;
+  void SaveHint(const GameRecord& record) override;
+  std::optional<GameRecord> Game(std::int64_t number) const override;
+  std::vector<GameLine> Newest(int count) const override;
+  HistoryTotals Totals() const override;
+  void ForEachGame(const std::function<void(const GameRecord&)>& visit) const override;
+  // How many of the newest games are kept whole (kKeptGames unless a test
+  // says otherwise).
+  void set_history_cap(int keep) { history_cap_ = keep; }
+  // Whether the file's record of games is in use.
+  bool recording() const { return history_ != nullptr; }
 
  private:
   struct CloseDb {
@@ -102,6 +140,20 @@ class SqliteStore final : public IntStore {
   bool IsNewFile();
   void UseWriteAheadLog();
   void CreateSchema();
+  // Makes the record of games ready, or sees that it cannot be had.
+  void OpenHistory();
+  // True when the values' table passes its own check.
+  bool ValuesSound();
+  // Makes the changes and keeps the games; with `settle`, the one change's
+  // value before and after become the money of the one game.
+  std::map<std::string, int> Commit(const std::vector<Change>& changes, std::vector<GameRecord>* games, bool settle);
+  // Stops using the record of games for the rest of the run, telling why.
+  void HistoryFailed(const std::string& why) const;
+  void Remark(const std::string& line) const;
+  // A read of the record of games that never throws: a failure is told and
+  // `fallback` comes back.
+  template <class Read, class Result>
+  Result ReadHistory(Read&& read, Result fallback) const;
   void PrepareStatements();
   void Exec(const char* sql);
   std::string QueryText(const char* sql);
@@ -117,7 +169,10 @@ class SqliteStore final : public IntStore {
   std::string path_;
   bool read_only_ = false;
   StoreLog log_;
+  mutable std::vector<std::string> remarks_;  // said before a log was attached
   mutable std::set<std::string> reported_;  // keys whose stored value was corrected
+  mutable std::unique_ptr<HistoryTable> history_;  // null while there is no record to keep
+  int history_cap_ = kKeptGames;
   Statement get_;
   Statement set_;
   Statement add_;

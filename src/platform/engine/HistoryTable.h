@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameRecord.h"
+#include "platform/engine/SqliteStatement.h"
+#include "platform/engine/Store.h"
+
+namespace engine {
+
+// The record of games in the store's file: the table "games", a row a game,
+// and "games_folded", the version of these tables and the totals of the
+// games folded away. It lives on the store's connection; the store makes
+// its transactions. The file's version (user_version) stays that of the
+// values, so that a program from before these tables opens a file holding
+// them as its own.
+class HistoryTable {
+ public:
+  static constexpr int kVersion = 1;
+
+  // A statement on the tables failed; `code` is SQLite's.
+  class Error : public std::runtime_error {
+   public:
+    Error(const std::string& what, int code) : std::runtime_error(what), code_(code) {}
+    // True when the tables themselves are the problem (damaged, of another
+    // shape), not the disk or a lock.
+    bool tables_at_fault() const;
+
+   private:
+    int code_;
+  };
+
+  // What a file holds of the tables.
+  enum class Found {
+    Nothing,  // none of them: a file from before them
+    Ours,
+    Newer,    // a later version's: left as they are
+    Other,    // something else under their names
+  };
+  static Found Inspect(sqlite3* db);
+  static void Create(sqlite3* db);
+  // Renames the tables found under their names, with `suffix`, out of the way.
+  static void MoveAside(sqlite3* db, const std::string& suffix);
+
+  // Prepares the statements; throws Error when the tables cannot serve them.
+  // Rows that cannot be read are told to `log` and left out.
+  HistoryTable(sqlite3* db, const StoreLog& log);
+
+  // Inserts a record of number 0 (giving it its number) or replaces the
+  // record of its number.
+  void Write(GameRecord& record);
+  void SaveHint(const GameRecord& record);
+  // Folds every game but the newest `keep` into the totals.
+  void Fold(int keep);
+
+  std::optional<GameRecord> Find(std::int64_t number) const;
+  std::vector<GameLine> Newest(int count) const;
+  HistoryTotals Totals() const;
+  void ForEach(const std::function<void(const GameRecord&)>& visit) const;
+
+ private:
+  sqlite::Statement Prepare(const char* sql) const;
+  [[noreturn]] void Fail(const char* doing) const;
+  void Step(sqlite3_stmt* statement, const char* doing) const;
+  // The row `statement` is on, or nothing (and a log line) when it is not a record.
+  std::optional<GameRecord> ReadRecord(sqlite3_stmt* statement) const;
+  HistoryTotals TotalsUpTo(std::int64_t last) const;
+  // The totals of the games folded away.
+  HistoryTotals Folded() const;
+
+  sqlite3* db_;
+  const StoreLog& log_;
+  sqlite::Statement insert_;
+  sqlite::Statement update_;
+  sqlite::Statement hint_;
+  sqlite::Statement find_;
+  sqlite::Statement newest_;
+  sqlite::Statement all_;
+  sqlite::Statement totals_;
+  sqlite::Statement folded_;
+  sqlite::Statement fold_point_;
+  sqlite::Statement fold_;
+  sqlite::Statement drop_;
+};
+
+}  // namespace engine
