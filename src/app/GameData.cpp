@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/Api.h"
+#include "platform/engine/GameHistory.h"
 
 namespace app {
 namespace {
@@ -57,6 +58,18 @@ void GameData::AddMoney(std::int64_t delta) {
     engine::LogLine("Could not save Money + " + std::to_string(delta) + ": " + e.what());
   }
 }
+
+void GameData::SettleMoney(std::int64_t delta, engine::GameRecord& record) {
+  engine::GameHistory* history = History();
+  if (!history) return AddMoney(delta);
+  try {
+    history->Settle(kMoneyKey, delta, kDefaultMoney, 0, static_cast<int>(kMaxMoney), record);
+  } catch (const std::exception& e) {
+    engine::LogLine("Could not save Money + " + std::to_string(delta) + ": " + e.what());
+  }
+}
+
+engine::GameHistory* GameData::History() { return engine::Store().history(); }
 
 int GameData::MoneyPlay() const {
   const int level = Read(kMoneyPlayKey, kDefaultMoneyPlay);

@@ -7,6 +7,11 @@
 #include "platform/engine/Component.h"
 #include "util/Motion.h"
 
+namespace engine {
+class GameHistory;
+struct GameRecord;
+}  // namespace engine
+
 namespace app {
 
 // The only way into the persistent key-value store: the player's money, the
@@ -57,6 +62,12 @@ class GameData final : public engine::Component {
   // than SetMoney(Money() + x), which could lose a sum another copy of the
   // game saves in between (and whose 32-bit sum could overflow).
   void AddMoney(std::int64_t delta);
+  // Adds `delta` as AddMoney does and keeps `record`, the game it was won or
+  // lost in, in the same step of the store: both are saved, or neither.
+  // Without a record of games in the store, the money alone.
+  void SettleMoney(std::int64_t delta, engine::GameRecord& record);
+  // The record of games kept with the money; null when the store keeps none.
+  static engine::GameHistory* History();
 
   // The chosen stake level. The stake buttons store only 0..8; a stored value
   // outside that range reads as level 0, the smallest stake, so that a damaged

@@ -11,6 +11,7 @@
 #include "game/AlertInfo.h"
 #include "game/CardMotion.h"
 #include "game/GameOver.h"
+#include "game/GameReplay.h"
 #include "game/Player.h"
 #include "game/Settlement.h"
 #include "game/SplitHints.h"
@@ -48,6 +49,10 @@ void GameManager::Start() {
   onPlayerCardBoom.Set(this, [this](Player& seat) { OnPlayerCardBoom(seat); });
   onPlayerStartIsBoomKARE.Set(this, [this](const Cards& cards) { OnPlayerStartIsBoomKARE(cards); });
   onFinishPrepareCard.Set(this, [this] { OnFinishPrepareCard(); });
+  if (std::optional<engine::GameRecord> replay = GameReplay::Get().Take()) {
+    recorder_.StartReplay(std::move(*replay));
+    MoneyPerWaterText();
+  }
   SplitHints::Get().Prepare();  // the hint's table, built while the player looks at the deal
   InitailizedGame();
   gameSystem->gameState = GameState::GAMEPLAY;
@@ -82,13 +87,16 @@ void GameManager::MoneyText() {
 }
 
 void GameManager::MoneyPerWaterText() {
-  if (moneyPerWater && gameData) moneyPerWater->set_text(util::RielText(gameData->GetMoneyPlay()));
+  if (moneyPerWater && gameData) moneyPerWater->set_text(util::RielText(Stake()));
 }
+
+int GameManager::Stake() const { return replaying() ? replaying()->stake : gameData->GetMoneyPlay(); }
 
 // ------------------------------------------------------------------- game ---
 
 void GameManager::InitailizedGame() {
-  if (gameData->Money() < gameSystem->money_target) {
+  // A game dealt again moves no money: any money may watch it.
+  if (!replaying() && gameData->Money() < gameSystem->money_target) {
     engine::LoadScreen(app::kMenuScreen);
     return;
   }
@@ -109,6 +117,7 @@ void GameManager::InitailizedGame() {
   scoredSplit_ = 0;
   if (tableHint) tableHint->Clear();
   if (deck) CardMotion::Deal(*this, *deck);
+  recorder_.Dealt();
 }
 
 std::string GameManager::DealProblem() const {
@@ -125,10 +134,20 @@ std::string GameManager::DealProblem() const {
 
 void GameManager::ShuffleCard() {
   queueCards.clear();
+  if (const engine::GameRecord* replay = replaying()) {
+    if (std::optional<Cards> dealt = GameReplay::DealOf(*replay, CardList)) {
+      queueCards.assign(dealt->begin(), dealt->end());
+      return;
+    }
+    engine::LogLine("error: the deck holds no deal of game " + std::to_string(replay->number) + "; a new deal instead");
+  }
   // One number from the app's random source makes the whole shuffle, its
   // passes and their draws, so that a game can be dealt again from its seed
   // and the deck order before it.
-  rules::ShuffleDeck(CardList, PlatformServices::Random().NextSeed());
+  const Cards before = CardList;
+  const std::uint64_t seed = PlatformServices::Random().NextSeed();
+  rules::ShuffleDeck(CardList, seed);
+  recorder_.Shuffled(before, seed);
   queueCards.assign(CardList.begin(), CardList.end());
 }
 
@@ -193,6 +212,8 @@ void GameManager::OnFinishPrepareCard() {
   IsCanOpenAICards = true;
   PlayerCheckCardData();
   scoredSplit_ = player->UpPositions();
+  // Judged or not, it is what the next openings settle against.
+  recorder_.Arranged();
   if (!HandRules::IsValidArrangement(player->PlayerDownData.cardScoreType, player->PlayerUpData.cardScoreType)) {
     if (alertInfo) {
       alertInfo->ShowReason(player->PlayerDownData, player->PlayerUpData);
@@ -239,7 +260,7 @@ void GameManager::OnPlayerCardBoom(Player& seat) { Settle(seat, true); }
 void GameManager::OnCheckPlayerAICard(Player& seat) { Settle(seat, false); }
 
 void GameManager::Settle(Player& opponent, bool opponent_boom) {
-  const int stake = gameData->GetMoneyPlay();
+  const int stake = Stake();
   if (opponent_boom) {
     audio::AudioSystem::Instance().PlayVoice(audio::config::kBoom);
     if (opponent.ImageGrown) opponent.ImageGrown->SetActive(true);
@@ -254,7 +275,7 @@ void GameManager::Settle(Player& opponent, bool opponent_boom) {
   audio::AudioSystem::Instance().PlayVoice(Settlement::ResultCue(waters), config::kResultCueSeconds);
   keyValuePairs.insert_or_assign(opponent.ID, GameOverData{waters, stake});
   playedSplit = scoredSplit_;
-  gameData->AddMoney(std::int64_t{waters} * stake);
+  recorder_.Settle(opponent, waters, stake);
   MoneyText();
 
   // An opening takes the table's wait, which drops a pending undo. The

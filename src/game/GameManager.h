@@ -8,6 +8,7 @@
 
 #include "game/Cards.h"
 #include "game/GameOverData.h"
+#include "game/GameRecorder.h"
 #include "platform/engine/BackKey.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Hook.h"
@@ -113,6 +114,13 @@ class GameManager final : public engine::Component {
   // the pending one. The results panel has a wait of its own.
   void WaitAction(float seconds, std::function<void()> action);
 
+  // The game this table deals again, touching no money (see GameReplay), or
+  // null for a table that plays new games.
+  const engine::GameRecord* replaying() const { return recorder_.replay(); }
+  // The riel per water of this table's games: the chosen stake's, or the
+  // replayed game's own.
+  int Stake() const;
+
   // Marks the seat a boom when both its groups are from NUM_8 to SAM, and
   // answers whether it is one; a flag set before (four of a kind) stays set.
   static bool IsCheckBoomPlayer(Player& seat);
@@ -136,6 +144,7 @@ class GameManager final : public engine::Component {
   engine::BackSubscription backKey_;
   bool undoPending_ = false;       // the pending wait is an invalid arrangement's undo
   rules::Positions scoredSplit_ = 0;  // the split of the groups last scored
+  GameRecorder recorder_{*this};
 };
 
 }  // namespace game
