@@ -12,6 +12,7 @@
 #include "app/GameSystem.h"
 #include "art/Catalogue.h"
 #include "audio/SoundBank.h"
+#include "game/GameReplay.h"
 #include "game/SplitHints.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
@@ -19,6 +20,8 @@
 #include "platform/sdl/WindowApp.h"
 #include "runner/AdsCommands.h"
 #include "runner/DialogAutomation.h"
+#include "runner/HistoryCommands.h"
+#include "runner/HistoryExport.h"
 #include "runner/OptionChecks.h"
 #include "runner/ScriptCommands.h"
 #include "runner/StoreSetup.h"
@@ -49,6 +52,12 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   cli.add_option("--speed", speed,
                  "pace of the animations: normal, fast or off (default: off headless, the saved setting in a window)")
       ->check(CLI::IsMember({"normal", "fast", "off"}));
+  std::string replay;
+  CLI::Option* replay_option =
+      cli.add_option("--replay", replay, "deal kept game N again on the table, moving no money")
+          ->check(DecimalUpTo(std::numeric_limits<std::int64_t>::max()));
+  cli.add_option("--export-history", options.export_history, "write every kept game to FILE.csv, a row each, and end")
+      ->check(NotEmpty("a file"));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -59,6 +68,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   if (seed_option->count() != 0) options.seed = ParseDecimal(seed);
   if (stake_option->count() != 0) options.stake = static_cast<int>(ParseDecimal(stake));
   if (util::MotionSpeed pace; util::ParseMotionSpeed(speed, pace)) options.speed = pace;
+  if (replay_option->count() != 0) options.replay = static_cast<std::int64_t>(ParseDecimal(replay));
   return std::nullopt;
 }
 
@@ -89,7 +99,15 @@ std::unique_ptr<engine::Engine> StartEngine(engine::Backend& backend, const AppO
     return nullptr;
   }
   if (options.stake) ChooseStake(*options.stake);
-  engine->LoadScreen(options.screen);
+  if (options.replay) {
+    if (const std::string problem = game::GameReplay::Problem(*options.replay); !problem.empty()) {
+      errors << "error: --replay: " << problem << '\n';
+      return nullptr;
+    }
+    game::GameReplay::Start(*options.replay);
+  } else {
+    engine->LoadScreen(options.screen);
+  }
   return engine;
 }
 
@@ -108,6 +126,7 @@ int RunHeadless(const AppOptions& options, std::istream& commands, std::ostream&
   RegisterCoreCommands(script);
   RegisterDialogCommands(script);
   RegisterAdsCommands(script);
+  RegisterHistoryCommands(script);
   CommandContext context{engine, backend, out};
   for (std::string line; !engine.quitRequested() && std::getline(commands, line);)
     if (!script.Execute(line, context, errors)) break;
@@ -153,6 +172,10 @@ int RunWindow(const AppOptions& options, std::ostream& errors) {
 int Main(int argc, char** argv) {
   AppOptions options;
   if (auto status = ParseOptions(argc, argv, options)) return *status;
+  if (!options.export_history.empty()) {
+    const std::string data_dir = options.data_dir.empty() ? engine::files::DefaultDataDir() : options.data_dir;
+    return ExportHistory(data_dir, options.export_history, std::cout, std::cerr);
+  }
   if (!options.headless) return RunWindow(options, std::cerr);
   if (options.script.empty() && !options.screenshot.empty()) {
     // A picture of the opening screen, once it has had a second to settle.

@@ -21,6 +21,8 @@ struct AppOptions {
   // The pace of the motions for this run; unset: off headless, the saved
   // setting in the window.
   std::optional<util::MotionSpeed> speed;
+  std::optional<std::int64_t> replay;  // a kept game to deal again, on the table
+  std::string export_history;  // write the kept games to this CSV file and end
 };
 
 // Parses the command line; returns the exit status to end with when the

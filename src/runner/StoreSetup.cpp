@@ -6,8 +6,8 @@ namespace {
 constexpr const char* kStoreFileName = "store.db";
 }  // namespace
 
-engine::OpenedStore OpenGameStore(const std::string& data_dir) {
-  return engine::OpenStoreFile(data_dir + "/" + kStoreFileName);
-}
+std::string StoreFilePath(const std::string& data_dir) { return data_dir + "/" + kStoreFileName; }
+
+engine::OpenedStore OpenGameStore(const std::string& data_dir) { return engine::OpenStoreFile(StoreFilePath(data_dir)); }
 
 }  // namespace runner

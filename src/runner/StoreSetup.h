@@ -10,5 +10,7 @@ namespace runner {
 // store moved aside, a folder that cannot be made) comes back as lines for
 // the engine's log; the game then runs with what could be opened.
 engine::OpenedStore OpenGameStore(const std::string& data_dir);
+// The path of the store's file in `data_dir`.
+std::string StoreFilePath(const std::string& data_dir);
 
 }  // namespace runner

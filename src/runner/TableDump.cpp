@@ -48,7 +48,11 @@ void DumpTable(engine::Engine& engine, nlohmann::json& out) {
   nlohmann::json results = nlohmann::json::object();
   for (const auto& [id, result] : table->keyValuePairs)
     results[std::to_string(id)] = {{"water", result.water}, {"moneyPerWater", result.moneyPerWater}};
-  out["table"] = {{"IsCanOpenAICards", table->IsCanOpenAICards}, {"seats", seats}, {"results", results}};
+  const engine::GameRecord* replay = table->replaying();
+  out["table"] = {{"IsCanOpenAICards", table->IsCanOpenAICards},
+                  {"seats", seats},
+                  {"results", results},
+                  {"replay", replay ? nlohmann::json(replay->number) : nlohmann::json()}};
   if (const rules::SplitHint* hint = table->tableHint ? table->tableHint->hint() : nullptr)
     out["table"]["hint"] = HintJson(*hint);
 }

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "game/StandardDeck.h"
+#include "platform/engine/GameHistory.h"
+#include "rules/Shuffle.h"
+#include "runner/StoreSetup.h"
+#include "support/BinaryRun.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kGames = 10;
+constexpr long kStartMoney = 1'000'000;  // far from either bound at the smallest stake
+
+json Names(const std::vector<rules::Card>& cards) {
+  json out = json::array();
+  for (const rules::Card& card : cards) out.push_back(game::StandardDeck::SpriteName(card.cardType, card.value));
+  return out;
+}
+
+// The two cards game `g` moves up: a different pair each game.
+std::string Arrange(int g) {
+  static const char* kPairs[] = {"0 1", "1 4", "2 3", "0 4", "3 4", "1 2", "0 2", "2 4", "1 3", "0 3"};
+  const std::string pair = kPairs[g % 10];
+  return "tap seat0_down" + pair.substr(0, 1) + "\ntap seat0_down" + pair.substr(2, 1) + "\n";
+}
+
+// A game from its deal: a dump of the deal, the arrangement, every opponent
+// opened, a dump of the results.
+std::string Game(int g) {
+  return "wait 0.1\ndump\n" + Arrange(g) + "tap seat2\ntap seat1\ntap seat3\nwait 1.3\ndump\n";
+}
+
+std::string NextGame() { return "tap AdInterstitialClose\nwait 0.2\ntap button_play_again\nwait 0.4\n"; }
+
+// What a dump of the table says the deal was: the seats' hands, dealt round.
+json DealOf(const json& dump) {
+  json deal = json::array();
+  const json& seats = dump["table"]["seats"];
+  for (std::size_t card = 0; card < 5; ++card)
+    for (const json& seat : seats) deal.push_back(seat["hand"][card]);
+  return deal;
+}
+
+class HistoryRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    runner::OpenGameStore(folder_ / "data").store->SetInt("Money", kStartMoney);
+    std::string script;
+    for (int g = 0; g < kGames; ++g) script += Game(g) + NextGame();
+    const testing_support::BinaryRun run =
+        testing_support::RunFivecard(folder_, "--seed 11 --screen GamePlay --stake 0", script + "quit\n");
+    ASSERT_EQ(run.status, 0);
+    played_ = run.dumps();
+    ASSERT_EQ(played_.size(), 2u * kGames);
+  }
+
+  const json& DealDump(int g) const { return played_[2 * static_cast<std::size_t>(g)]; }
+  const json& ResultDump(int g) const { return played_[2 * static_cast<std::size_t>(g) + 1]; }
+
+  testing_support::TempFolder folder_;
+  std::vector<json> played_;
+};
+
+TEST_F(HistoryRunTest, EveryGameIsKeptWithItsDealGroupsResultsAndMoney) {
+  engine::OpenedStore opened = runner::OpenGameStore(folder_ / "data");
+  engine::GameHistory& history = *opened.store->history();
+  const std::vector<engine::GameLine> lines = history.Newest(50);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(kGames));
+  long money = kStartMoney;
+  for (int g = 0; g < kGames; ++g) {
+    SCOPED_TRACE("game " + std::to_string(g + 1));
+    EXPECT_EQ(lines[static_cast<std::size_t>(kGames - 1 - g)].number, g + 1) << "the newest first";
+    const std::optional<engine::GameRecord> game = history.Game(g + 1);
+    ASSERT_TRUE(game);
+    EXPECT_EQ(Names(game->deal), DealOf(DealDump(g)));
+    std::vector<rules::Card> deck = game->deck;
+    rules::ShuffleDeck(deck, game->seed);
+    EXPECT_EQ(std::vector<rules::Card>(deck.begin(), deck.begin() + 20), game->deal)
+        << "the seed shuffles the deck it started from into the deal";
+    EXPECT_EQ(game->stake, 100);
+    const json& table = ResultDump(g)["table"];
+    EXPECT_EQ(Names(game->player.down), table["seats"][0]["down"]["cards"]);
+    EXPECT_EQ(Names(game->player.up), table["seats"][0]["up"]["cards"]);
+    for (int o = 1; o <= 3; ++o) {
+      EXPECT_EQ(Names(game->opponents[static_cast<std::size_t>(o - 1)].down), table["seats"][o]["down"]["cards"]);
+      EXPECT_EQ(game->waters[static_cast<std::size_t>(o - 1)], table["results"][std::to_string(o)]["water"].get<int>());
+    }
+    EXPECT_EQ(game->moneyBefore, money);
+    money += testing_support::Winnings(ResultDump(g));
+    EXPECT_EQ(game->moneyAfter, money);
+    EXPECT_EQ(ResultDump(g)["store"]["Money"], money);
+    EXPECT_TRUE(game->expectedChosen && game->expectedBest) << "the hint came with the game";
+    EXPECT_EQ(game->bestUp.size(), 2u);
+  }
+}
+
+TEST_F(HistoryRunTest, EachGameIsDealtAgainCardForCardAndMovesNoMoney) {
+  const long money = ResultDump(kGames - 1)["store"]["Money"];
+  for (int g = 0; g < kGames; ++g) {
+    SCOPED_TRACE("game " + std::to_string(g + 1));
+    const testing_support::BinaryRun replay =
+        testing_support::RunFivecard(folder_, "--replay " + std::to_string(g + 1), Game(g) + NextGame() + Game(g) + "quit\n");
+    ASSERT_EQ(replay.status, 0);
+    const std::vector<json> dumps = replay.dumps();
+    ASSERT_EQ(dumps.size(), 4u);
+    for (const std::size_t again : {0u, 2u}) {
+      EXPECT_EQ(DealOf(dumps[again]), DealOf(DealDump(g))) << "every deal at the table, card for card";
+      EXPECT_EQ(dumps[again]["table"]["replay"], g + 1);
+      EXPECT_EQ(dumps[again + 1]["table"]["seats"], ResultDump(g)["table"]["seats"]) << "played the same, it ends the same";
+      EXPECT_EQ(dumps[again + 1]["table"]["results"], ResultDump(g)["table"]["results"]);
+      EXPECT_EQ(dumps[again + 1]["store"]["Money"], money) << "no money moves";
+    }
+  }
+  engine::OpenedStore opened = runner::OpenGameStore(folder_ / "data");
+  EXPECT_EQ(opened.store->history()->Totals().games, kGames) << "nothing is recorded";
+}
+
+TEST_F(HistoryRunTest, TheReplayCommandDealsAKeptGameFromAnyScreen) {
+  const testing_support::BinaryRun run = testing_support::RunFivecard(
+      folder_, "--seed 5", "wait 0.5\nreplay 4\nwait 0.2\ndump\nreplay 99\nreplay x\nreplay\nquit\n");
+  ASSERT_EQ(run.status, 0);
+  const std::vector<json> dumps = run.dumps();
+  ASSERT_EQ(dumps.size(), 1u);
+  EXPECT_EQ(dumps[0]["screen"], "GamePlay");
+  EXPECT_EQ(DealOf(dumps[0]), DealOf(DealDump(3)));
+  const std::vector<std::string> expected = {"error: replay: no game 99 is kept",
+                                             "error: replay: 'x' is not a game's number", "error: replay: usage: replay N"};
+  for (const std::string& line : expected)
+    EXPECT_NE(std::find(run.err.begin(), run.err.end(), line), run.err.end()) << line;
+}
+
+}  // namespace
