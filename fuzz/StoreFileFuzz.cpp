@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the store loader as the content of a store file.
 // Every input must give a store that works (reads, adds within the bounds,
-// sets) without throwing, and a file that is moved aside must hold exactly
-// the bytes that were found.
+// sets, settles a game with its record) without throwing, and a file that
+// is moved aside must hold exactly the bytes that were found.
 #include <unistd.h>
 
 #include <climits>
@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 
+#include "platform/engine/GameHistory.h"
 #include "platform/engine/OpenStoreFile.h"
 
 namespace {
@@ -56,6 +57,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     store.SetInt("IsSound", 0);
     if (store.GetInt("IsSound", 1) != 0) __builtin_trap();
     if (store.GetInt("Money", 1000) != money) __builtin_trap();
+
+    // Whatever the file held of past games, reading it never throws, and a
+    // settlement moves the money whether or not its game can be recorded.
+    engine::GameHistory* history = store.history();
+    if (!history) __builtin_trap();
+    history->Totals();
+    history->Newest(100);
+    history->ForEachGame([](const engine::GameRecord&) {});
+    engine::GameRecord game;
+    game.stake = 100;
+    game.waters[0] = 2;
+    const int settled = history->Settle("Money", 200, 1000, 0, INT_MAX, game);
+    if (settled != engine::BoundedSum(money, 200, 0, INT_MAX) || store.GetInt("Money", 1000) != settled) __builtin_trap();
+    if (game.number > 0 && (!history->Game(game.number) || history->Game(game.number)->moneyAfter != settled))
+      __builtin_trap();
   }
   for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
