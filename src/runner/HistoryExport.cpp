@@ -1,6 +1,5 @@
 #include "runner/HistoryExport.h"
 
-#include <sys/stat.h>
 
 #include <charconv>
 #include <ctime>
@@ -10,7 +9,7 @@
 #include "rules/CardCode.h"
 #include "runner/Csv.h"
 #include "runner/OptionChecks.h"
-#include "runner/OutputFile.h"
+#include "platform/engine/OutputFile.h"
 #include "runner/StoreSetup.h"
 
 namespace runner {
@@ -84,7 +83,7 @@ std::size_t WriteHistoryCsv(const engine::GameHistory& history, std::ostream& ou
 }
 
 int ExportHistory(const std::string& data_dir, const std::string& path, std::ostream& out, std::ostream& errors) {
-  OutputFile file;
+  engine::OutputFile file;
   const std::string store = StoreFilePath(data_dir);
   if (const std::string refused = file.Open(path, {store, store + "-wal", store + "-shm", store + "-journal"});
       !refused.empty()) {

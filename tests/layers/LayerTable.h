@@ -24,7 +24,7 @@ inline const std::vector<Layer> kLayers = {
   {"rules",    {"rules"},                                {},                               {}},
   {"platform", {"platform/engine", "platform/ui", "platform/render", "platform/tween", "platform/shake",
                 "platform/audio", "platform/dialog", "platform/ads"},
-                                                         {"rules"},                        {"sqlite3.h", "tweeny/", "unistd.h", "fcntl.h", "sys/file.h"}},
+                                                         {"rules"},                        {"sqlite3.h", "tweeny/", "unistd.h", "fcntl.h", "sys/file.h", "sys/stat.h"}},
   {"headless", {"platform/headless"},                    {"platform"},                     {}},
   {"sdl",      {"platform/sdl"},                         {"platform"},                     {"SDL", "unicode/", "png.h", "malloc.h"}},
   {"art",      {"art"},                                  {"platform"},                     {}},

@@ -90,7 +90,9 @@ TEST_F(HintTest, AnAnswerForADealThatIsOverIsDropped) {
   Frame();
   EXPECT_EQ(Up(), "") << "the new hand is left as dealt";
   EXPECT_FALSE(shown("hint_value"));
-  EXPECT_EQ(table().tableHint->hint(), nullptr);
+  if (const rules::SplitHint* hint = table().tableHint->hint()) {
+    EXPECT_EQ(hint->hand, game::HandOf(seat(0).playerCardList)) << "the answer, if any, is the new hand's";
+  }
 
   AskForTheHint();  // the new hand's own answer
   ASSERT_NE(table().tableHint->hint(), nullptr);

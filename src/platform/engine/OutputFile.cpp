@@ -1,4 +1,4 @@
-#include "runner/OutputFile.h"
+#include "platform/engine/OutputFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <cstring>
 #include <filesystem>
 
-namespace runner {
+namespace engine {
 namespace {
 
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
@@ -71,4 +71,4 @@ std::string OutputFile::Commit(const std::string& bytes) {
   return {};
 }
 
-}  // namespace runner
+}  // namespace engine

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-namespace runner {
+namespace engine {
 
-// A file the program writes where a user asked: its path comes from outside.
+// A file written where a user asked: its path comes from outside.
 // It is written under a name of its own beside its place and moved there
 // once whole, so that a failure on the way leaves what was there, and the
 // move replaces a plain file only: a folder, a symbolic link (whose target
@@ -30,4 +30,4 @@ class OutputFile {
   int fd_ = -1;
 };
 
-}  // namespace runner
+}  // namespace engine
