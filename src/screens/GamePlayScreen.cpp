@@ -18,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/GamePlayLayout.h"
+#include "screens/Readouts.h"
 #include "util/Transition.h"
 
 namespace screens {
@@ -80,32 +81,6 @@ HostObject& MakeRow(HostObject& seat, const std::string& name, int slots, float 
     slot.AddComponent<engine::Button>().onClick.Add(&item, [&item] { item.OnClick(); });
   }
   return row;
-}
-
-// A group's readout: the points over the waters, or a picture for the kinds
-// that are not points. Hidden until there is a group to read. A line of the
-// font is about twice its size high, so each text's element reaches beyond
-// the part of the frame it is centred on.
-game::GroupReadout& MakeReadout(HostObject& parent, const std::string& name, Vec2 at, Vec2 size, float points_font,
-                                float waters_font) {
-  HostObject& frame = MakeImage(parent, name, at, size, L::kScoreFrame);
-  auto& readout = frame.AddComponent<game::GroupReadout>();
-  const float top = size.y / 2;
-  const Vec2 face_at{0, top - size.x / 2};  // the digit or the picture, in a square at the top
-  const Vec2 waters_at{0, -size.x / 2};  // the middle of the rest, under the square
-  readout.points =
-      &MakeText(frame, name + L::kPointsSuffix, face_at, {size.x, points_font * 2 + 4}, "", points_font, L::kScoreText);
-  readout.points->set_bold(true);
-  readout.kind =
-      MakeImage(frame, name + L::kKindSuffix, face_at, Vec2{size.x, size.x} * 0.94f, L::kKindFaces).GetComponent<engine::Image>();
-  readout.waters = &MakeText(frame, name + L::kWatersSuffix, waters_at, {size.x, waters_font * 2 + 2}, "", waters_font,
-                             L::kWatersText);
-  readout.waters->set_bold(true);
-  readout.sprite_faces = Sprite{L::kKindFaces};
-  readout.sprite_three = Sprite{L::kKindThree};
-  readout.sprite_four = Sprite{L::kKindFour};
-  frame.SetActive(false);
-  return readout;
 }
 
 game::Player& MakeSeat(HostObject& root, int id, game::GameManager& manager) {
