@@ -56,6 +56,7 @@ void MenuController::PlayGame(engine::HostObject& button) { ClickThen(button, &M
 void MenuController::Setting(engine::HostObject& button) { ClickThen(button, &MenuController::OpenSetting); }
 void MenuController::Rate(engine::HostObject& button) { ClickThen(button, &MenuController::OpenRate); }
 void MenuController::MoreGame(engine::HostObject& button) { ClickThen(button, &MenuController::OpenMoreGame); }
+void MenuController::Statistics(engine::HostObject& button) { ClickThen(button, &MenuController::OpenStatistics); }
 
 void MenuController::ShowVideoAdsReward(engine::HostObject& button) {
   if (engine::HostObject* gift = buttonGift.get()) Helper::ShakePause(*gift);
@@ -101,6 +102,10 @@ void MenuController::OpenLevelSelect() {
 
 void MenuController::OpenSetting() {
   if (SettingController* setting = settingController.get()) setting->host().SetActive(true);
+}
+
+void MenuController::OpenStatistics() {
+  if (engine::HostObject* panel = panelStatistics.get()) panel->SetActive(true);
 }
 
 void MenuController::OpenRate() { engine::OpenURL(rateURL); }

@@ -30,6 +30,7 @@ class MenuController final : public engine::Component {
   engine::WeakRef<engine::HostObject> buttonPlay;
   engine::WeakRef<engine::HostObject> buttonGift;
   engine::WeakRef<engine::HostObject> panelLevelSelect;
+  engine::WeakRef<engine::HostObject> panelStatistics;
   std::string rateURL = menu_config::kRateURL;
   std::string moreGameURL = menu_config::kMoreGameURL;
   engine::WeakRef<engine::HostObject> wheels;
@@ -48,6 +49,8 @@ class MenuController final : public engine::Component {
   void Setting(engine::HostObject& button);
   void Rate(engine::HostObject& button);
   void MoreGame(engine::HostObject& button);
+  // The statistics button: the games kept.
+  void Statistics(engine::HostObject& button);
   void ShowVideoAdsReward(engine::HostObject& button);
 
   void MoneyText();
@@ -67,6 +70,7 @@ class MenuController final : public engine::Component {
   void OpenSetting();
   void OpenRate();
   void OpenMoreGame();
+  void OpenStatistics();
   void ShowVideo();
 
   engine::BackSubscription backKey_;

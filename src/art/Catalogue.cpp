@@ -1,6 +1,7 @@
 #include "art/Catalogue.h"
 
 #include "art/CardArt.h"
+#include "art/HistoryArt.h"
 #include "art/TableMarks.h"
 #include "art/UiArt.h"
 
@@ -17,12 +18,14 @@ std::optional<render::Picture> Catalogue::Paint(const std::string& name, render:
     if (std::optional<Canvas> face = DrawCardFace(name, glyphs)) return Finished({std::move(*face), 0, kCardDensity});
   if (std::optional<SpriteArt> art = DrawUiSprite(name, glyphs)) return Finished(*art);
   if (std::optional<SpriteArt> art = DrawTableMark(name, glyphs)) return Finished(*art);
+  if (std::optional<SpriteArt> art = DrawHistoryPicture(name, glyphs)) return Finished(*art);
   return std::nullopt;
 }
 
 std::vector<std::string> Catalogue::Names() {
   std::vector<std::string> names = UiSpriteNames();
   for (std::string& mark : TableMarkNames()) names.push_back(std::move(mark));
+  for (std::string& picture : HistoryPictureNames()) names.push_back(std::move(picture));
   for (std::string& face : CardFaceNames()) names.push_back(std::move(face));
   return names;
 }

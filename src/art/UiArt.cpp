@@ -178,6 +178,8 @@ SpriteArt Wheel() {
   return art;
 }
 
+}  // namespace
+
 // --- round buttons and badges ---------------------------------------------
 
 void RoundButtonBase(Canvas& c, std::uint32_t light, std::uint32_t base, std::uint32_t rim) {
@@ -198,7 +200,9 @@ SpriteArt RoundIcon(std::uint32_t light, std::uint32_t base, std::uint32_t rim,
   return art;
 }
 
-constexpr std::uint32_t kBlueLight = 0x5aa8ff, kBlue = 0x1f5fc4, kBlueRim = 0x12306e;
+namespace {
+
+constexpr std::uint32_t kBlueLight = kButtonBlueLight, kBlue = kButtonBlue, kBlueRim = kButtonBlueRim;
 
 SpriteArt Gear() {
   return RoundIcon(kBlueLight, kBlue, kBlueRim, [](Canvas& c, float m) {

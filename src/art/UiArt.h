@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,5 +31,16 @@ std::vector<std::string> UiSpriteNames();
 SpriteArt DrawPlainPanel();
 // What an unknown name shows: a neutral rounded panel.
 SpriteArt DrawFallback();
+
+// The menu's round blue buttons.
+inline constexpr std::uint32_t kButtonBlueLight = 0x5aa8ff, kButtonBlue = 0x1f5fc4, kButtonBlueRim = 0x12306e;
+
+// A round button's face on `c`: a disc shading from `light` to `base`
+// inside a `rim`, with a soft shadow and a gloss.
+void RoundButtonBase(Canvas& c, std::uint32_t light, std::uint32_t base, std::uint32_t rim);
+// A round button, 128 pixels across, with `icon` painted on its face; the
+// icon gets the coordinate of the centre.
+SpriteArt RoundIcon(std::uint32_t light, std::uint32_t base, std::uint32_t rim,
+                    const std::function<void(Canvas&, float m)>& icon);
 
 }  // namespace art

@@ -52,6 +52,7 @@ void GameManager::Start() {
   if (std::optional<engine::GameRecord> replay = GameReplay::Get().Take()) {
     recorder_.StartReplay(std::move(*replay));
     MoneyPerWaterText();
+    if (replayMark) replayMark->SetActive(true);
   }
   SplitHints::Get().Prepare();  // the hint's table, built while the player looks at the deal
   InitailizedGame();

@@ -52,6 +52,7 @@ class GameManager final : public engine::Component {
   Cards CardList;                           // the deck; shuffled in place every game
   std::deque<const rules::Card*> queueCards;  // this game's cards in dealing order
   engine::HostObject* buttonBack = nullptr;
+  engine::HostObject* replayMark = nullptr;  // shown while the table deals a kept game again
   TableHint* tableHint = nullptr;
   // The card faces are the four-colour deck's: the saved setting, read when
   // the table starts (it is changed on the menu).

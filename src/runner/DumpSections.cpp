@@ -3,6 +3,7 @@
 #include "runner/AppDump.h"
 #include "runner/AudioDump.h"
 #include "runner/DialogAutomation.h"
+#include "runner/HistoryDump.h"
 #include "runner/MotionDump.h"
 #include "runner/TableDump.h"
 
@@ -13,6 +14,7 @@ const std::vector<DumpSection>& DumpSections() {
   static const std::vector<DumpSection> sections = {
       DumpDialog,
       DumpTable,
+      DumpHistory,
       DumpAudio,
       DumpGameSystem,
       DumpAds,

@@ -167,6 +167,11 @@ inline constexpr Vec2 kDeckEdge{-2, -3};  // each card below the one above
 // --- top bar ---------------------------------------------------------------
 inline constexpr Vec2 kMoneyAt{-487, 325};
 inline constexpr Vec2 kStakeAt{-487, 268};
+// Beside the stake while the table deals a kept game again, which moves no money.
+inline constexpr const char* kReplayMark = "replay_mark";
+inline constexpr const char* kReplayMarkSprite = "button_replay";
+inline constexpr Vec2 kReplayMarkAt{-487 + 148 + 32, 268};
+inline constexpr Vec2 kReplayMarkSize{52, 52};
 inline constexpr Vec2 kBarSize{296, 52};  // wide enough for the largest amount at full size
 inline constexpr Vec2 kBarIconSize{38, 38};
 inline constexpr const char* kMoneyIcon = "coin";

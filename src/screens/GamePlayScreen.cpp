@@ -270,6 +270,8 @@ void BuildGamePlay(HostObject& root) {
   manager.totalMoney->host().AddComponent<app::MoneyReadout>();
   manager.deck = &MakeDeck(root);
   manager.moneyPerWater = &MakeBar(root, L::kStakePanel, L::kStakeAt, L::kStakeIcon, L::kStakeText);
+  manager.replayMark = &MakeImage(root, L::kReplayMark, L::kReplayMarkAt, L::kReplayMarkSize, L::kReplayMarkSprite);
+  manager.replayMark->SetActive(false);
 
   for (int id = 0; id < game::config::kSeats; ++id) manager.playerList.push_back(&MakeSeat(root, id, manager));
   manager.player = manager.playerList.front();

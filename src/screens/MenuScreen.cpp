@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "screens/HistoryPanels.h"
 #include "screens/MenuLayout.h"
 #include "screens/MenuParts.h"
 #include "util/MoneyFormat.h"
@@ -151,6 +152,7 @@ void BuildMenuScreen(HostObject& root) {
 
   BuildStakePanel(canvas, menu);
   BuildSettingPanel(canvas, menu);
+  BuildHistoryPanels(canvas, menu);
 }
 
 }  // namespace screens
