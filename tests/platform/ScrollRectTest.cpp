@@ -63,6 +63,23 @@ TEST_F(ScrollRectTest, DragMovesTheContentSidewaysWithinItsEdges) {
   EXPECT_EQ(taps, 1) << "a tap without a drag still reaches the button";
 }
 
+TEST_F(ScrollRectTest, WhatIsScrolledOutOfTheViewportCannotBeTapped) {
+  HostObject& cover = engine().CreateObject("under");  // something of the screen beside the viewport
+  cover.SetSize({1280, 720});
+  cover.AddComponent<engine::Image>();
+  Find("viewport").SetAsLastSibling();
+  const Vec2 on_button = engine::ScreenCenter(Find("button"));
+  content->SetAnchoredPosition({-200, 0});  // the button now lies left of the viewport, still on the screen
+  const Vec2 moved = engine::ScreenCenter(Find("button"));
+  ASSERT_GT(moved.x, 0);
+  EXPECT_EQ(engine().eventSystem().HitTest(engine(), moved), &cover) << "the tap goes to what is shown there";
+  backend().QueueTap(moved);
+  Frame();
+  EXPECT_EQ(taps, 0);
+  content->SetAnchoredPosition({0, 0});
+  EXPECT_EQ(engine().eventSystem().HitTest(engine(), on_button), &Find("button"));
+}
+
 TEST_F(ScrollRectTest, ClampBringsAnOffsetBackAndShortContentStaysAtItsStart) {
   content->SetAnchoredPosition({-900, 0});
   scroll->Clamp();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "runner/StoreSetup.h"
 #include "support/BinaryRun.h"
 #include "support/TempFolder.h"
+#include "util/MoneyFormat.h"
 
 namespace {
 
@@ -120,6 +122,91 @@ TEST_F(HistoryRunTest, EachGameIsDealtAgainCardForCardAndMovesNoMoney) {
   }
   engine::OpenedStore opened = runner::OpenGameStore(folder_ / "data");
   EXPECT_EQ(opened.store->history()->Totals().games, kGames) << "nothing is recorded";
+}
+
+// The expected waters the hint in `dump` gives the split played, and the best.
+std::pair<double, double> PlayedAndBest(const json& dump) {
+  const json& table = dump["table"];
+  for (const json& split : table["hint"]["splits"])
+    if (split["up"] == table["seats"][0]["up"]["cards"])
+      return {split["expectedWaters"].get<double>(), table["hint"]["expectedWaters"].get<double>()};
+  ADD_FAILURE() << "the split played is not among the hint's";
+  return {0, 0};
+}
+
+std::string SpriteOf(const json& dump, const std::string& name) {
+  const json* element = testing_support::FindElement(dump["elements"], name);
+  return element ? element->value("sprite", "") : "";
+}
+
+TEST_F(HistoryRunTest, TheStatisticsAddUpTheGamesAndTheHistoryListsThemNewestFirst) {
+  const testing_support::BinaryRun run = testing_support::RunFivecard(
+      folder_, "",
+      "wait 0.5\ntap button_statistics\nwait 0.4\ndump\ntap statistics_history\nwait 0.1\ndump\n"
+      "tap history_row3\nwait 0.1\ndump\nquit\n");
+  ASSERT_EQ(run.status, 0);
+  const std::vector<json> dumps = run.dumps();
+  ASSERT_EQ(dumps.size(), 3u);
+
+  long won = 0, lost = 0, drawn = 0, net = 0, biggest_win = 0, biggest_loss = 0, booms = 0, best = 0;
+  std::vector<long> money{kStartMoney};
+  for (int g = 0; g < kGames; ++g) {
+    const json& table = ResultDump(g)["table"];
+    for (const auto& [id, result] : table["results"].items()) {
+      const int water = result["water"];
+      (water > 0 ? won : water < 0 ? lost : drawn) += 1;
+    }
+    const long result = testing_support::Winnings(ResultDump(g));
+    net += result;
+    biggest_win = std::max(biggest_win, result);
+    biggest_loss = std::min(biggest_loss, result);
+    booms += table["seats"][0]["IsBoom"].get<bool>();
+    const auto [played, best_split] = PlayedAndBest(ResultDump(g));
+    best += played >= best_split;
+    money.push_back(ResultDump(g)["store"]["Money"]);
+  }
+  const json& statistics = dumps[0]["statistics"];
+  EXPECT_TRUE(statistics["open"]);
+  EXPECT_EQ(statistics["games"], kGames);
+  EXPECT_EQ(statistics["won"], won);
+  EXPECT_EQ(statistics["lost"], lost);
+  EXPECT_EQ(statistics["drawn"], drawn);
+  EXPECT_EQ(won + lost + drawn, 3 * kGames);
+  EXPECT_EQ(statistics["net"], net);
+  EXPECT_EQ(statistics["biggestWin"], biggest_win);
+  EXPECT_EQ(statistics["biggestLoss"], biggest_loss);
+  EXPECT_EQ(statistics["booms"], booms);
+  EXPECT_EQ(statistics["bestSplits"], best);
+  EXPECT_EQ(statistics["hinted"], kGames);
+  const json& plot = statistics["plot"];
+  EXPECT_EQ(plot["money"], json(money)) << "the money before the first game and after each";
+  EXPECT_EQ(plot["numbers"], json({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(plot["stakeChanges"], json::array());
+  EXPECT_LE(plot["low"].get<long>(), *std::min_element(money.begin(), money.end()));
+  EXPECT_GE(plot["high"].get<long>(), *std::max_element(money.begin(), money.end()));
+
+  const json& rows = dumps[1]["history"]["rows"];
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(kGames));
+  for (int r = 0; r < kGames; ++r) {
+    const int g = kGames - 1 - r;  // the newest first
+    EXPECT_EQ(rows[r]["number"], g + 1);
+    EXPECT_EQ(rows[r]["result"], testing_support::Winnings(ResultDump(g)));
+    EXPECT_EQ(rows[r]["stake"], 100);
+    const json* shown = testing_support::FindElement(dumps[1]["elements"], "history_row" + std::to_string(r) + "_result");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->value("text", ""), util::SignedRielText(rows[r]["result"].get<long>()));
+  }
+
+  // The fourth row is game 7, shown as its table ended.
+  const json& past = dumps[2];
+  EXPECT_EQ(past["pastGame"]["number"], 7);
+  const json& seats = ResultDump(6)["table"]["seats"];
+  for (int s = 0; s < 4; ++s)
+    for (const char* group : {"down", "up"})
+      for (std::size_t i = 0; i < seats[s][group]["cards"].size(); ++i)
+        EXPECT_EQ(SpriteOf(past, "past_seat" + std::to_string(s) + "_" + group + std::to_string(i)),
+                  seats[s][group]["cards"][i])
+            << "seat " << s << " " << group << " " << i;
 }
 
 TEST_F(HistoryRunTest, TheReplayCommandDealsAKeptGameFromAnyScreen) {

@@ -1,5 +1,7 @@
 #include <string>
 
+#include "platform/headless/HeadlessBackend.h"
+
 #include "screens/Screens.h"
 #include "support/GamePictures.h"
 #include "support/RenderFixture.h"
@@ -33,7 +35,14 @@ TEST_F(MenuRenderTest, MenuPanelsAndDialogsAreDrawnWhole) {
   ASSERT_TRUE(Find("panel_level_select").activeInHierarchy());
   Shot("stakes");
 
-  TapAndWait("stake8");  // 10,000,000 a water needs eight times that
+  // The last stake, scrolled into sight as a finger would: 10,000,000 a
+  // water needs eight times that.
+  const engine::Vec2 from = engine::ScreenCenter(Find("stake_viewport"));
+  backend().QueuePointer(engine::PointerPhase::Down, from);
+  backend().QueuePointer(engine::PointerPhase::Move, {from.x - 1500, from.y});
+  backend().QueuePointer(engine::PointerPhase::Up, {from.x - 1500, from.y});
+  Frame();
+  TapAndWait("stake8");
   ASSERT_TRUE(Find("Dialog").activeInHierarchy()) << "the refusal";
   Shot("refusal");
   TapAndWait("DialogClose");

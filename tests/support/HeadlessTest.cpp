@@ -4,11 +4,12 @@
 
 namespace testing_support {
 
-HeadlessTest::HeadlessTest(std::uint64_t seed) {
+HeadlessTest::HeadlessTest(std::uint64_t seed, std::unique_ptr<engine::IntStore> store) {
   engine::EngineOptions options;
   options.seed = seed;
   options.echo_log = false;
-  engine_ = std::make_unique<engine::Engine>(backend_, std::make_unique<engine::MemoryStore>(), options);
+  if (!store) store = std::make_unique<engine::MemoryStore>();
+  engine_ = std::make_unique<engine::Engine>(backend_, std::move(store), options);
 }
 
 HeadlessTest::~HeadlessTest() = default;

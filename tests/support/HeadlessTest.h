@@ -10,11 +10,12 @@
 
 namespace testing_support {
 
-// A fresh headless engine for each test: in-memory store, seeded random
-// source, log kept in memory. Time moves only through Frame and Advance.
+// A fresh headless engine for each test: in-memory store (or the one
+// given), seeded random source, log kept in memory. Time moves only through
+// Frame and Advance.
 class HeadlessTest : public ::testing::Test {
  protected:
-  explicit HeadlessTest(std::uint64_t seed = 1);
+  explicit HeadlessTest(std::uint64_t seed = 1, std::unique_ptr<engine::IntStore> store = nullptr);
   ~HeadlessTest() override;
   // The engine goes before the derived fixture's members, which its
   // components may still use on their way out.

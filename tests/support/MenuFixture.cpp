@@ -9,7 +9,7 @@
 
 namespace testing_support {
 
-MenuFixture::MenuFixture() {
+MenuFixture::MenuFixture(std::unique_ptr<engine::IntStore> store) : HeadlessTest(1, std::move(store)) {
   screens::RegisterScreens(engine());
   engine().RegisterScreen("GamePlay", [](engine::HostObject&) {});
   video().SetAutoFill(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "support/HeadlessTest.h"
@@ -23,7 +24,7 @@ class MenuFixture : public HeadlessTest {
   // Longer than a button's animation before its action (0.35 s).
   static constexpr double kAfterAnimation = 0.4;
 
-  MenuFixture();
+  explicit MenuFixture(std::unique_ptr<engine::IntStore> store = nullptr);
 
   // Loads "Menu" and runs the frame in which the menu starts.
   void LoadMenu();

@@ -14,10 +14,22 @@ bool CatchesPointer(const HostObject& object) {
   return false;
 }
 
-// Pre-order walk: later objects are drawn above earlier ones.
+// An object that scrolls its content (a scroll view) shows it only inside
+// its own rectangle, as the frame's drawing cuts it.
+bool ClipsChildren(const HostObject& object) {
+  for (const auto& c : object.components())
+    if (auto* h = dynamic_cast<const PointerHandler*>(c.get()); h && h->HandlesDrag()) return true;
+  return false;
+}
+
+// Pre-order walk: later objects are drawn above earlier ones. What a scroll
+// view has scrolled out of sight is out of reach too: a tap beside the view
+// must not land on a hidden row.
 void HitWalk(HostObject& object, Vec2 point, HostObject*& top) {
   if (!object.activeSelf() || object.destroyPending()) return;
-  if (CatchesPointer(object) && object.ContainsScreenPoint(point)) top = &object;
+  const bool inside = object.ContainsScreenPoint(point);
+  if (CatchesPointer(object) && inside) top = &object;
+  if (!inside && ClipsChildren(object)) return;
   for (const auto& child : object.children()) HitWalk(*child, point, top);
 }
 
