@@ -39,25 +39,29 @@ inline constexpr Vec2 kTitleSize{420, 70};
 inline constexpr const char* kStatisticsClose = "statistics_close";
 inline constexpr Vec2 kCloseAt{-30, -30};  // from the frame's top-right corner
 
-// A figure: its picture and, right of it, its number.
+// A figure: its picture and, right of it (or under it), its number.
 struct Figure {
   const char* name;
   const char* sprite;
   Vec2 icon_at;
   Vec2 icon_size;
   float text_width;
+  bool under = false;
 };
 inline constexpr float kFigureFont = 42;
+inline constexpr float kFigureUnderFont = 34;
 inline constexpr float kFigureGap = 12;  // between a picture and its number
-inline constexpr Figure kGames{"stats_games", "card_back", {-520, 170}, {46, 64}, 300};
-inline constexpr Figure kWon{"stats_won", "win", {-520, 90}, {60, 60}, 66};
-inline constexpr Figure kDrawn{"stats_drawn", "draw", {-390, 90}, {60, 60}, 66};
-inline constexpr Figure kLost{"stats_lost", "lose", {-260, 90}, {60, 60}, 66};
-inline constexpr Figure kNet{"stats_net", "coin", {-520, 10}, {60, 60}, 330};
-inline constexpr Figure kBiggestWin{"stats_biggest_win", "badge_up", {-520, -70}, {60, 60}, 330};
-inline constexpr Figure kBiggestLoss{"stats_biggest_loss", "badge_down", {-520, -150}, {60, 60}, 330};
-inline constexpr Figure kBooms{"stats_booms", "boom", {-520, -236}, {70, 70}, 90};
-inline constexpr Figure kBestSplits{"stats_best_splits", "button_hint", {-365, -236}, {60, 60}, 150};
+inline constexpr Figure kGames{"stats_games", "card_back", {-520, 182}, {46, 64}, 300};
+// The settlements won, drawn and lost: three columns, wide enough for
+// tens of thousands.
+inline constexpr Figure kWon{"stats_won", "win", {-500, 116}, {54, 54}, 126, true};
+inline constexpr Figure kDrawn{"stats_drawn", "draw", {-370, 116}, {54, 54}, 126, true};
+inline constexpr Figure kLost{"stats_lost", "lose", {-240, 116}, {54, 54}, 126, true};
+inline constexpr Figure kNet{"stats_net", "coin", {-520, -8}, {58, 58}, 330};
+inline constexpr Figure kBiggestWin{"stats_biggest_win", "badge_up", {-520, -84}, {58, 58}, 330};
+inline constexpr Figure kBiggestLoss{"stats_biggest_loss", "badge_down", {-520, -160}, {58, 58}, 330};
+inline constexpr Figure kBooms{"stats_booms", "boom", {-520, -240}, {68, 68}, 100};
+inline constexpr Figure kBestSplits{"stats_best_splits", "button_hint", {-365, -240}, {58, 58}, 170};
 inline constexpr const char* kIconSuffix = "_icon";
 
 inline constexpr const char* kPlot = "statistics_plot";

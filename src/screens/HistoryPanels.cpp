@@ -34,9 +34,13 @@ engine::Text& AlignedText(HostObject& parent, const std::string& name, float lef
   return text;
 }
 
-// A figure's picture and its number to the right of it.
+// A figure's picture and its number to the right of it, or under it.
 engine::Text& MakeFigure(HostObject& frame, const L::Figure& figure) {
   MakeImage(frame, std::string(figure.name) + L::kIconSuffix, figure.sprite, kCentre, figure.icon_at, figure.icon_size);
+  if (figure.under)
+    return AlignedText(frame, figure.name, figure.icon_at.x - figure.text_width / 2,
+                       figure.icon_at.y - figure.icon_size.y / 2 - L::kFigureUnderFont * 0.6f, figure.text_width,
+                       L::kFigureUnderFont, engine::TextAlign::Center, L::kFigure);
   const float left = figure.icon_at.x + figure.icon_size.x / 2 + L::kFigureGap;
   return AlignedText(frame, figure.name, left, figure.icon_at.y, figure.text_width, L::kFigureFont,
                      engine::TextAlign::Left, L::kFigure);
