@@ -120,29 +120,19 @@ void BM_OpenStatistics(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenStatistics)->Unit(benchmark::kMillisecond);
 
-// The same without drawing: what the panel itself costs.
-void BM_FillStatistics(benchmark::State& state) {
+// A panel opened and closed without drawing: what it costs itself to read
+// the store and fill its elements (the statistics; the history's 50 rows).
+void BM_FillPanel(benchmark::State& state, const char* name) {
   const FullRecord record;
   Menu menu(record);
-  engine::HostObject& panel = menu.Find(L::kStatisticsPanel);
+  engine::HostObject& panel = menu.Find(name);
   for (auto _ : state) {
     panel.SetActive(true);
     panel.SetActive(false);
   }
 }
-BENCHMARK(BM_FillStatistics)->Unit(benchmark::kMillisecond);
-
-// The history's fifty rows, read and filled.
-void BM_FillHistory(benchmark::State& state) {
-  const FullRecord record;
-  Menu menu(record);
-  engine::HostObject& panel = menu.Find(L::kHistoryPanel);
-  for (auto _ : state) {
-    panel.SetActive(true);
-    panel.SetActive(false);
-  }
-}
-BENCHMARK(BM_FillHistory)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FillPanel, statistics, L::kStatisticsPanel)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FillPanel, history, L::kHistoryPanel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -54,6 +55,15 @@ void MakeDirectories(const std::string& path) {
   std::error_code ec;
   fs::create_directories(path, ec);
   if (ec) throw std::runtime_error("cannot create folder '" + path + "': " + ec.message());
+}
+
+std::string UtcStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%SZ", &utc);
+  return text;
 }
 
 std::string DefaultDataDir() {

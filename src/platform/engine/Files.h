@@ -17,6 +17,8 @@ void WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes);
 // Moves the file `from` to `to` in one step, replacing a file at `to`.
 void Rename(const std::string& from, const std::string& to);
 void MakeDirectories(const std::string& path);
+// Now, in UTC, as a file name can carry it: "20240501-123456Z".
+std::string UtcStamp();
 // The per-user data folder: $XDG_DATA_HOME/fivecard or ~/.local/share/fivecard.
 std::string DefaultDataDir();
 

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cerrno>
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -55,15 +54,6 @@ class FolderLock {
   int fd_;
 };
 
-std::string TimeStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%SZ", &utc);
-  return text;
-}
-
 bool Taken(const std::string& path) {
   std::error_code ec;
   if (fs::exists(path, ec)) return true;
@@ -75,7 +65,7 @@ bool Taken(const std::string& path) {
 // Renames the store and its companions to a free name carrying the time;
 // returns the new name of the store. Throws when a rename fails.
 std::string MoveAside(const std::string& path) {
-  const std::string base = path + ".broken-" + TimeStamp();
+  const std::string base = path + ".broken-" + files::UtcStamp();
   std::string aside = base;
   for (int n = 2; Taken(aside); ++n) aside = base + "-" + std::to_string(n);
   // The companions go first: a write-ahead log left beside the fresh file

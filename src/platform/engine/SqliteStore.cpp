@@ -3,9 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <ctime>
 #include <limits>
 
+#include "platform/engine/Files.h"
 #include "platform/engine/HistoryTable.h"
 #include "platform/engine/ReadOnlyVfs.h"
 #include "platform/engine/SqliteStatement.h"
@@ -47,14 +47,12 @@ void BindKey(sqlite3_stmt* statement, const std::string& key) {
     throw std::invalid_argument("store key of " + std::to_string(key.size()) + " bytes is too long");
 }
 
-// A name for the tables moved aside now, unique to the second.
+// A name for the tables moved aside now, unique to the second, that needs
+// no quotes in SQL.
 std::string TimeSuffix() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d_%H%M%SZ", &utc);
-  return text;
+  std::string stamp = files::UtcStamp();
+  std::replace(stamp.begin(), stamp.end(), '-', '_');
+  return stamp;
 }
 
 }  // namespace
