@@ -153,7 +153,7 @@ struct PastSeatShape {
 inline constexpr PastSeatShape kOpponentShape{
     {350, 236}, {50, 70}, 56, -110, 50, -32, 112, {44, 70}, {-145, 86}, 46, {150, -32}, 50, {0, -96}, {320, 34}, 21};
 inline constexpr PastSeatShape kPlayerShape{
-    {540, 252}, {60, 84}, 67, -170, 56, -46, 80, {52, 84}, {-235, 92}, 50, {210, -46}, 66, {195, 56}, {120, 46}, 30};
+    {540, 252}, {60, 84}, 67, -170, 56, -46, 80, {52, 84}, {-235, 92}, 50, {210, -46}, 66, {170, 56}, {100, 46}, 30};
 struct PastSeatPlace {
   const char* name;
   const char* frame;
@@ -175,8 +175,8 @@ inline constexpr Vec2 kBadgeAt{148, 86};
 inline constexpr float kBadgeSize = 48;
 inline constexpr const char* kBestPlayed = "past_best_played";  // the split played was the best
 inline constexpr const char* kBestPlayedSprite = "mark_valid";
-inline constexpr Vec2 kBestPlayedAt{220, 92};
-inline constexpr float kBestPlayedSize = 50;
+inline constexpr Vec2 kBestPlayedAt{238, 56};  // right of the best split's expected waters
+inline constexpr float kBestPlayedSize = 44;
 inline constexpr const char* kResultFrame = "label_frame";
 inline constexpr Color kLightText{1, 1, 1, 1};
 inline constexpr float kReadoutPointsFont = 32;

@@ -14,6 +14,7 @@
 #include "screens/HistoryLayout.h"
 #include "screens/MenuParts.h"
 #include "screens/Readouts.h"
+#include "util/Transition.h"
 
 namespace screens {
 namespace {
@@ -58,6 +59,7 @@ game::StatisticsPanel& BuildStatistics(HostObject& canvas) {
   HostObject& frame = MakeFrame(modal, L::kStatisticsFrame, L::kStatisticsFrameSize, L::kStatisticsTitle,
                                 L::kStatisticsTitleText, L::kTitleAt, L::kTitleSize);
   frame.SetAnchoredPosition({0, L::kRaise});
+  util::Transition::Attach(modal, util::anim::kPanel, &frame);
   panel.games = &MakeFigure(frame, L::kGames);
   panel.won = &MakeFigure(frame, L::kWon);
   panel.drawn = &MakeFigure(frame, L::kDrawn);
@@ -91,6 +93,7 @@ game::HistoryPanel& BuildHistory(HostObject& canvas) {
   HostObject& frame = MakeFrame(modal, L::kHistoryFrame, L::kHistoryFrameSize, L::kHistoryTitle, L::kHistoryTitleText,
                                 L::kTitleAt, L::kTitleSize);
   frame.SetAnchoredPosition({0, L::kRaise});
+  util::Transition::Attach(modal, util::anim::kPanel, &frame);
   // The viewport catches the drag also between the rows.
   HostObject& viewport = MakeImage(frame, L::kHistoryViewport, nullptr, kCentre, L::kHistoryViewportAt,
                                    L::kHistoryViewportSize, {1, 1, 1, 0});
@@ -159,6 +162,7 @@ game::PastGamePanel& BuildPastGame(HostObject& canvas) {
   HostObject& modal = MakeModal(canvas, L::kPastPanel);
   auto& panel = modal.AddComponent<game::PastGamePanel>();
   HostObject& frame = MakeImage(modal, L::kPastFrame, L::kPastFrameSprite, kCentre, {0, L::kRaise}, L::kPastFrameSize);
+  util::Transition::Attach(modal, util::anim::kPanel, &frame);
   HostObject& strip =
       MakeImage(frame, std::string(L::kPastTitle) + "_strip", M::kHeaderSprite, {0.5f, 1}, L::kTitleAt, L::kPastTitleSize);
   panel.title = &MakeText(strip, L::kPastTitle, "", kCentre, {}, L::kPastTitleSize, L::kPastTitleFont, M::kHeaderTextColor);
