@@ -55,7 +55,8 @@ class FullRecord {
         const rules::Positions down =
             s == 0 ? rules::Without(rules::At(3) | rules::At(4)) : rules::ArrangeOpponent(hand).downPositions;
         engine::GameRecord::Groups groups;
-        for (int i = 0; i < 5; ++i) (rules::Holds(down, i) ? groups.down : groups.up).push_back(hand[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < 5; ++i)
+          (rules::Holds(down, i) ? groups.down : groups.up).push_back(hand[static_cast<std::size_t>(i)]);
         if (s == 0) g.player = groups;
         else g.opponents[static_cast<std::size_t>(s - 1)] = groups;
       }

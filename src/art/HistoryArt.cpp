@@ -17,16 +17,20 @@ SpriteArt StatsButton() {
     for (int i = 0; i < 3; ++i) {
       const float x0 = m - 30 + i * 21.0f;
       const Box bar{x0, m + 28 - heights[i], x0 + 15, m + 28};
-      c.Fill(bar, [&](float x, float y) { return RoundBox(x, y, bar, 3); }, kWhite);
+      c.Fill(
+          bar, [&](float x, float y) { return RoundBox(x, y, bar, 3); }, kWhite);
     }
     const Box base{m - 36, m + 31, m + 36, m + 36};
-    c.Fill(base, [&](float x, float y) { return RoundBox(x, y, base, 2); }, kWhite);
-    c.Fill(c.bounds(),
-           [&](float x, float y) {
-             return std::min({Segment(x, y, m - 34, m - 2, m - 10, m - 18, 3.5f), Segment(x, y, m - 10, m - 18, m + 6, m - 10, 3.5f),
-                              Segment(x, y, m + 6, m - 10, m + 32, m - 34, 3.5f)});
-           },
-           kGoldLight);
+    c.Fill(
+        base, [&](float x, float y) { return RoundBox(x, y, base, 2); }, kWhite);
+    c.Fill(
+        c.bounds(),
+        [&](float x, float y) {
+          return std::min({Segment(x, y, m - 34, m - 2, m - 10, m - 18, 3.5f),
+                           Segment(x, y, m - 10, m - 18, m + 6, m - 10, 3.5f),
+                           Segment(x, y, m + 6, m - 10, m + 32, m - 34, 3.5f)});
+        },
+        kGoldLight);
   });
 }
 
@@ -34,9 +38,11 @@ SpriteArt StatsButton() {
 SpriteArt HistoryButton() {
   return RoundIcon(kButtonBlueLight, kButtonBlue, kButtonBlueRim, [](Canvas& c, float m) {
     for (float dy : {-20.0f, 0.0f, 20.0f}) {
-      c.Fill(c.bounds(), [&](float x, float y) { return Circle(x, y, m - 24, m + dy, 6); }, kWhite);
+      c.Fill(
+          c.bounds(), [&](float x, float y) { return Circle(x, y, m - 24, m + dy, 6); }, kWhite);
       const Box line{m - 12, m + dy - 5, m + 32, m + dy + 5};
-      c.Fill(line, [&](float x, float y) { return RoundBox(x, y, line, 5); }, kWhite);
+      c.Fill(
+          line, [&](float x, float y) { return RoundBox(x, y, line, 5); }, kWhite);
     }
   });
 }
@@ -45,16 +51,21 @@ SpriteArt HistoryButton() {
 SpriteArt ReplayButton() {
   return RoundIcon(0x7ef07a, 0x1e9a3a, 0x0f5a22, [](Canvas& c, float m) {
     const float r = 26;
-    c.Fill(c.bounds(),
-           [&](float x, float y) {
-             const float ring = std::fabs(Circle(x, y, m, m, r)) - 5;
-             // The ring open at the top right, where the arrow's head sits.
-             const float gap = -Polygon(x, y, {m, m, m + 40, m - 40, m + 40, m - 4});
-             return std::max(ring, gap);
-           },
-           kWhite);
-    c.Fill(c.bounds(), [&](float x, float y) { return Polygon(x, y, {m + 10, m - 40, m + 34, m - 18, m + 6, m - 12}) - 1; },
-           kWhite);
+    c.Fill(
+        c.bounds(),
+        [&](float x, float y) {
+          const float ring = std::fabs(Circle(x, y, m, m, r)) - 5;
+          // The ring open at the top right, where the arrow's head sits.
+          const float gap = -Polygon(x, y, {m, m, m + 40, m - 40, m + 40, m - 4});
+          return std::max(ring, gap);
+        },
+        kWhite);
+    c.Fill(
+        c.bounds(),
+        [&](float x, float y) {
+          return Polygon(x, y, {m + 10, m - 40, m + 34, m - 18, m + 6, m - 12}) - 1;
+        },
+        kWhite);
   });
 }
 
@@ -65,15 +76,19 @@ SpriteArt ArrowBadge(bool up) {
   Canvas& c = art.canvas;
   const Rgba light = up ? Hex(0x7ee07c) : Hex(0xff7a6e);
   const Rgba base = up ? Hex(0x1e9a3a) : Hex(0xc62828);
-  c.Fill(c.bounds(), [](float x, float y) { return Circle(x, y, 48, 50, 44); }, Hex(0x000000, 0.35f), 3);
-  c.Fill(c.bounds(), [](float x, float y) { return Circle(x, y, 48, 48, 44); }, kWhite);
-  c.Fill(c.bounds(), [](float x, float y) { return Circle(x, y, 48, 48, 39); }, RadialGradient{38, 34, 60, light, base});
+  c.Fill(
+      c.bounds(), [](float x, float y) { return Circle(x, y, 48, 50, 44); }, Hex(0x000000, 0.35f), 3);
+  c.Fill(
+      c.bounds(), [](float x, float y) { return Circle(x, y, 48, 48, 44); }, kWhite);
+  c.Fill(
+      c.bounds(), [](float x, float y) { return Circle(x, y, 48, 48, 39); }, RadialGradient{38, 34, 60, light, base});
   const float tip = up ? 22 : 74, tail = up ? 74 : 22, head = up ? 46 : 50;
-  c.Fill(c.bounds(),
-         [&](float x, float y) {
-           return std::min(Segment(x, y, 48, head, 48, tail, 7), Polygon(x, y, {48, tip, 70, head, 26, head}) - 1);
-         },
-         kWhite);
+  c.Fill(
+      c.bounds(),
+      [&](float x, float y) {
+        return std::min(Segment(x, y, 48, head, 48, tail, 7), Polygon(x, y, {48, tip, 70, head, 26, head}) - 1);
+      },
+      kWhite);
   return art;
 }
 

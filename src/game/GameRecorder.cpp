@@ -5,8 +5,8 @@
 #include "app/GameData.h"
 #include "game/GameManager.h"
 #include "game/Player.h"
-#include "game/TableHint.h"
 #include "game/TableConfig.h"
+#include "game/TableHint.h"
 #include "platform/engine/GameHistory.h"
 
 namespace game {
@@ -80,7 +80,8 @@ void GameRecorder::OnHint(std::uint64_t deal, const rules::SplitHint& hint) {
     const rules::SplitHint::Split& best = hint.splits[static_cast<std::size_t>(hint.best)];
     record_.bestUp.clear();
     for (int i = 0; i < rules::kHandSize; ++i)
-      if (rules::Holds(best.arrangement.upPositions(), i)) record_.bestUp.push_back(hint.hand[static_cast<std::size_t>(i)]);
+      if (rules::Holds(best.arrangement.upPositions(), i))
+        record_.bestUp.push_back(hint.hand[static_cast<std::size_t>(i)]);
     record_.expectedBest = best.expectedWaters;
   }
   ApplyHint();

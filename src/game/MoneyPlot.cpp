@@ -23,7 +23,8 @@ std::vector<std::int64_t> MoneyPlot::Levels(std::int64_t low, std::int64_t high)
   std::int64_t step = 1;
   for (std::int64_t power = 1;; power *= 10) {
     const std::int64_t tries[] = {power, 2 * power, 5 * power};
-    const auto fits = std::find_if(std::begin(tries), std::end(tries), [&](std::int64_t t) { return t * kBands >= span; });
+    const auto fits =
+        std::find_if(std::begin(tries), std::end(tries), [&](std::int64_t t) { return t * kBands >= span; });
     if (fits != std::end(tries)) {
       step = *fits;
       break;
@@ -82,7 +83,8 @@ void MoneyPlot::Show(const std::vector<engine::GameLine>& games) {
 
   for (auto it = games.rbegin(); it != games.rend(); ++it) {
     if (shown_.money.empty()) shown_.money.push_back(it->moneyBefore);
-    if (!shown_.stakes.empty() && it->stake != shown_.stakes.back()) shown_.stakeChanges.push_back(shown_.stakes.size());
+    if (!shown_.stakes.empty() && it->stake != shown_.stakes.back())
+      shown_.stakeChanges.push_back(shown_.stakes.size());
     shown_.numbers.push_back(it->number);
     shown_.money.push_back(it->moneyAfter);
     shown_.stakes.push_back(it->stake);
@@ -130,7 +132,8 @@ void MoneyPlot::Show(const std::vector<engine::GameLine>& games) {
          lineWidth, lineColour);
 
   const engine::Vec2 number_size{90, labelFont * 2};
-  Label("plot_first", std::to_string(shown_.numbers.front()), {x_of(0) + 12, bottom - labelFont}, number_size, labelColour);
+  Label("plot_first", std::to_string(shown_.numbers.front()), {x_of(0) + 12, bottom - labelFont}, number_size,
+        labelColour);
   Label("plot_last", std::to_string(shown_.numbers.back()), {x_of(steps) - 12, bottom - labelFont}, number_size,
         labelColour);
 }

@@ -23,13 +23,13 @@ class MoneyPlot final : public engine::Component {
  public:
   // What the plot shows, for a look from outside.
   struct Shown {
-    std::vector<std::int64_t> numbers;       // the games, the oldest first
-    std::vector<std::int64_t> money;         // before the first game, then after each
-    std::vector<int> stakes;                 // each game's stake
-    std::vector<std::size_t> stakeChanges;   // the games (indexes) whose stake is not the one before's
-    std::int64_t low = 0;                    // the amounts at the bottom and the top
+    std::vector<std::int64_t> numbers;      // the games, the oldest first
+    std::vector<std::int64_t> money;        // before the first game, then after each
+    std::vector<int> stakes;                // each game's stake
+    std::vector<std::size_t> stakeChanges;  // the games (indexes) whose stake is not the one before's
+    std::int64_t low = 0;                   // the amounts at the bottom and the top
     std::int64_t high = 0;
-    std::vector<std::int64_t> levels;        // the amounts of the level lines
+    std::vector<std::int64_t> levels;  // the amounts of the level lines
   };
 
   // Set by the screen's layout.

@@ -113,7 +113,8 @@ void PastGamePanel::Show(std::int64_t number) {
   engine::GameRecord::Groups split;
   const std::vector<rules::Card> hand = PlayerHand(game);
   for (const rules::Card& card : hand)
-    (std::find(game.bestUp.begin(), game.bestUp.end(), card) != game.bestUp.end() ? split.up : split.down).push_back(card);
+    (std::find(game.bestUp.begin(), game.bestUp.end(), card) != game.bestUp.end() ? split.up : split.down)
+        .push_back(card);
   const bool known = game.bestUp.size() == 2 && game.expectedBest && split.up.size() == 2;
   rules::SeatScore best_score = PlayerScore(split, false);
   best_score.boom = HandRules::IsBoomPair(best_score.down.cardScoreType, best_score.up.cardScoreType);
@@ -127,8 +128,7 @@ void PastGamePanel::Show(std::int64_t number) {
     best.result->host().SetActive(known);
     if (known) best.result->set_text(Settlement::ExpectedText(*game.expectedBest));
   }
-  if (bestPlayed)
-    bestPlayed->SetActive(known && game.expectedChosen && *game.expectedChosen >= *game.expectedBest);
+  if (bestPlayed) bestPlayed->SetActive(known && game.expectedChosen && *game.expectedChosen >= *game.expectedBest);
   host().SetActive(true);
 }
 

@@ -39,8 +39,8 @@ class PastGamePanel final : public ClosablePanel {
   };
 
   // Wired by the screen's layout.
-  std::array<Seat, 4> seats;  // 0 the player, then the opponents 1 to 3
-  Seat best;                  // the best split
+  std::array<Seat, 4> seats;                 // 0 the player, then the opponents 1 to 3
+  Seat best;                                 // the best split
   engine::HostObject* bestPlayed = nullptr;  // shown when the split played was the best
   engine::Text* title = nullptr;
   engine::Text* stake = nullptr;

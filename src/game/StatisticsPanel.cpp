@@ -27,7 +27,6 @@ void StatisticsPanel::SetAmount(engine::Text* text, std::int64_t amount) const {
   text->set_color(amount > 0 ? winColour : amount < 0 ? loseColour : evenColour);
 }
 
-
 void StatisticsPanel::Opened() {
   engine::GameHistory* record = app::GameData::History();
   shown_ = record ? record->Totals() : engine::HistoryTotals{};

@@ -22,7 +22,7 @@ struct AppOptions {
   // setting in the window.
   std::optional<util::MotionSpeed> speed;
   std::optional<std::int64_t> replay;  // a kept game to deal again, on the table
-  std::string export_history;  // write the kept games to this CSV file and end
+  std::string export_history;          // write the kept games to this CSV file and end
 };
 
 // Parses the command line; returns the exit status to end with when the

@@ -20,8 +20,9 @@ Panel* Find(engine::Engine& engine, const char* name) {
 }
 
 nlohmann::json PlotJson(const game::MoneyPlot::Shown& plot) {
-  return {{"numbers", plot.numbers}, {"money", plot.money},   {"stakes", plot.stakes}, {"stakeChanges", plot.stakeChanges},
-          {"low", plot.low},         {"high", plot.high},     {"levels", plot.levels}};
+  return {
+      {"numbers", plot.numbers}, {"money", plot.money}, {"stakes", plot.stakes}, {"stakeChanges", plot.stakeChanges},
+      {"low", plot.low},         {"high", plot.high},   {"levels", plot.levels}};
 }
 
 }  // namespace

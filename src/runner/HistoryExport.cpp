@@ -1,15 +1,14 @@
 #include "runner/HistoryExport.h"
 
-
 #include <charconv>
 #include <ctime>
 #include <sstream>
 
 #include "platform/engine/Files.h"
+#include "platform/engine/OutputFile.h"
 #include "rules/CardCode.h"
 #include "runner/Csv.h"
 #include "runner/OptionChecks.h"
-#include "platform/engine/OutputFile.h"
 #include "runner/StoreSetup.h"
 
 namespace runner {
@@ -37,26 +36,25 @@ std::string Number(const std::optional<double>& value) {
 std::string Number(const std::optional<int>& value) { return value ? std::to_string(*value) : ""; }
 
 const std::vector<std::string>& Header() {
-  static const std::vector<std::string> header = {
-      "number",          "played_at",       "stake",           "seed",          "deck",
-      "deal",            "player_down",     "player_up",       "player_boom",   "opponent1_down",
-      "opponent1_up",    "opponent1_waters", "opponent2_down", "opponent2_up",  "opponent2_waters",
-      "opponent3_down",  "opponent3_up",    "opponent3_waters", "net_waters",   "result",
-      "money_before",    "money_after",     "best_up",         "expected_chosen", "expected_best"};
+  static const std::vector<std::string> header = {"number",         "played_at",    "stake",
+                                                  "seed",           "deck",         "deal",
+                                                  "player_down",    "player_up",    "player_boom",
+                                                  "opponent1_down", "opponent1_up", "opponent1_waters",
+                                                  "opponent2_down", "opponent2_up", "opponent2_waters",
+                                                  "opponent3_down", "opponent3_up", "opponent3_waters",
+                                                  "net_waters",     "result",       "money_before",
+                                                  "money_after",    "best_up",      "expected_chosen",
+                                                  "expected_best"};
   return header;
 }
 
 std::vector<std::string> Fields(const engine::GameRecord& g) {
   int net = 0;
   for (const std::optional<int>& w : g.waters) net += w.value_or(0);
-  std::vector<std::string> f = {std::to_string(g.number),
-                                Utc(g.playedAt),
-                                std::to_string(g.stake),
-                                std::to_string(g.seed),
-                                rules::CardCodes(g.deck),
-                                rules::CardCodes(g.deal),
-                                rules::CardCodes(g.player.down),
-                                rules::CardCodes(g.player.up),
+  std::vector<std::string> f = {std::to_string(g.number),        Utc(g.playedAt),
+                                std::to_string(g.stake),         std::to_string(g.seed),
+                                rules::CardCodes(g.deck),        rules::CardCodes(g.deal),
+                                rules::CardCodes(g.player.down), rules::CardCodes(g.player.up),
                                 g.playerBoom ? "1" : "0"};
   for (std::size_t o = 0; o < g.opponents.size(); ++o) {
     f.push_back(rules::CardCodes(g.opponents[o].down));

@@ -25,8 +25,10 @@ inline constexpr Color kFigure = menu_layout::kPanelTextColor;
 inline constexpr float kRaise = 36;
 
 // --- the menu's button ------------------------------------------------------
+// clang-format off
 inline constexpr menu_layout::IconButton kStatisticsButton{
     "button_statistics", "button_stats", "ស្ថិតិ", {1, 1}, {-100, -290}, {104, 104}};  // statistics
+// clang-format on
 
 // --- the statistics panel -----------------------------------------------------
 inline constexpr const char* kStatisticsPanel = "panel_statistics";
@@ -34,7 +36,7 @@ inline constexpr const char* kStatisticsFrame = "statistics_frame";
 inline constexpr Vec2 kStatisticsFrameSize{1200, 620};
 inline constexpr const char* kStatisticsTitle = "statistics_title";
 inline constexpr const char* kStatisticsTitleText = "ស្ថិតិ";  // statistics
-inline constexpr Vec2 kTitleAt{0, -50};                      // from the frame's top edge
+inline constexpr Vec2 kTitleAt{0, -50};                     // from the frame's top edge
 inline constexpr Vec2 kTitleSize{420, 70};
 inline constexpr const char* kStatisticsClose = "statistics_close";
 inline constexpr Vec2 kCloseAt{-30, -30};  // from the frame's top-right corner
@@ -73,7 +75,7 @@ inline constexpr Vec2 kPlotSize{720, 400};
 inline constexpr const char* kHistoryButton = "statistics_history";
 inline constexpr const char* kHistoryButtonSprite = "button_history";
 inline constexpr const char* kHistoryButtonText = "ប្រវត្តិ";  // history
-inline constexpr Vec2 kHistoryButtonAt{-80, 66};  // from the frame's lower-right corner
+inline constexpr Vec2 kHistoryButtonAt{-80, 66};            // from the frame's lower-right corner
 inline constexpr Vec2 kHistoryButtonSize{88, 88};
 inline constexpr Vec2 kHistoryLabelSize{160, 50};
 
@@ -99,7 +101,7 @@ inline constexpr Color kRowTintOther{0.55f, 0.36f, 0.12f, 0.22f};  // every othe
 inline constexpr float kRowFont = 30;
 inline constexpr float kTimeX = -390;  // left edges
 inline constexpr float kTimeWidth = 310;
-inline constexpr float kChipX = -40;   // centre
+inline constexpr float kChipX = -40;  // centre
 inline constexpr Vec2 kChipSize{42, 42};
 inline constexpr float kStakeX = -10;  // left edge
 inline constexpr float kStakeWidth = 200;
@@ -120,7 +122,7 @@ inline constexpr const char* kReplaySprite = "button_replay";
 inline constexpr Vec2 kPastReplayAt{70, -52};  // from the frame's top-left corner
 inline constexpr Vec2 kPastReplaySize{74, 74};
 inline constexpr const char* kPastStake = "past_stake";  // beside "past_stake_chip"
-inline constexpr Vec2 kPastStakeChipAt{150, -52};  // from the frame's top-left corner
+inline constexpr Vec2 kPastStakeChipAt{150, -52};        // from the frame's top-left corner
 inline constexpr const char* kPastTotal = "past_total";
 inline constexpr Vec2 kPastTotalAt{-225, -52};  // from the frame's top-right corner
 inline constexpr Vec2 kPastTotalSize{240, 60};
@@ -152,8 +154,8 @@ struct PastSeatShape {
 };
 inline constexpr PastSeatShape kOpponentShape{
     {350, 236}, {50, 70}, 56, -110, 50, -32, 112, {44, 70}, {-145, 86}, 46, {150, -32}, 50, {0, -96}, {320, 34}, 21};
-inline constexpr PastSeatShape kPlayerShape{
-    {540, 252}, {60, 84}, 67, -170, 56, -46, 80, {52, 84}, {-235, 92}, 50, {210, -46}, 66, {170, 56}, {100, 46}, 30};
+inline constexpr PastSeatShape kPlayerShape{{540, 252}, {60, 84}, 67,         -170, 56,        -46,       80, {52, 84},
+                                            {-235, 92}, 50,       {210, -46}, 66,   {170, 56}, {100, 46}, 30};
 struct PastSeatPlace {
   const char* name;
   const char* frame;

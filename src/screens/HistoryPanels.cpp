@@ -78,8 +78,9 @@ game::StatisticsPanel& BuildStatistics(HostObject& canvas) {
 
   HostObject& history =
       MakeImage(frame, L::kHistoryButton, L::kHistoryButtonSprite, {1, 0}, L::kHistoryButtonAt, L::kHistoryButtonSize);
-  engine::Text& label = MakeText(history, std::string(L::kHistoryButton) + M::kLabelSuffix, L::kHistoryButtonText,
-                                 {0, 0.5f}, {-L::kHistoryLabelSize.x / 2 - 8, 0}, L::kHistoryLabelSize, M::kTitleFont, L::kFigure);
+  engine::Text& label =
+      MakeText(history, std::string(L::kHistoryButton) + M::kLabelSuffix, L::kHistoryButtonText, {0, 0.5f},
+               {-L::kHistoryLabelSize.x / 2 - 8, 0}, L::kHistoryLabelSize, M::kTitleFont, L::kFigure);
   label.set_align(engine::TextAlign::Right);
   label.set_bold(true);
   OnTap(history, panel, [&panel] { panel.OpenHistory(); });
@@ -116,12 +117,13 @@ game::HistoryPanel& BuildHistory(HostObject& canvas) {
                                 i % 2 ? L::kRowTintOther : L::kRowTint);
     game::HistoryPanel::Row wired;
     wired.host = &row;
-    wired.time = &AlignedText(row, name + "_time", L::kTimeX, 0, L::kTimeWidth, L::kRowFont, engine::TextAlign::Left, L::kFigure);
+    wired.time = &AlignedText(row, name + "_time", L::kTimeX, 0, L::kTimeWidth, L::kRowFont, engine::TextAlign::Left,
+                              L::kFigure);
     MakeImage(row, name + "_chip", "chip", kCentre, {L::kChipX, 0}, L::kChipSize);
-    wired.stake =
-        &AlignedText(row, name + "_stake", L::kStakeX, 0, L::kStakeWidth, L::kRowFont, engine::TextAlign::Left, L::kFigure);
-    wired.result = &AlignedText(row, name + "_result", L::kResultRight - L::kResultWidth, 0, L::kResultWidth, L::kRowFont,
-                                engine::TextAlign::Right, L::kFigure);
+    wired.stake = &AlignedText(row, name + "_stake", L::kStakeX, 0, L::kStakeWidth, L::kRowFont,
+                               engine::TextAlign::Left, L::kFigure);
+    wired.result = &AlignedText(row, name + "_result", L::kResultRight - L::kResultWidth, 0, L::kResultWidth,
+                                L::kRowFont, engine::TextAlign::Right, L::kFigure);
     panel.rows.push_back(wired);
     OnTap(row, panel, [&panel, i] { panel.OpenRow(static_cast<std::size_t>(i)); });
   }
@@ -149,8 +151,8 @@ game::PastGamePanel::Seat MakePastSeat(HostObject& frame, const L::PastSeatPlace
   game::PastGamePanel::Seat wired;
   wired.up = MakeSlots(seat, name + "_up", L::kUpSlots, shape.up_y, shape);
   wired.down = MakeSlots(seat, name + "_down", L::kDownSlots, shape.down_y, shape);
-  wired.upScore = &MakeReadout(seat, name + "_up_score", {shape.score_x, shape.up_y}, shape.score, L::kReadoutPointsFont,
-                               L::kReadoutWatersFont);
+  wired.upScore = &MakeReadout(seat, name + "_up_score", {shape.score_x, shape.up_y}, shape.score,
+                               L::kReadoutPointsFont, L::kReadoutWatersFont);
   wired.downScore = &MakeReadout(seat, name + "_down_score", {shape.score_x, shape.down_y}, shape.score,
                                  L::kReadoutPointsFont, L::kReadoutWatersFont);
   wired.boom = &MakeImage(seat, name + "_boom", "boom", kCentre, shape.boom_at, {shape.boom_size, shape.boom_size});
@@ -163,17 +165,20 @@ game::PastGamePanel& BuildPastGame(HostObject& canvas) {
   auto& panel = modal.AddComponent<game::PastGamePanel>();
   HostObject& frame = MakeImage(modal, L::kPastFrame, L::kPastFrameSprite, kCentre, {0, L::kRaise}, L::kPastFrameSize);
   util::Transition::Attach(modal, util::anim::kPanel, &frame);
-  HostObject& strip =
-      MakeImage(frame, std::string(L::kPastTitle) + "_strip", M::kHeaderSprite, {0.5f, 1}, L::kTitleAt, L::kPastTitleSize);
-  panel.title = &MakeText(strip, L::kPastTitle, "", kCentre, {}, L::kPastTitleSize, L::kPastTitleFont, M::kHeaderTextColor);
+  HostObject& strip = MakeImage(frame, std::string(L::kPastTitle) + "_strip", M::kHeaderSprite, {0.5f, 1}, L::kTitleAt,
+                                L::kPastTitleSize);
+  panel.title =
+      &MakeText(strip, L::kPastTitle, "", kCentre, {}, L::kPastTitleSize, L::kPastTitleFont, M::kHeaderTextColor);
   panel.title->set_bold(true);
 
   MakeImage(frame, std::string(L::kPastStake) + "_chip", "chip", {0, 1}, L::kPastStakeChipAt, L::kChipSize);
-  panel.stake = &MakeText(frame, L::kPastStake, "", {0, 1}, {L::kPastStakeChipAt.x + 30 + L::kStakeWidth / 2, L::kPastStakeChipAt.y},
+  panel.stake = &MakeText(frame, L::kPastStake, "", {0, 1},
+                          {L::kPastStakeChipAt.x + 30 + L::kStakeWidth / 2, L::kPastStakeChipAt.y},
                           {L::kStakeWidth, L::kRowFont * 2}, L::kRowFont, L::kPastText);
   panel.stake->set_align(engine::TextAlign::Left);
   panel.stake->set_bold(true);
-  panel.total = &MakeText(frame, L::kPastTotal, "", {1, 1}, L::kPastTotalAt, L::kPastTotalSize, L::kPastTotalFont, L::kPastText);
+  panel.total =
+      &MakeText(frame, L::kPastTotal, "", {1, 1}, L::kPastTotalAt, L::kPastTotalSize, L::kPastTotalFont, L::kPastText);
   panel.total->set_align(engine::TextAlign::Right);
   panel.total->set_bold(true);
 
@@ -185,8 +190,8 @@ game::PastGamePanel& BuildPastGame(HostObject& canvas) {
     HostObject& seat = *frame.Find(place.name);
     game::PastGamePanel::Seat& wired = panel.seats[s];
     if (s == 0) {
-      wired.result = &MakeText(seat, std::string(place.name) + "_result", "", kCentre, shape.result_at, shape.result_size,
-                               shape.result_font, L::kLightText);
+      wired.result = &MakeText(seat, std::string(place.name) + "_result", "", kCentre, shape.result_at,
+                               shape.result_size, shape.result_font, L::kLightText);
     } else {
       HostObject& plate = MakeImage(seat, std::string(place.name) + "_result_frame", L::kResultFrame, kCentre,
                                     shape.result_at, shape.result_size);
@@ -199,8 +204,9 @@ game::PastGamePanel& BuildPastGame(HostObject& canvas) {
     wired.result->set_bold(true);
   }
   HostObject& best = *frame.Find(L::kPastBest.name);
-  panel.best.result = &MakeText(best, std::string(L::kPastBest.name) + "_result", "", kCentre, L::kPlayerShape.result_at,
-                                L::kPlayerShape.result_size, L::kPlayerShape.result_font, L::kLightText);
+  panel.best.result =
+      &MakeText(best, std::string(L::kPastBest.name) + "_result", "", kCentre, L::kPlayerShape.result_at,
+                L::kPlayerShape.result_size, L::kPlayerShape.result_font, L::kLightText);
   panel.best.result->set_bold(true);
   panel.bestPlayed = &MakeImage(best, L::kBestPlayed, L::kBestPlayedSprite, kCentre, L::kBestPlayedAt,
                                 {L::kBestPlayedSize, L::kBestPlayedSize});

@@ -17,8 +17,8 @@ HostObject& Place(HostObject& parent, const std::string& name, Vec2 anchor, Vec2
   return o;
 }
 
-HostObject& MakeImage(HostObject& parent, const std::string& name, const char* sprite, Vec2 anchor, Vec2 at,
-                      Vec2 size, engine::Color color) {
+HostObject& MakeImage(HostObject& parent, const std::string& name, const char* sprite, Vec2 anchor, Vec2 at, Vec2 size,
+                      engine::Color color) {
   HostObject& o = Place(parent, name, anchor, at, size);
   o.AddComponent<engine::Image>(engine::Sprite{sprite ? sprite : ""}, color);
   return o;
@@ -31,9 +31,9 @@ engine::Text& MakeText(HostObject& parent, const std::string& name, const std::s
 
 HostObject& MakeIconButton(HostObject& parent, const L::IconButton& icon) {
   HostObject& button = MakeImage(parent, icon.name, icon.sprite, icon.anchor, icon.at, icon.size);
-  engine::Text& label = MakeText(button, std::string(icon.name) + L::kLabelSuffix, icon.label, {0.5f, 0},
-                                 {0, -L::kLabelHeight / 2 - 4}, {icon.size.x + 80, L::kLabelHeight}, L::kLabelFont,
-                                 L::kLabelColor);
+  engine::Text& label =
+      MakeText(button, std::string(icon.name) + L::kLabelSuffix, icon.label, {0.5f, 0}, {0, -L::kLabelHeight / 2 - 4},
+               {icon.size.x + 80, L::kLabelHeight}, L::kLabelFont, L::kLabelColor);
   label.set_bold(true);
   return button;
 }
@@ -47,7 +47,8 @@ HostObject& MakeModal(HostObject& parent, const char* name) {
 HostObject& MakeFrame(HostObject& modal, const char* name, Vec2 size, const char* title_name, const char* title,
                       Vec2 title_at, Vec2 title_size) {
   HostObject& frame = MakeImage(modal, name, L::kPanelSprite, {0.5f, 0.5f}, {}, size);
-  HostObject& header = MakeImage(frame, std::string(title_name) + "_strip", L::kHeaderSprite, {0.5f, 1}, title_at, title_size);
+  HostObject& header =
+      MakeImage(frame, std::string(title_name) + "_strip", L::kHeaderSprite, {0.5f, 1}, title_at, title_size);
   MakeText(header, title_name, title, {0.5f, 0.5f}, {}, title_size, L::kTitleFont, L::kHeaderTextColor).set_bold(true);
   return frame;
 }

@@ -37,10 +37,12 @@ game::GroupReadout& MakeReadout(HostObject& parent, const std::string& name, Vec
   const float top = size.y / 2;
   const Vec2 face_at{0, top - size.x / 2};  // the digit or the picture, in a square at the top
   const Vec2 waters_at{0, -size.x / 2};     // the middle of the rest, under the square
-  readout.points = &Label(frame, name + L::kPointsSuffix, face_at, {size.x, points_font * 2 + 4}, points_font, L::kScoreText);
+  readout.points =
+      &Label(frame, name + L::kPointsSuffix, face_at, {size.x, points_font * 2 + 4}, points_font, L::kScoreText);
   readout.kind = &Centred(frame, name + L::kKindSuffix, face_at, Vec2{size.x, size.x} * 0.94f)
                       .AddComponent<engine::Image>(Sprite{L::kKindFaces});
-  readout.waters = &Label(frame, name + L::kWatersSuffix, waters_at, {size.x, waters_font * 2 + 2}, waters_font, L::kWatersText);
+  readout.waters =
+      &Label(frame, name + L::kWatersSuffix, waters_at, {size.x, waters_font * 2 + 2}, waters_font, L::kWatersText);
   readout.sprite_faces = Sprite{L::kKindFaces};
   readout.sprite_three = Sprite{L::kKindThree};
   readout.sprite_four = Sprite{L::kKindFour};

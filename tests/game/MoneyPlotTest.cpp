@@ -26,8 +26,7 @@ TEST(MoneyPlotTest, LevelsAreRoundStepsThatTakeInTheMoney) {
       {990, 1'010, {950, 1'000, 1'050}},
       {0, INT_MAX, {0, 1'000'000'000, 2'000'000'000, 3'000'000'000}},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(game::MoneyPlot::Levels(c.low, c.high), c.levels) << c.low << " to " << c.high;
+  for (const Case& c : cases) EXPECT_EQ(game::MoneyPlot::Levels(c.low, c.high), c.levels) << c.low << " to " << c.high;
 }
 
 TEST(MoneyPlotTest, ARowShowsItsMomentInTheDevicesTime) {

@@ -102,11 +102,11 @@ void Play(engine::GameHistory& history, const std::vector<Played>& games) {
 }
 
 const std::vector<Played> kGames = {
-    {100, {2, -1, 0}, false, 0.5, 0.5},          // +100: won, lost, drawn; the best split
-    {1000, {-3, -3, -13}, false, -0.2, 0.4},     // -19000, the biggest loss
-    {500, {5, 6, std::nullopt}, true, 2.0, 2.0},  // +5500 with a boom, one opponent not opened
+    {100, {2, -1, 0}, false, 0.5, 0.5},                   // +100: won, lost, drawn; the best split
+    {1000, {-3, -3, -13}, false, -0.2, 0.4},              // -19000, the biggest loss
+    {500, {5, 6, std::nullopt}, true, 2.0, 2.0},          // +5500 with a boom, one opponent not opened
     {100, {1, 1, 1}, false, std::nullopt, std::nullopt},  // +300, no hint known
-    {5000, {2, 0, 1}, true, 0.1, 0.3},            // +15000, the biggest win
+    {5000, {2, 0, 1}, true, 0.1, 0.3},                    // +15000, the biggest win
 };
 
 TEST(GameHistoryTest, TotalsAddUpResultsBoomsAndBestSplits) {
@@ -178,7 +178,9 @@ TEST(GameHistoryTest, AStoreFromTheVersionBeforeOpensAsItWasAndStaysOneThatVersi
   EXPECT_EQ(QuerySql(path, "PRAGMA user_version"), "1");
   EXPECT_EQ(QuerySql(path, "PRAGMA integrity_check"), "ok");
   EXPECT_EQ(QuerySql(path, "SELECT value FROM ints WHERE key = 'Money'"), "4400");
-  ExecSql(path, "INSERT INTO ints (key, value) VALUES ('Money', 4500) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+  ExecSql(
+      path,
+      "INSERT INTO ints (key, value) VALUES ('Money', 4500) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
   EXPECT_EQ(engine::SqliteStore(path).GetInt("Money", 0), 4500) << "and a value it writes is read";
 }
 
@@ -209,7 +211,8 @@ TEST(GameHistoryTest, ARecordOfAnotherShapeIsMovedAsideWithinTheFileAndTheValues
     engine::GameRecord game = NewGame(100);
     EXPECT_EQ(Settle(store, game, 1, 1), 3200);
     EXPECT_EQ(game.number, 1) << "a new record";
-    const std::string aside = QuerySql(path, "SELECT name FROM sqlite_schema WHERE name LIKE 'games_broken_%' AND type = 'table'");
+    const std::string aside =
+        QuerySql(path, "SELECT name FROM sqlite_schema WHERE name LIKE 'games_broken_%' AND type = 'table'");
     if (std::string(name) == "a column missing") {
       EXPECT_EQ(QuerySql(path, "SELECT count(*) FROM \"" + aside + "\""), "1") << "the old rows are kept";
     }

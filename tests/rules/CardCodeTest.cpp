@@ -18,7 +18,8 @@ TEST(CardCodeTest, EveryCardOfTheDeckIsWrittenAndReadBack) {
   for (const Card& card : deck) EXPECT_EQ(rules::ParseCardCode(rules::CardCode(card)), card) << rules::CardCode(card);
   EXPECT_EQ(rules::ParseCardCodes(rules::CardCodes(deck)), deck);
   EXPECT_EQ(rules::CardCode({CARDTYPE::HEART, 13}), "13H");
-  EXPECT_EQ(rules::CardCodes(std::vector<Card>{{CARDTYPE::PEN, 6}, {CARDTYPE::TILES, 1}, {CARDTYPE::BELL, 10}}), "6P 1T 10B");
+  EXPECT_EQ(rules::CardCodes(std::vector<Card>{{CARDTYPE::PEN, 6}, {CARDTYPE::TILES, 1}, {CARDTYPE::BELL, 10}}),
+            "6P 1T 10B");
   EXPECT_EQ(rules::ParseCardCodes(""), std::vector<Card>{}) << "no cards";
 }
 

@@ -55,7 +55,8 @@ TEST(HistoryExportTest, EveryGameReadsBackWithItsValues) {
     script += std::string("wait 0.1\ntap seat0_down") + pair[0] + "\ntap seat0_down" + pair[2] +
               "\ntap seat1\ntap seat3\ntap seat2\nwait 1.3\ndump\ntap AdInterstitialClose\nwait 0.2\n"
               "tap button_play_again\nwait 0.4\n";
-  const testing_support::BinaryRun run = testing_support::RunFivecard(folder, "--seed 21 --screen GamePlay --stake 2", script);
+  const testing_support::BinaryRun run =
+      testing_support::RunFivecard(folder, "--seed 21 --screen GamePlay --stake 2", script);
   ASSERT_EQ(run.status, 0);
   const std::vector<json> dumps = run.dumps();
   ASSERT_EQ(dumps.size(), 3u);
@@ -144,7 +145,8 @@ TEST(HistoryExportTest, APathThatIsNoPlainFileIsRefusedAndLeftAsItWas) {
 
 TEST(HistoryExportTest, ABadPathEndsTheProgramWithStatusTwo) {
   TempFolder folder;
-  for (const std::string& options : std::vector<std::string>{"--export-history ''", "--export-history '" + folder.path() + "'"}) {
+  for (const std::string& options :
+       std::vector<std::string>{"--export-history ''", "--export-history '" + folder.path() + "'"}) {
     const testing_support::BinaryRun run = testing_support::RunFivecard(folder, options, "");
     EXPECT_EQ(run.status, 2) << options;
   }

@@ -43,7 +43,7 @@ TEST(HistoryKillTest, AKillAtAnyMomentLeavesNoGameWithoutItsMoneyAndNoMoneyWitho
           folder / "err.txt");
       game.Send(Games(100));
       usleep(static_cast<useconds_t>(20'000 + (round * 7919) % 400'000));
-    }  // killed here, wherever it was
+    }                                                        // killed here, wherever it was
     engine::SqliteStore store(runner::StoreFilePath(data));  // throws if the kill left it damaged
     std::vector<engine::GameRecord> games;
     store.ForEachGame([&](const engine::GameRecord& g) { games.push_back(g); });

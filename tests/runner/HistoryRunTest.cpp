@@ -107,15 +107,16 @@ TEST_F(HistoryRunTest, EachGameIsDealtAgainCardForCardAndMovesNoMoney) {
   const long money = ResultDump(kGames - 1)["store"]["Money"];
   for (int g = 0; g < kGames; ++g) {
     SCOPED_TRACE("game " + std::to_string(g + 1));
-    const testing_support::BinaryRun replay =
-        testing_support::RunFivecard(folder_, "--replay " + std::to_string(g + 1), Game(g) + NextGame() + Game(g) + "quit\n");
+    const testing_support::BinaryRun replay = testing_support::RunFivecard(folder_, "--replay " + std::to_string(g + 1),
+                                                                           Game(g) + NextGame() + Game(g) + "quit\n");
     ASSERT_EQ(replay.status, 0);
     const std::vector<json> dumps = replay.dumps();
     ASSERT_EQ(dumps.size(), 4u);
     for (const std::size_t again : {0u, 2u}) {
       EXPECT_EQ(DealOf(dumps[again]), DealOf(DealDump(g))) << "every deal at the table, card for card";
       EXPECT_EQ(dumps[again]["table"]["replay"], g + 1);
-      EXPECT_EQ(dumps[again + 1]["table"]["seats"], ResultDump(g)["table"]["seats"]) << "played the same, it ends the same";
+      EXPECT_EQ(dumps[again + 1]["table"]["seats"], ResultDump(g)["table"]["seats"])
+          << "played the same, it ends the same";
       EXPECT_EQ(dumps[again + 1]["table"]["results"], ResultDump(g)["table"]["results"]);
       EXPECT_EQ(dumps[again + 1]["store"]["Money"], money) << "no money moves";
     }
@@ -192,7 +193,8 @@ TEST_F(HistoryRunTest, TheStatisticsAddUpTheGamesAndTheHistoryListsThemNewestFir
     EXPECT_EQ(rows[r]["number"], g + 1);
     EXPECT_EQ(rows[r]["result"], testing_support::Winnings(ResultDump(g)));
     EXPECT_EQ(rows[r]["stake"], 100);
-    const json* shown = testing_support::FindElement(dumps[1]["elements"], "history_row" + std::to_string(r) + "_result");
+    const json* shown =
+        testing_support::FindElement(dumps[1]["elements"], "history_row" + std::to_string(r) + "_result");
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->value("text", ""), util::SignedRielText(rows[r]["result"].get<long>()));
   }
@@ -218,7 +220,8 @@ TEST_F(HistoryRunTest, TheReplayCommandDealsAKeptGameFromAnyScreen) {
   EXPECT_EQ(dumps[0]["screen"], "GamePlay");
   EXPECT_EQ(DealOf(dumps[0]), DealOf(DealDump(3)));
   const std::vector<std::string> expected = {"error: replay: no game 99 is kept",
-                                             "error: replay: 'x' is not a game's number", "error: replay: usage: replay N"};
+                                             "error: replay: 'x' is not a game's number",
+                                             "error: replay: usage: replay N"};
   for (const std::string& line : expected)
     EXPECT_NE(std::find(run.err.begin(), run.err.end(), line), run.err.end()) << line;
 }

@@ -47,7 +47,8 @@ engine::GameRecord Game(int stake, rules::Positions up) {
     for (int i = 0; i < 5; ++i) hand[static_cast<std::size_t>(i)] = game.deal[static_cast<std::size_t>(s + 4 * i)];
     const rules::Positions down = s == 0 ? rules::Without(up) : rules::ArrangeOpponent(hand).downPositions;
     engine::GameRecord::Groups groups;
-    for (int i = 0; i < 5; ++i) (rules::Holds(down, i) ? groups.down : groups.up).push_back(hand[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 5; ++i)
+      (rules::Holds(down, i) ? groups.down : groups.up).push_back(hand[static_cast<std::size_t>(i)]);
     if (s == 0) game.player = groups;
     else game.opponents[static_cast<std::size_t>(s - 1)] = groups;
   }
@@ -90,19 +91,24 @@ TEST_F(HistoryPanelsTest, TheFiguresAddUpEveryGameKept) {
   boom.playerBoom = true;
   boom.expectedChosen = 0.2;
   boom.expectedBest = 0.6;
-  Play(boom, {{4, std::nullopt, -1}});       // +1,500
+  Play(boom, {{4, std::nullopt, -1}});                          // +1,500
   Play(Game(100, rules::At(0) | rules::At(1)), {{-13, 0, 2}});  // -1,100
   OpenStatistics();
   ASSERT_TRUE(Visible("panel_statistics"));
   const std::vector<std::pair<const char*, const char*>> figures = {
-      {"stats_games", "2"},           {"stats_won", "2"},
-      {"stats_drawn", "1"},           {"stats_lost", "2"},
-      {"stats_net", "+400៛"},          {"stats_biggest_win", "+1,500៛"},
-      {"stats_biggest_loss", "-1,100៛"}, {"stats_booms", "1"},
+      {"stats_games", "2"},
+      {"stats_won", "2"},
+      {"stats_drawn", "1"},
+      {"stats_lost", "2"},
+      {"stats_net", "+400៛"},
+      {"stats_biggest_win", "+1,500៛"},
+      {"stats_biggest_loss", "-1,100៛"},
+      {"stats_booms", "1"},
       {"stats_best_splits", "0/1"},
   };
   for (const auto& [name, text] : figures) EXPECT_EQ(TextOf(name), text) << name;
-  EXPECT_EQ(Find("stats_net").GetComponent<engine::Text>()->color(), Find("panel_statistics").GetComponent<game::StatisticsPanel>()->winColour);
+  EXPECT_EQ(Find("stats_net").GetComponent<engine::Text>()->color(),
+            Find("panel_statistics").GetComponent<game::StatisticsPanel>()->winColour);
 
   const game::MoneyPlot::Shown& plot = Find("statistics_plot").GetComponent<game::MoneyPlot>()->shown();
   EXPECT_EQ(plot.money, (std::vector<std::int64_t>{100'000, 101'500, 100'400}));

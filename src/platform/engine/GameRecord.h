@@ -22,19 +22,19 @@ struct GameRecord {
     friend bool operator==(const Groups&, const Groups&) = default;
   };
 
-  std::int64_t number = 0;         // the game's number in the store; 0 until it is first kept
-  std::int64_t playedAt = 0;       // the deal, in seconds since 1970 (UTC)
-  int stake = 0;                   // riel per water
-  std::uint64_t seed = 0;          // the seed of the shuffle
-  std::vector<rules::Card> deck;   // the deck's order before the shuffle
-  std::vector<rules::Card> deal;   // the cards dealt, in dealing order
-  Groups player;                   // as last settled
+  std::int64_t number = 0;        // the game's number in the store; 0 until it is first kept
+  std::int64_t playedAt = 0;      // the deal, in seconds since 1970 (UTC)
+  int stake = 0;                  // riel per water
+  std::uint64_t seed = 0;         // the seed of the shuffle
+  std::vector<rules::Card> deck;  // the deck's order before the shuffle
+  std::vector<rules::Card> deal;  // the cards dealt, in dealing order
+  Groups player;                  // as last settled
   bool playerBoom = false;
   std::array<Groups, kOpponents> opponents;
   // The player's net waters against each opponent, once it is opened.
   std::array<std::optional<int>, kOpponents> waters;
-  int moneyBefore = 0;             // before the game's first settlement
-  int moneyAfter = 0;              // after its latest
+  int moneyBefore = 0;  // before the game's first settlement
+  int moneyAfter = 0;   // after its latest
   // The hint, once known: the best split's up pair, and the net waters the
   // split played and the best split could expect.
   std::vector<rules::Card> bestUp;

@@ -14,10 +14,10 @@ namespace {
 constexpr const char* kCreateGames =
     "CREATE TABLE games ("
     " number INTEGER PRIMARY KEY AUTOINCREMENT,"  // never given twice, even once the oldest are folded
-    " played_at INTEGER NOT NULL,"                 // the deal, seconds since 1970 (UTC)
+    " played_at INTEGER NOT NULL,"                // the deal, seconds since 1970 (UTC)
     " stake INTEGER NOT NULL CHECK (stake BETWEEN 1 AND 2147483647),"
-    " seed INTEGER NOT NULL,"                      // the 64 bits of the shuffle's seed
-    " deck TEXT NOT NULL, deal TEXT NOT NULL,"     // cards as \"13H 6P ...\"
+    " seed INTEGER NOT NULL,"                   // the 64 bits of the shuffle's seed
+    " deck TEXT NOT NULL, deal TEXT NOT NULL,"  // cards as \"13H 6P ...\"
     " player_down TEXT NOT NULL, player_up TEXT NOT NULL,"
     " player_boom INTEGER NOT NULL CHECK (player_boom IN (0, 1)),"
     " down1 TEXT NOT NULL, up1 TEXT NOT NULL, waters1 INTEGER,"  // waters: NULL until the opponent is opened
@@ -32,8 +32,7 @@ constexpr const char* kCreateFolded =
     " games INTEGER NOT NULL, won INTEGER NOT NULL, lost INTEGER NOT NULL, drawn INTEGER NOT NULL,"
     " net INTEGER NOT NULL, biggest_win INTEGER NOT NULL, biggest_loss INTEGER NOT NULL,"
     " booms INTEGER NOT NULL, hinted INTEGER NOT NULL, best_chosen INTEGER NOT NULL) STRICT";
-constexpr const char* kCreateFoldedRow =
-    "INSERT INTO games_folded VALUES (1, ?1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)";
+constexpr const char* kCreateFoldedRow = "INSERT INTO games_folded VALUES (1, ?1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)";
 
 constexpr const char* kColumns =
     "played_at, stake, seed, deck, deal, player_down, player_up, player_boom,"
@@ -51,7 +50,8 @@ std::string NewestSql() {
 
 // The totals of the games up to number ?1, in the order of HistoryTotals.
 std::string TotalsSql() {
-  return std::string("WITH g AS (SELECT ") + kResult + " AS result,"
+  return std::string("WITH g AS (SELECT ") + kResult +
+         " AS result,"
          " ifnull(waters1 > 0, 0) + ifnull(waters2 > 0, 0) + ifnull(waters3 > 0, 0) AS won,"
          " ifnull(waters1 < 0, 0) + ifnull(waters2 < 0, 0) + ifnull(waters3 < 0, 0) AS lost,"
          " ifnull(waters1 = 0, 0) + ifnull(waters2 = 0, 0) + ifnull(waters3 = 0, 0) AS drawn,"
@@ -70,7 +70,8 @@ constexpr const char* kSetFolded =
     " biggest_loss = ?7, booms = ?8, hinted = ?9, best_chosen = ?10 WHERE id = 1";
 constexpr const char* kFoldPoint = "SELECT number FROM games ORDER BY number DESC LIMIT 1 OFFSET ?1";
 constexpr const char* kDrop = "DELETE FROM games WHERE number <= ?1";
-constexpr const char* kHint = "UPDATE games SET best_up = ?1, expected_chosen = ?2, expected_best = ?3 WHERE number = ?4";
+constexpr const char* kHint =
+    "UPDATE games SET best_up = ?1, expected_chosen = ?2, expected_best = ?3 WHERE number = ?4";
 
 constexpr std::int64_t kEveryNumber = std::numeric_limits<std::int64_t>::max();
 
@@ -102,7 +103,8 @@ std::string ErrorText(sqlite3* db) { return sqlite3_errmsg(db); }
 // The totals' fields, in the order of the statements' columns and parameters.
 constexpr int kTotalsFields = 10;
 std::array<std::int64_t*, kTotalsFields> Fields(HistoryTotals& t) {
-  return {&t.games, &t.won, &t.lost, &t.drawn, &t.net, &t.biggestWin, &t.biggestLoss, &t.booms, &t.hinted, &t.bestChosen};
+  return {&t.games,      &t.won,         &t.lost,  &t.drawn,  &t.net,
+          &t.biggestWin, &t.biggestLoss, &t.booms, &t.hinted, &t.bestChosen};
 }
 HistoryTotals ReadTotals(sqlite3_stmt* s) {
   HistoryTotals t;
@@ -118,7 +120,9 @@ void BindTotals(sqlite3_stmt* s, HistoryTotals t) {
 void BindText(sqlite3_stmt* s, int i, const std::string& text) {
   sqlite3_bind_text(s, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
-void BindCards(sqlite3_stmt* s, int i, const std::vector<rules::Card>& cards) { BindText(s, i, rules::CardCodes(cards)); }
+void BindCards(sqlite3_stmt* s, int i, const std::vector<rules::Card>& cards) {
+  BindText(s, i, rules::CardCodes(cards));
+}
 void BindOptional(sqlite3_stmt* s, int i, const std::optional<int>& value) {
   if (value) sqlite3_bind_int(s, i, *value);
   else sqlite3_bind_null(s, i);
@@ -200,7 +204,8 @@ class RowReader {
 
  private:
   void Bad(int column) {
-    if (problem_.empty()) problem_ = std::string("its ") + sqlite3_column_name(s_, column) + " is not what it should be";
+    if (problem_.empty())
+      problem_ = std::string("its ") + sqlite3_column_name(s_, column) + " is not what it should be";
   }
 
   sqlite3_stmt* s_;
@@ -213,16 +218,15 @@ bool HistoryTable::Error::tables_at_fault() const {
   switch (code_ & 0xff) {
     case SQLITE_CONSTRAINT:  // checks that are not ours
     case SQLITE_MISMATCH:
-    case SQLITE_RANGE:
-      return true;
+    case SQLITE_RANGE: return true;
     default: return sqlite::FileAtFault(code_);
   }
 }
 
 HistoryTable::Found HistoryTable::Inspect(sqlite3* db) {
   sqlite3_stmt* raw = nullptr;
-  if (const int rc = sqlite3_prepare_v2(db, "SELECT name, type FROM sqlite_schema WHERE name IN ('games', 'games_folded')",
-                                        -1, &raw, nullptr);
+  if (const int rc = sqlite3_prepare_v2(
+          db, "SELECT name, type FROM sqlite_schema WHERE name IN ('games', 'games_folded')", -1, &raw, nullptr);
       rc != SQLITE_OK)
     throw Error("cannot look for the record of games: " + ErrorText(db), rc);
   sqlite::Statement objects(raw);
@@ -315,7 +319,8 @@ sqlite::Statement HistoryTable::Prepare(const char* sql) const {
 }
 
 void HistoryTable::Fail(const char* doing) const {
-  throw Error(std::string("cannot ") + doing + " the record of games: " + ErrorText(db_), sqlite3_extended_errcode(db_));
+  throw Error(std::string("cannot ") + doing + " the record of games: " + ErrorText(db_),
+              sqlite3_extended_errcode(db_));
 }
 
 void HistoryTable::Step(sqlite3_stmt* statement, const char* doing) const {
@@ -387,8 +392,9 @@ std::optional<GameRecord> HistoryTable::ReadRecord(sqlite3_stmt* s) const {
   r.expectedChosen = row.OptionalReal(i++);
   r.expectedBest = row.OptionalReal(i++);
   if (row.problem().empty()) return r;
-  if (log_) log_("History: game " + std::to_string(sqlite3_column_int64(s, 0)) + " cannot be read (" + row.problem() +
-                 "); it is left out");
+  if (log_)
+    log_("History: game " + std::to_string(sqlite3_column_int64(s, 0)) + " cannot be read (" + row.problem() +
+         "); it is left out");
   return std::nullopt;
 }
 

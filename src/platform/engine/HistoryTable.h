@@ -39,8 +39,8 @@ class HistoryTable {
   enum class Found {
     Nothing,  // none of them: a file from before them
     Ours,
-    Newer,    // a later version's: left as they are
-    Other,    // something else under their names
+    Newer,  // a later version's: left as they are
+    Other,  // something else under their names
   };
   static Found Inspect(sqlite3* db);
   static void Create(sqlite3* db);

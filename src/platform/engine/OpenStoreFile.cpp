@@ -168,8 +168,10 @@ OpenedStore OpenStoreFile(const std::string& path, const StoreFileOptions& optio
                                          : "started with defaults"));
       opened.store = std::make_unique<PersistentStore>(std::move(file), open);
     } catch (const std::exception& again) {
-      if (values) return NotSaving(std::move(opened), open, std::move(*values), "Store: " + std::string(again.what()) +
-                                   "; the game goes on with the values read from it, in memory, and saves them when it can");
+      if (values)
+        return NotSaving(std::move(opened), open, std::move(*values),
+                         "Store: " + std::string(again.what()) +
+                             "; the game goes on with the values read from it, in memory, and saves them when it can");
       return in_memory(again.what());
     }
   }

@@ -202,7 +202,8 @@ bool PersistentStore::Save() {
     return false;
   }
   for (std::size_t i = 0; i < games.size(); ++i)
-    if (const std::int64_t own = unsaved_games_[i].number; own < 0 && games[i].number > 0) saved_numbers_[own] = games[i].number;
+    if (const std::int64_t own = unsaved_games_[i].number; own < 0 && games[i].number > 0)
+      saved_numbers_[own] = games[i].number;
   unsaved_.clear();
   unsaved_games_.clear();
   if (failing_) {

@@ -95,7 +95,7 @@ class PersistentStore final : public IntStore, public GameHistory {
   Opener open_;
   mutable std::map<std::string, int> known_;
   std::map<std::string, Unsaved> unsaved_;
-  std::vector<GameRecord> unsaved_games_;     // in the order they were first held
+  std::vector<GameRecord> unsaved_games_;               // in the order they were first held
   std::map<std::int64_t, std::int64_t> saved_numbers_;  // a held game's own number: the file's
   std::int64_t last_own_number_ = 0;
   bool failing_ = false;

@@ -120,7 +120,9 @@ void SqliteStore::OpenHistory() {
       case HistoryTable::Found::Ours: break;
       case HistoryTable::Found::Newer:
         Exec("COMMIT");
-        Remark("History: '" + path_ + "' keeps its games in a later version's tables; this version leaves them as they are and records no games");
+        Remark(
+            "History: '" + path_ +
+            "' keeps its games in a later version's tables; this version leaves them as they are and records no games");
         return;
       case HistoryTable::Found::Other: moved = TimeSuffix(); break;
     }
@@ -136,8 +138,8 @@ void SqliteStore::OpenHistory() {
       HistoryTable::MoveAside(db_.get(), moved);
       HistoryTable::Create(db_.get());
       history_ = std::make_unique<HistoryTable>(db_.get(), log_);
-      Remark("History: the record of games in '" + path_ + "' is not one this version can use; moved it aside to games_broken_" +
-             moved + " and started a new one");
+      Remark("History: the record of games in '" + path_ +
+             "' is not one this version can use; moved it aside to games_broken_" + moved + " and started a new one");
     }
     Exec("COMMIT");
   } catch (const HistoryTable::Error& e) {
@@ -315,9 +317,13 @@ std::map<std::string, int> SqliteStore::Apply(const std::vector<Change>& changes
 int SqliteStore::Settle(const std::string& key, std::int64_t delta, int default_value, int lowest, int highest,
                         GameRecord& record) {
   std::vector<GameRecord> games{record};
-  const std::map<std::string, int> stored = Commit(
-      {{.key = key, .amount = delta, .add = true, .default_value = default_value, .lowest = lowest, .highest = highest}},
-      &games, true);
+  const std::map<std::string, int> stored = Commit({{.key = key,
+                                                     .amount = delta,
+                                                     .add = true,
+                                                     .default_value = default_value,
+                                                     .lowest = lowest,
+                                                     .highest = highest}},
+                                                   &games, true);
   record = games.front();
   return stored.at(key);
 }
