@@ -94,6 +94,8 @@ int ExportHistory(const std::string& data_dir, const std::string& path, std::ost
   if (engine::files::Exists(StoreFilePath(data_dir))) {
     engine::OpenedStore opened = OpenGameStore(data_dir);
     for (const std::string& line : opened.log_lines) errors << line << '\n';
+    // What the store meets on the way (a game it cannot read, left out) is said.
+    opened.store->AttachLog([&errors](std::string_view line) { errors << line << '\n'; });
     if (engine::GameHistory* history = opened.store->history()) rows = WriteHistoryCsv(*history, csv);
   }
   if (csv.str().empty()) Row(csv, Header());

@@ -261,6 +261,27 @@ TEST(GameHistoryTest, ARecordThatFailsDuringPlayLetsTheMoneyThrough) {
   EXPECT_EQ(store.Newest(10), std::vector<engine::GameLine>{});
 }
 
+TEST(GameHistoryTest, AGameThatCannotBeReadIsLeftOutAndSaidOnce) {
+  TempFolder folder;
+  const std::string path = folder / "store.db";
+  {
+    engine::SqliteStore store(path);
+    store.SetInt("Money", 3000);
+    Play(store, {kGames[0], kGames[1], kGames[2]});
+  }
+  ExecSql(path, "UPDATE games SET deal = 'six of pens' WHERE number = 2");  // written by something else
+  std::vector<std::string> lines;
+  engine::SqliteStore store(path);
+  store.AttachLog([&](std::string_view line) { lines.emplace_back(line); });
+  EXPECT_EQ(store.Game(2), std::nullopt);
+  std::vector<std::int64_t> numbers;
+  store.ForEachGame([&](const engine::GameRecord& g) { numbers.push_back(g.number); });
+  EXPECT_EQ(numbers, (std::vector<std::int64_t>{1, 3}));
+  ASSERT_EQ(lines.size(), 1u) << "said once";
+  EXPECT_NE(lines[0].find("game 2 cannot be read (its deal"), std::string::npos) << lines[0];
+  EXPECT_TRUE(store.recording()) << "the other games are kept as before";
+}
+
 TEST(GameHistoryTest, ADamagedRecordMovesTheFileAsideAndKeepsItsValues) {
   TempFolder folder;
   const std::string path = folder / "store.db";

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <limits>
-#include <set>
 
 #include "rules/CardCode.h"
 
@@ -392,9 +391,9 @@ std::optional<GameRecord> HistoryTable::ReadRecord(sqlite3_stmt* s) const {
   r.expectedChosen = row.OptionalReal(i++);
   r.expectedBest = row.OptionalReal(i++);
   if (row.problem().empty()) return r;
-  if (log_)
-    log_("History: game " + std::to_string(sqlite3_column_int64(s, 0)) + " cannot be read (" + row.problem() +
-         "); it is left out");
+  const std::int64_t number = sqlite3_column_int64(s, 0);
+  if (log_ && reported_.insert(number).second)
+    log_("History: game " + std::to_string(number) + " cannot be read (" + row.problem() + "); it is left out");
   return std::nullopt;
 }
 

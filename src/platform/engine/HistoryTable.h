@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -75,6 +76,7 @@ class HistoryTable {
 
   sqlite3* db_;
   const StoreLog& log_;
+  mutable std::set<std::int64_t> reported_;  // the games found unreadable, told once each
   sqlite::Statement insert_;
   sqlite::Statement update_;
   sqlite::Statement hint_;
