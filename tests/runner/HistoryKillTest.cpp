@@ -14,12 +14,14 @@ namespace {
 
 constexpr long kStartMoney = 1'000'000;  // far from either bound at the smallest stake
 
+// Games back to back, with a dump once the first one is settled.
 std::string Games(int count) {
   std::string script;
-  for (int g = 0; g < count; ++g)
-    script +=
-        "wait 0.1\ntap seat0_down0\ntap seat0_down1\ntap seat1\ntap seat2\ntap seat3\nwait 1.3\n"
-        "tap AdInterstitialClose\nwait 0.2\ntap button_play_again\nwait 0.4\n";
+  for (int g = 0; g < count; ++g) {
+    script += "wait 0.1\ntap seat0_down0\ntap seat0_down1\ntap seat1\ntap seat2\ntap seat3\n";
+    if (g == 0) script += "dump\n";
+    script += "wait 1.3\ntap AdInterstitialClose\nwait 0.2\ntap button_play_again\nwait 0.4\n";
+  }
   return script;
 }
 
@@ -39,10 +41,17 @@ TEST(HistoryKillTest, AKillAtAnyMomentLeavesNoGameWithoutItsMoneyAndNoMoneyWitho
   for (int round = 0; round < kRounds; ++round) {
     {
       testing_support::FivecardProcess game(
-          data, {"--seed", std::to_string(round + 1), "--screen", "GamePlay", "--stake", "0"}, folder / "out.txt",
-          folder / "err.txt");
+          data, {"--seed", std::to_string(round + 1), "--screen", "GamePlay", "--stake", "0"},
+          // A file of its own each round: a dump of the last round's must not pass for this one's.
+          folder / ("out" + std::to_string(round) + ".txt"), folder / "err.txt");
       game.Send(Games(100));
-      usleep(static_cast<useconds_t>(20'000 + (round * 7919) % 400'000));
+      // Even rounds let the first game settle and kill in the middle of the
+      // play after it; odd rounds kill soon after the start, often while
+      // the program opens (slowly, under the sanitizers).
+      if (round % 2 == 0) {
+        ASSERT_TRUE(game.WaitForDumps(1)) << game.errors();
+      }
+      usleep(static_cast<useconds_t>((round * 7919) % 300'000));
     }                                                        // killed here, wherever it was
     engine::SqliteStore store(runner::StoreFilePath(data));  // throws if the kill left it damaged
     std::vector<engine::GameRecord> games;
@@ -58,7 +67,7 @@ TEST(HistoryKillTest, AKillAtAnyMomentLeavesNoGameWithoutItsMoneyAndNoMoneyWitho
     ASSERT_EQ(store.GetInt("Money", 0), money) << "round " << round << ": the money and its last game";
     kept = games.size();
   }
-  EXPECT_GT(kept, static_cast<std::size_t>(kRounds)) << "the kills come during play, not only while opening";
+  EXPECT_GE(kept, static_cast<std::size_t>(kRounds / 2)) << "every other round plays a game at least";
 }
 
 }  // namespace

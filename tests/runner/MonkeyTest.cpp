@@ -2,8 +2,9 @@
 // the dump lists (hidden or not), holds and lets go of the back key, answers
 // dialogs, steers the ad networks, waits from nothing to minutes and
 // restarts the program on the same folder. After every command the money
-// must be in range, must have changed only by what the table settled or by a
-// finished gift, and the money shown must be the money stored.
+// must be in range, must have changed only by what the table settled (a
+// table dealing a kept game again settles for nothing) or by a finished
+// gift, and the money shown must be the money stored.
 //
 // The seed is fixed, so that a failure repeats; FIVECARD_MONKEY_SEED=N plays
 // another game. A failure names the seed and the commands that led to it.
@@ -158,11 +159,14 @@ class Monkey {
   std::mt19937_64 random_;
 };
 
+// A table dealing a kept game again, which moves no money.
+bool Replaying(const json& dump) { return dump.contains("table") && !dump["table"]["replay"].is_null(); }
+
 // The money after the settlements in `after` that `before` did not have.
 long Settled(long money, const json& before, const json& after) {
   const json none = json::object();
   const json& old_results = before.contains("table") ? before["table"]["results"] : none;
-  if (!after.contains("table")) return money;
+  if (!after.contains("table") || Replaying(after)) return money;
   for (const auto& [id, result] : after["table"]["results"].items()) {
     if (old_results.contains(id) && old_results[id] == result) continue;
     const long paid = result["water"].get<long>() * result["moneyPerWater"].get<long>();
@@ -176,7 +180,7 @@ long Settled(long money, const json& before, const json& after) {
 // its result. What it paid is then only known to be a whole number of
 // waters (at most 20 either way) at the table's stake.
 bool SettledInTheLastFrame(long money, long stored, const json& before, const json& after, const std::string& command) {
-  if (!before.contains("table") || after.contains("table")) return false;
+  if (!before.contains("table") || after.contains("table") || Replaying(before)) return false;
   if (command.size() != 9 || command.rfind("tap seat", 0) != 0 || command[8] < '1' || command[8] > '3') return false;
   const json& table = before["table"];
   const int seat = command[8] - '0';

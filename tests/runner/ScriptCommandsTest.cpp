@@ -47,6 +47,10 @@ TEST(RunnerBinaryTest, BadOptionsEndTheRunWithAUsageErrorBeforeAnythingRuns) {
       {"--screen NoSuchScreen", "no screen named 'NoSuchScreen'"},
       {"--no-such-flag", "--no-such-flag"},
       {"--speed slow", "slow"},
+      {"--replay -1", "'-1' is not a number"},
+      {"--replay 9223372036854775808", "is past 9223372036854775807"},
+      {"--replay 1", "--replay: no game 1 is kept"},
+      {"--export-history ''", "an empty value; give a file"},
   };
   for (const Case& c : cases) {
     testing_support::TempFolder folder;
