@@ -80,7 +80,13 @@ void PastGamePanel::Show(std::int64_t number) {
   shown_ = record ? record->Game(number) : std::nullopt;
   if (!shown_) return;
   const engine::GameRecord& game = *shown_;
-  if (title) title->set_text("#" + std::to_string(game.number) + "   " + HistoryPanel::TimeText(game.playedAt));
+  if (title) {
+    std::string text = "#";  // built up in place: a prefix put before a temporary trips a false warning of GCC 12
+    text += std::to_string(game.number);
+    text += "   ";
+    text += HistoryPanel::TimeText(game.playedAt);
+    title->set_text(std::move(text));
+  }
   if (stake) stake->set_text(util::RielText(game.stake));
 
   ShowSeat(seats[0], game.player, PlayerScore(game.player, game.playerBoom));
