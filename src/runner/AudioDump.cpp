@@ -1,5 +1,7 @@
 #include "runner/AudioDump.h"
 
+#include <cstdint>
+
 #include "audio/AudioConfig.h"
 #include "audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
@@ -19,10 +21,14 @@ nlohmann::json SourceJson(const engine::AudioSource* source) {
 
 void DumpAudio(engine::Engine& engine, nlohmann::json& out) {
   nlohmann::json sounds = nlohmann::json::array();
-  if (auto* recorded = dynamic_cast<engine::HeadlessAudio*>(engine.backend().audioOutput()))
+  std::uint64_t count = 0;
+  if (auto* recorded = dynamic_cast<engine::HeadlessAudio*>(engine.backend().audioOutput())) {
     for (const engine::AudioEvent& play : recorded->plays())
       sounds.push_back({{"clip", play.clip}, {"volume", play.volume}, {"time", play.time}});
+    count = recorded->plays().total();
+  }
   out["sounds"] = std::move(sounds);
+  out["soundCount"] = count;
 
   // Looked up, not asked for: a dump must not create the audio system.
   engine::HostObject* host = engine.FindObject(audio::config::kObjectName);

@@ -57,6 +57,21 @@ TEST_F(AdMobManagerTest, BuildingIssuesThreeLoadsEachWithTheEightStepRequest) {
   EXPECT_EQ(engine().FindObject("AdMobListenerService"), nullptr) << "the listener is not made by building";
 }
 
+// A session of any length: the network keeps its recent loads and counts
+// every one.
+TEST_F(AdMobManagerTest, ManyLoadsKeepTheRecentOnesAndCountEveryOne) {
+  auto manager = Build();
+  const std::size_t banners = mobile_ads::MobileAdsNetwork::kKeptLoads;
+  for (std::size_t i = 0; i < banners; ++i) manager->adMobBanner->RequestAds();
+  EXPECT_EQ(mobile().LoadCount(AdKind::Banner), banners + 1);
+  EXPECT_EQ(mobile().LoadCount(AdKind::Interstitial), 1u);
+  EXPECT_EQ(mobile().LoadCount(AdKind::RewardedVideo), 1u);
+  const auto& loads = mobile().loads();
+  ASSERT_EQ(loads.size(), banners);
+  EXPECT_EQ(loads.total(), banners + 3);
+  for (const auto& load : loads) EXPECT_EQ(load.kind, AdKind::Banner) << "the first three loads are only counted";
+}
+
 TEST_F(AdMobManagerTest, ShowBannerLoadsAgainAndShowsAStripAtTheBottomMarkedAsATestAd) {
   auto manager = Build();
   manager->adMobBanner->ShowBanner();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,8 @@ class AdsTest : public testing_support::HeadlessTest {
 
   // Log lines written since the last call.
   std::vector<std::string> NewLines() {
-    const auto& all = log().lines();
-    std::vector<std::string> fresh(all.begin() + static_cast<long>(seen_), all.end());
-    seen_ = all.size();
+    std::vector<std::string> fresh = log().Since(seen_);
+    seen_ = log().written();
     return fresh;
   }
 
@@ -45,7 +45,7 @@ class AdsTest : public testing_support::HeadlessTest {
   Subscriber subscriber;
 
  private:
-  std::size_t seen_ = 0;
+  std::uint64_t seen_ = 0;
 };
 
 }  // namespace ads_testing

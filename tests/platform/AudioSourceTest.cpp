@@ -19,7 +19,7 @@ using engine::AudioSource;
 class AudioSourceTest : public testing_support::HeadlessTest {
  protected:
   AudioSource& NewSource() { return engine().CreateObject("speaker").AddComponent<AudioSource>(); }
-  const std::vector<AudioEvent>& Events() { return backend().audio().events(); }
+  const engine::RecentList<AudioEvent>& Events() { return backend().audio().events(); }
   std::shared_ptr<const AudioClip> half_second_ = std::make_shared<AudioClip>("half", 0.5f);
 };
 
@@ -129,6 +129,31 @@ TEST_F(AudioSourceTest, ANewClipStopsTheOldOne) {
   source.SetClip(std::make_shared<AudioClip>("other", 2.0f));
   EXPECT_FALSE(source.isPlaying());
   EXPECT_EQ(Events().back().kind, AudioEvent::Kind::Stop);
+}
+
+// A session of any length: the record keeps the recent events, and the
+// sounds apart from the volume changes, with every one counted.
+TEST_F(AudioSourceTest, TheRecordKeepsTheRecentSoundsAndCountsEveryOne) {
+  engine::HeadlessAudio& audio = backend().audio();
+  const std::size_t kept = engine::HeadlessAudio::kKeptEvents;
+  const std::size_t sounds = kept + 10;
+  for (std::size_t i = 0; i < sounds; ++i) {
+    audio.Play(1, std::make_shared<AudioClip>("sound " + std::to_string(i), 0.1f), 1, false);
+    audio.SetVolume(1, 0.5f);
+    audio.SetVolume(1, 1);
+  }
+  EXPECT_EQ(audio.plays().total(), sounds);
+  ASSERT_EQ(audio.plays().size(), kept);
+  EXPECT_EQ(audio.plays().front().clip, "sound 10");
+  EXPECT_EQ(audio.plays().back().clip, "sound " + std::to_string(sounds - 1));
+
+  EXPECT_EQ(audio.events().total(), 3 * sounds);
+  ASSERT_EQ(audio.events().size(), kept);
+  EXPECT_EQ(audio.events().back().kind, AudioEvent::Kind::Volume);
+
+  audio.Clear();
+  EXPECT_EQ(audio.plays().total(), 0u);
+  EXPECT_TRUE(audio.events().empty());
 }
 
 }  // namespace

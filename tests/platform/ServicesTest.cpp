@@ -52,7 +52,8 @@ TEST_F(ServicesTest, PrefabsAreCopiedWithTheTemplateName) {
 
 TEST_F(ServicesTest, ApplicationRecordsUrlsAndQuit) {
   engine::OpenURL("market://details?id=x");
-  EXPECT_EQ(engine().openedUrls(), (std::vector<std::string>{"market://details?id=x"}));
+  const auto& urls = engine().openedUrls();
+  EXPECT_EQ(std::vector<std::string>(urls.begin(), urls.end()), std::vector<std::string>{"market://details?id=x"});
   EXPECT_FALSE(engine().quitRequested());
   engine::QuitApp();
   EXPECT_TRUE(engine().quitRequested());

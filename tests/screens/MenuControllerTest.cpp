@@ -124,7 +124,8 @@ TEST_F(MenuControllerTest, StoreButtonsOpenThisAppsPages) {
   LoadMenu();
   TapAndWait("button_rate");
   TapAndWait("button_more_games");
-  EXPECT_EQ(engine().openedUrls(),
+  const auto& urls = engine().openedUrls();
+  EXPECT_EQ(std::vector<std::string>(urls.begin(), urls.end()),
             (std::vector<std::string>{app::menu_config::kRateURL, app::menu_config::kMoreGameURL}));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/engine/Callbacks.h"
@@ -28,6 +29,7 @@ enum class AdSize { Banner, SmartBanner };
 enum class AdPosition { Top, Bottom };
 
 enum class AdKind { Banner, Interstitial, RewardedVideo };
+inline constexpr std::size_t kAdKinds = 3;
 
 const char* AdKindName(AdKind kind);
 

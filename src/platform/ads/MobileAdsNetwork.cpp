@@ -28,14 +28,10 @@ void MobileAdsNetwork::SetNextLoad(std::optional<AdKind> kind, LoadOutcome outco
   next_loads_.push_back({kind, std::move(outcome)});
 }
 
-std::size_t MobileAdsNetwork::LoadCount(AdKind kind) const {
-  return static_cast<std::size_t>(
-      std::count_if(loads_.begin(), loads_.end(), [kind](const LoadRecord& r) { return r.kind == kind; }));
-}
-
 MobileAdsNetwork::LoadOutcome MobileAdsNetwork::StartLoad(AdKind kind, const std::string& unit_id,
                                                           const AdRequest& request) {
-  loads_.push_back({kind, unit_id, request, engine_.time()});
+  loads_.Add({kind, unit_id, request, engine_.time()});
+  ++load_counts_[static_cast<std::size_t>(kind)];
   auto it = std::find_if(next_loads_.begin(), next_loads_.end(),
                          [kind](const PlannedLoad& p) { return !p.kind || *p.kind == kind; });
   if (it == next_loads_.end()) return {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "platform/ads/DelayedEvents.h"
 #include "platform/ads/SimulatedAdsConfig.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/RecentList.h"
 
 namespace mobile_ads {
 
@@ -48,8 +51,11 @@ class MobileAdsNetwork final : public engine::FrameSystem {
   // calls queue up: each load takes the first outcome that applies to it.
   void SetNextLoad(std::optional<AdKind> kind, LoadOutcome outcome);
 
-  const std::vector<LoadRecord>& loads() const { return loads_; }
-  std::size_t LoadCount(AdKind kind) const;
+  // The most recent loads, oldest first.
+  static constexpr std::size_t kKeptLoads = 64;
+  const engine::RecentList<LoadRecord>& loads() const { return loads_; }
+  // Every load of `kind` made, kept or not.
+  std::uint64_t LoadCount(AdKind kind) const { return load_counts_[static_cast<std::size_t>(kind)]; }
   std::size_t pendingEvents() const { return events_.pending(); }
 
   // The one rewarded-video object of the app.
@@ -89,7 +95,8 @@ class MobileAdsNetwork final : public engine::FrameSystem {
   engine::Engine& engine_;
   std::vector<std::string> app_ids_;
   std::deque<PlannedLoad> next_loads_;
-  std::vector<LoadRecord> loads_;
+  engine::RecentList<LoadRecord> loads_{kKeptLoads};
+  std::array<std::uint64_t, kAdKinds> load_counts_{};
   ads_sim::DelayedEvents events_;
   std::unique_ptr<RewardBasedVideoAd> reward_based_video_;
 };

@@ -310,7 +310,7 @@ std::optional<double> Engine::FrameSystemsDue() const {
 // --------------------------------------------------------- application ---
 
 void Engine::OpenURL(const std::string& url) {
-  opened_urls_.push_back(url);
+  opened_urls_.Add(url);
   backend_.OpenURL(url);
 }
 

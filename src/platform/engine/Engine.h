@@ -17,6 +17,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/LogicalScreen.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/RecentList.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Store.h"
@@ -127,7 +128,9 @@ class Engine {
   // --- application ---------------------------------------------------------
   RuntimePlatform platform() const { return options_.platform; }
   void OpenURL(const std::string& url);
-  const std::vector<std::string>& openedUrls() const { return opened_urls_; }
+  // The pages opened most recently, oldest first.
+  static constexpr std::size_t kKeptUrls = 64;
+  const RecentList<std::string>& openedUrls() const { return opened_urls_; }
   void Quit() { quit_requested_ = true; }
   bool quitRequested() const { return quit_requested_; }
 
@@ -202,7 +205,7 @@ class Engine {
   std::vector<std::type_index> service_order_;
   std::vector<FrameSystem*> frame_systems_;
 
-  std::vector<std::string> opened_urls_;
+  RecentList<std::string> opened_urls_{kKeptUrls};
   bool quit_requested_ = false;
   double time_ = 0;
   float delta_ = 0;

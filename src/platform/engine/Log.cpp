@@ -19,13 +19,11 @@ std::string OneLine(std::string_view line) {
 void Log::Write(std::string_view line) {
   std::string text = OneLine(line);
   if (echo_) std::cerr << text << '\n';
-  if (recent_.size() == kKeptLines) recent_.pop_front();
-  recent_.push_back(std::move(text));
-  ++written_;
+  recent_.Add(std::move(text));
 }
 
 std::vector<std::string> Log::Since(std::uint64_t mark) const {
-  const std::uint64_t first_kept = written_ - recent_.size();
+  const std::uint64_t first_kept = recent_.firstKept();
   const std::uint64_t from = std::max(mark, first_kept) - first_kept;
   if (from >= recent_.size()) return {};
   return {recent_.begin() + static_cast<std::ptrdiff_t>(from), recent_.end()};

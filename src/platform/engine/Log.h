@@ -2,10 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/engine/RecentList.h"
 
 namespace engine {
 
@@ -21,7 +22,7 @@ class Log {
   // The kept lines, oldest first.
   std::vector<std::string> lines() const { return {recent_.begin(), recent_.end()}; }
   // Every line written, kept or not.
-  std::uint64_t written() const { return written_; }
+  std::uint64_t written() const { return recent_.total(); }
   // The kept lines among those written after the first `mark` (a value of
   // written() taken earlier).
   std::vector<std::string> Since(std::uint64_t mark) const;
@@ -30,8 +31,7 @@ class Log {
   void set_echo(bool echo) { echo_ = echo; }
 
  private:
-  std::deque<std::string> recent_;
-  std::uint64_t written_ = 0;
+  RecentList<std::string> recent_{kKeptLines};
   bool echo_ = true;
 };
 

@@ -15,16 +15,10 @@ void HeadlessAudio::SetVolume(SourceId source, float volume) {
   Record({AudioEvent::Kind::Volume, source, {}, volume, false, 0});
 }
 
-std::vector<AudioEvent> HeadlessAudio::plays() const {
-  std::vector<AudioEvent> out;
-  for (const AudioEvent& e : events_)
-    if (e.kind == AudioEvent::Kind::Play) out.push_back(e);
-  return out;
-}
-
 void HeadlessAudio::Record(AudioEvent event) {
   event.time = Engine::HasCurrent() ? Engine::Current().time() : 0;
-  events_.push_back(std::move(event));
+  if (event.kind == AudioEvent::Kind::Play) plays_.Add(event);
+  events_.Add(std::move(event));
 }
 
 }  // namespace engine

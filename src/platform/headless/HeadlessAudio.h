@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
-#include <vector>
 
 #include "platform/audio/AudioOutput.h"
+#include "platform/engine/RecentList.h"
 
 namespace engine {
 
@@ -19,9 +20,12 @@ struct AudioEvent {
 };
 
 // The headless backend's sound: nothing is heard, everything is recorded so
-// that tests and the automation runner can read what played and how loud.
+// that tests and the automation runner can read what played and how loud:
+// the most recent events, and every one counted.
 class HeadlessAudio final : public AudioOutput {
  public:
+  static constexpr std::size_t kKeptEvents = 256;
+
   // The record stands for the device, open from the start so that what is
   // played is there to be read at once; tests may say otherwise.
   Device device() const override { return device_; }
@@ -31,15 +35,21 @@ class HeadlessAudio final : public AudioOutput {
   void SetVolume(SourceId source, float volume) override;
   void Release(SourceId /*source*/) override {}
 
-  const std::vector<AudioEvent>& events() const { return events_; }
-  // The Play events only, oldest first.
-  std::vector<AudioEvent> plays() const;
-  void Clear() { events_.clear(); }
+  // Every kind of event, oldest first.
+  const RecentList<AudioEvent>& events() const { return events_; }
+  // The Play events only, oldest first: kept apart, so that volume changes
+  // do not push the sounds out.
+  const RecentList<AudioEvent>& plays() const { return plays_; }
+  void Clear() {
+    events_.Clear();
+    plays_.Clear();
+  }
 
  private:
   void Record(AudioEvent event);
 
-  std::vector<AudioEvent> events_;
+  RecentList<AudioEvent> events_{kKeptEvents};
+  RecentList<AudioEvent> plays_{kKeptEvents};
   Device device_ = Device::kOpen;
 };
 
