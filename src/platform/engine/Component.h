@@ -20,7 +20,9 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // The default does nothing and says so: the engine then stops calling it,
+  // so that a still frame costs only the components that act in it.
+  virtual void Update() { updates_ = false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -32,6 +34,7 @@ class Component : public Object {
   bool awoken_ = false;
   bool enabled_ = false;  // OnEnable delivered and not yet balanced by OnDisable
   bool started_ = false;
+  bool updates_ = true;  // false once the default Update has run
 };
 
 }  // namespace engine

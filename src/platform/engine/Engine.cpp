@@ -30,6 +30,7 @@ Engine::~Engine() {
     while (!root->children_.empty()) {
       std::unique_ptr<HostObject> child = std::move(root->children_.back());
       root->children_.pop_back();
+      TreeChanged();
       DestroyNow(*child);
     }
   }
@@ -82,31 +83,48 @@ void Engine::Step(float dt) {
   backend_.Render(*this);
 }
 
-void Engine::CollectActive(HostObject& object, std::vector<WeakRef<Component>>& out) {
+void Engine::CollectFrameComponents(HostObject& object) {
   if (!object.active_ || object.destroy_pending_) return;
-  for (const auto& c : object.components_) out.emplace_back(c.get());
-  for (const auto& child : object.children_) CollectActive(*child, out);
+  for (const auto& c : object.components_)
+    if (!c->started_ || c->updates_) frame_components_.emplace_back(c.get());
+  for (const auto& child : object.children_) CollectFrameComponents(*child);
 }
 
 void Engine::RunStartsAndUpdates() {
-  std::vector<WeakRef<Component>> components;
-  if (screen_live_) CollectActive(*screen_root_, components);
-  CollectActive(*persistent_root_, components);
+  if (frame_components_version_ != tree_version_) {
+    frame_components_version_ = tree_version_;
+    frame_components_.clear();
+    if (screen_live_) CollectFrameComponents(*screen_root_);
+    CollectFrameComponents(*persistent_root_);
+  }
 
+  // Nothing changes the list before the passes end: what they add, activate
+  // or move waits for the next frame, and what they deactivate or destroy is
+  // skipped by the check.
   auto usable = [](Component* c) {
     return c && c->enabled_ && !c->host_->destroy_pending_ && c->host_->activeInHierarchy();
   };
-  for (auto& ref : components) {
+  bool settled = false;  // a component started, or showed that it does not update
+  for (auto& ref : frame_components_) {
     Component* c = ref.get();
     if (usable(c) && !c->started_) {
       c->started_ = true;
       c->Start();
+      settled = true;
     }
   }
-  for (auto& ref : components) {
+  for (auto& ref : frame_components_) {
     Component* c = ref.get();
-    if (usable(c) && c->started_) c->Update();
+    if (usable(c) && c->started_ && c->updates_) {
+      c->Update();
+      settled |= !c->updates_;
+    }
   }
+  if (settled)
+    std::erase_if(frame_components_, [](const WeakRef<Component>& ref) {
+      const Component* c = ref.get();
+      return !c || (c->started_ && !c->updates_);
+    });
 }
 
 // ------------------------------------------------------------- objects ---
@@ -187,6 +205,7 @@ bool Engine::SweepIn(HostObject& object) {
       auto& siblings = object.children_;
       auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == &child; });
       if (it != siblings.end()) siblings.erase(it);
+      TreeChanged();
       any = true;
     } else {
       any |= SweepIn(child);
@@ -224,15 +243,18 @@ void Engine::SwitchScreen() {
   while (!old.empty()) {
     std::unique_ptr<HostObject> child = std::move(old.back());
     old.pop_back();
+    TreeChanged();  // nothing kept about the tree may point into the child once it is gone
     DestroyNow(*child);
   }
   SweepDestroyed();  // objects that the old screen's OnDestroy marked elsewhere
 
   screen_root_ = MakeRoot("Screen");
+  TreeChanged();
   screen_live_ = false;
   screen_name_ = name;
   screens_.at(name)(*screen_root_);
   screen_live_ = true;
+  TreeChanged();
   ActivateTree(*screen_root_);
   MarkChanged();
 }

@@ -164,6 +164,10 @@ class Engine {
   // Counts changes to anything drawn; a backend redraws when it moved.
   void MarkChanged() { ++change_count_; }
   std::uint64_t changeCount() const { return change_count_; }
+  // Counts changes of the tree's shape: activity, parents, the order of
+  // siblings, components, destruction. What is kept about the tree between
+  // frames is made again when it moved.
+  std::uint64_t treeVersion() const { return tree_version_; }
 
  private:
   friend class HostObject;
@@ -173,7 +177,8 @@ class Engine {
   bool IsLive(const HostObject& object) const;
   void ActivateTree(HostObject& object);
   void DeactivateTree(HostObject& object);
-  void CollectActive(HostObject& object, std::vector<WeakRef<Component>>& out);
+  void TreeChanged() { ++tree_version_; }
+  void CollectFrameComponents(HostObject& object);
   void RunStartsAndUpdates();
   void RunRoutines();
   void SwitchScreen();
@@ -200,6 +205,12 @@ class Engine {
   bool destroy_pending_ = false;
 
   std::vector<std::shared_ptr<RoutineState>> routines_;
+
+  // The active components that are still to start or that update, in tree
+  // order: kept between frames and made again after a change of the tree.
+  std::vector<WeakRef<Component>> frame_components_;
+  std::uint64_t frame_components_version_ = 0;
+  std::uint64_t tree_version_ = 1;
 
   std::map<std::type_index, ServicePtr> services_;
   std::vector<std::type_index> service_order_;

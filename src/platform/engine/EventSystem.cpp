@@ -8,29 +8,14 @@
 namespace engine {
 namespace {
 
-bool CatchesPointer(const HostObject& object) {
-  for (const auto& c : object.components())
-    if (auto* t = dynamic_cast<const PointerTarget*>(c.get()); t && t->raycastTarget()) return true;
-  return false;
-}
-
 // An object that scrolls its content (a scroll view) shows it only inside
-// its own rectangle, as the frame's drawing cuts it.
+// its own rectangle, as the frame's drawing cuts it: what it has scrolled out
+// of sight is out of reach too, so a tap beside the view never lands on a
+// hidden row.
 bool ClipsChildren(const HostObject& object) {
   for (const auto& c : object.components())
     if (auto* h = dynamic_cast<const PointerHandler*>(c.get()); h && h->HandlesDrag()) return true;
   return false;
-}
-
-// Pre-order walk: later objects are drawn above earlier ones. What a scroll
-// view has scrolled out of sight is out of reach too: a tap beside the view
-// must not land on a hidden row.
-void HitWalk(HostObject& object, Vec2 point, HostObject*& top) {
-  if (!object.activeSelf() || object.destroyPending()) return;
-  const bool inside = object.ContainsScreenPoint(point);
-  if (CatchesPointer(object) && inside) top = &object;
-  if (!inside && ClipsChildren(object)) return;
-  for (const auto& child : object.children()) HitWalk(*child, point, top);
 }
 
 template <class Pred>
@@ -45,11 +30,37 @@ PointerHandler* AsHandler(Component* c) { return dynamic_cast<PointerHandler*>(c
 
 }  // namespace
 
-HostObject* EventSystem::HitTest(Engine& engine, Vec2 point) const {
+HostObject* EventSystem::HitTest(Engine& engine, Vec2 point) {
+  if (targets_version_ != engine.treeVersion()) {
+    targets_version_ = engine.treeVersion();
+    targets_.clear();
+    clips_.clear();
+    CollectTargets(engine.screenRoot(), -1);
+    CollectTargets(engine.persistentRoot(), -1);
+  }
+  // Later targets are drawn above earlier ones.
   HostObject* top = nullptr;
-  HitWalk(engine.screenRoot(), point, top);
-  HitWalk(engine.persistentRoot(), point, top);
+  for (const Target& t : targets_)
+    if (t.host != top && t.target->raycastTarget() && t.host->ContainsScreenPoint(point) && Unclipped(t.clip, point))
+      top = t.host;
   return top;
+}
+
+bool EventSystem::Unclipped(int clip, Vec2 point) const {
+  for (; clip >= 0; clip = clips_[clip].parent)
+    if (!clips_[clip].host->ContainsScreenPoint(point)) return false;
+  return true;
+}
+
+void EventSystem::CollectTargets(HostObject& object, int clip) {
+  if (!object.activeSelf() || object.destroyPending()) return;
+  for (const auto& c : object.components())
+    if (auto* t = dynamic_cast<const PointerTarget*>(c.get())) targets_.push_back({&object, t, clip});
+  if (ClipsChildren(object)) {
+    clips_.push_back({&object, clip});
+    clip = static_cast<int>(clips_.size()) - 1;
+  }
+  for (const auto& child : object.children()) CollectTargets(*child, clip);
 }
 
 void EventSystem::Dispatch(Engine& engine, const std::vector<PointerEvent>& events) {

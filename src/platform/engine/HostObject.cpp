@@ -15,6 +15,7 @@ HostObject& HostObject::CreateChild(std::string name) {
   children_.push_back(std::make_unique<HostObject>(engine_, std::move(name)));
   HostObject& child = *children_.back();
   child.parent_ = this;
+  engine_.TreeChanged();
   Changed();
   return child;
 }
@@ -35,6 +36,8 @@ void HostObject::SetParent(HostObject& new_parent) {
   parent_ = &new_parent;
   new_parent.children_.push_back(std::move(self));
   const bool now_live = engine_.IsLive(*this) && activeInHierarchy();
+  InvalidateWorld();
+  engine_.TreeChanged();
   if (now_live && !was_live) engine_.ActivateTree(*this);
   if (was_live && !now_live) engine_.DeactivateTree(*this);
   Changed();
@@ -45,6 +48,7 @@ void HostObject::SetAsLastSibling() {
   auto& siblings = parent_->children_;
   auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
   std::rotate(it, it + 1, siblings.end());
+  engine_.TreeChanged();
   Changed();
 }
 
@@ -71,6 +75,7 @@ void HostObject::SetActive(bool active) {
   if (active_ == active) return;
   const bool was = engine_.IsLive(*this) && activeInHierarchy();
   active_ = active;
+  engine_.TreeChanged();
   const bool now = engine_.IsLive(*this) && activeInHierarchy();
   if (now && !was) engine_.ActivateTree(*this);
   if (was && !now) engine_.DeactivateTree(*this);
@@ -81,6 +86,7 @@ void HostObject::Attach(std::unique_ptr<Component> component) {
   component->host_ = this;
   Component* raw = component.get();
   components_.push_back(std::move(component));
+  engine_.TreeChanged();
   if (engine_.IsLive(*this) && activeInHierarchy()) {
     WeakRef<Component> ref(raw);
     raw->awoken_ = true;
@@ -93,12 +99,12 @@ void HostObject::Attach(std::unique_ptr<Component> component) {
   Changed();
 }
 
-void HostObject::SetAnchor(Vec2 anchor) { anchor_ = anchor; Changed(); }
-void HostObject::SetPivot(Vec2 pivot) { pivot_ = pivot; Changed(); }
-void HostObject::SetSize(Vec2 size) { size_ = size; Changed(); }
-void HostObject::SetAnchoredPosition(Vec2 position) { anchored_ = position; Changed(); }
-void HostObject::SetLocalScale(Vec3 scale) { scale_ = scale; Changed(); }
-void HostObject::SetLocalEulerAngles(Vec3 degrees) { euler_ = degrees; Changed(); }
+void HostObject::SetAnchor(Vec2 anchor) { anchor_ = anchor; RectChanged(); }
+void HostObject::SetPivot(Vec2 pivot) { pivot_ = pivot; RectChanged(); }
+void HostObject::SetSize(Vec2 size) { size_ = size; RectChanged(); }
+void HostObject::SetAnchoredPosition(Vec2 position) { anchored_ = position; RectChanged(); }
+void HostObject::SetLocalScale(Vec3 scale) { scale_ = scale; RectChanged(); }
+void HostObject::SetLocalEulerAngles(Vec3 degrees) { euler_ = degrees; RectChanged(); }
 
 Vec2 HostObject::AnchorOffsetInParent() const {
   if (!parent_) {
@@ -117,16 +123,27 @@ Vec3 HostObject::localPosition() const {
 void HostObject::SetLocalPosition(Vec3 position) {
   anchored_ = position.xy() - AnchorOffsetInParent();
   z_ = position.z;
-  Changed();
+  RectChanged();
 }
 
 Affine2 HostObject::worldTransform() const {
+  if (world_valid_) return world_;
   const Vec3 lp = localPosition();
   const float rad = euler_.z * 3.14159265358979f / 180.0f;
   const float c = std::cos(rad);
   const float s = std::sin(rad);
-  Affine2 local{{lp.x, lp.y}, {c * scale_.x, s * scale_.x}, {-s * scale_.y, c * scale_.y}};
-  return parent_ ? parent_->worldTransform().Then(local) : local;
+  const Affine2 local{{lp.x, lp.y}, {c * scale_.x, s * scale_.x}, {-s * scale_.y, c * scale_.y}};
+  world_ = parent_ ? parent_->worldTransform().Then(local) : local;
+  world_valid_ = true;
+  return world_;
+}
+
+void HostObject::InvalidateWorld() {
+  // A valid transform has a valid parent, so an invalid one has no valid
+  // descendants: the walk stops there.
+  if (!world_valid_) return;
+  world_valid_ = false;
+  for (const auto& child : children_) child->InvalidateWorld();
 }
 
 Vec3 HostObject::position() const {
@@ -160,8 +177,16 @@ void HostObject::Destroy(HostObject* object) {
   if (!object || object->destroy_pending_) return;
   object->destroy_pending_ = true;
   object->engine_.destroy_pending_ = true;
+  object->engine_.TreeChanged();
 }
 
 void HostObject::Changed() { engine_.MarkChanged(); }
+
+void HostObject::RectChanged() {
+  // The pivot and size move the children's anchors; the rest moves this
+  // object and so its children.
+  InvalidateWorld();
+  Changed();
+}
 
 }  // namespace engine

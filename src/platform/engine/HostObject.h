@@ -91,7 +91,7 @@ class HostObject final : public Object {
   void SetPosition(Vec3 world);
 
   // The map from this rectangle's own coordinates (origin at its pivot) to the
-  // screen.
+  // screen; kept until this object or one above it moves.
   Affine2 worldTransform() const;
   // Lower-left corner of the rectangle in its own coordinates.
   Vec2 rectMin() const { return {-pivot_.x * size_.x, -pivot_.y * size_.y}; }
@@ -108,6 +108,9 @@ class HostObject final : public Object {
   void Attach(std::unique_ptr<Component> component);
   Vec2 AnchorOffsetInParent() const;
   void Changed();
+  // A rectangle value changed: the world transforms here and below are stale.
+  void RectChanged();
+  void InvalidateWorld();
 
   Engine& engine_;
   std::string name_;
@@ -124,6 +127,9 @@ class HostObject final : public Object {
   Vec3 scale_{1, 1, 1};
   Vec3 euler_{};
   float z_ = 0;
+
+  mutable Affine2 world_;
+  mutable bool world_valid_ = false;
 };
 
 }  // namespace engine
