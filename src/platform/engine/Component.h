@@ -5,6 +5,7 @@
 namespace engine {
 
 class HostObject;
+class PointerTarget;
 
 // Behaviour attached to a host object. The engine calls, in this order:
 // Awake once when the host is first active in a live screen, OnEnable each
@@ -16,6 +17,9 @@ class Component : public Object {
   ~Component() override = default;
 
   HostObject& host() const { return *host_; }
+  // This component as a hit-testing target, or null: found once, when it is
+  // attached, as the pointer targets are gathered whenever the tree changes.
+  const PointerTarget* pointerTarget() const { return pointer_target_; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -31,6 +35,7 @@ class Component : public Object {
   friend class Engine;
 
   HostObject* host_ = nullptr;
+  const PointerTarget* pointer_target_ = nullptr;
   bool awoken_ = false;
   bool enabled_ = false;  // OnEnable delivered and not yet balanced by OnDisable
   bool started_ = false;

@@ -288,8 +288,12 @@ RoutineHandle Engine::StartWait(HostObject& owner, float seconds, std::function<
 }
 
 void Engine::RunRoutines() {
-  const std::vector<std::shared_ptr<RoutineState>> snapshot = routines_;
-  for (const auto& r : snapshot) {
+  // The routines of the frame's start: a step may start others, which go to
+  // the end of the list and wait for a later frame. Nothing leaves the list
+  // before the loop ends, so each state outlives its step.
+  const std::size_t count = routines_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    RoutineState* r = routines_[i].get();
     if (r->finished) continue;
     if (!r->owner) {
       r->finished = true;

@@ -55,7 +55,7 @@ bool EventSystem::Unclipped(int clip, Vec2 point) const {
 void EventSystem::CollectTargets(HostObject& object, int clip) {
   if (!object.activeSelf() || object.destroyPending()) return;
   for (const auto& c : object.components())
-    if (auto* t = dynamic_cast<const PointerTarget*>(c.get())) targets_.push_back({&object, t, clip});
+    if (const PointerTarget* t = c->pointerTarget()) targets_.push_back({&object, t, clip});
   if (ClipsChildren(object)) {
     clips_.push_back({&object, clip});
     clip = static_cast<int>(clips_.size()) - 1;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Pointer.h"
 
 namespace engine {
 
@@ -84,6 +85,7 @@ void HostObject::SetActive(bool active) {
 
 void HostObject::Attach(std::unique_ptr<Component> component) {
   component->host_ = this;
+  component->pointer_target_ = dynamic_cast<const PointerTarget*>(component.get());
   Component* raw = component.get();
   components_.push_back(std::move(component));
   engine_.TreeChanged();
