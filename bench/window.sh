@@ -1,20 +1,29 @@
 #!/usr/bin/env bash
-# Measures the game in a real window under Xvfb with the software renderer:
-# time from exec to the first presented frame, peak resident memory, and CPU
-# over 10 s on the menu (its wheel and play button move without end) and at
-# the table waiting for a tap once the deal has landed; and the frames of
-# that deal: the time between two presented frames and each frame's work.
-# Prints the figures; asserts nothing.
+# Measures the game in a real window under Xvfb, as a player starts it (no
+# variable set) and with SDL_RENDER_DRIVER=software: time from exec to the
+# first presented frame, peak resident memory, threads, and CPU over 10 s on
+# the menu (its wheel and play button move without end) and at the table
+# waiting for a tap once the deal has landed; and the frames of that deal:
+# the time between two presented frames and each frame's work. Rounds
+# interleave the builds and the two settings; the last lines are the
+# medians. Prints the figures; asserts nothing.
 #
-# Budgets: first frame < 100 ms, peak RSS < 40 MB, 0.0 % CPU at the still
-# table, < 10 % on the menu, a deal at the software path's full 25 frames a
-# second (40 ms apart, none dropped).
+# Budgets: first frame < 100 ms, peak RSS < 40 MB (the menu < 30 MB),
+# 0.0 % CPU at the still table, < 5 % on the menu, a deal at the software
+# path's full 25 frames a second (40 ms apart, none dropped).
+#
+# Usage: bench/window.sh [ROUNDS [BINARY...]]   (default: 1 round of the release build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh bench
-cmake --preset release >/dev/null
-cmake --build --preset release --target fivecard >/dev/null
-bin=$PWD/build/release/fivecard
+rounds=${1:-1}
+shift || true
+bins=("$@")
+if [ ${#bins[@]} -eq 0 ]; then
+  scripts/deps.sh bench
+  cmake --preset release >/dev/null
+  cmake --build --preset release --target fivecard >/dev/null
+  bins=("$PWD/build/release/fivecard")
+fi
 
 display_number=$((200 + RANDOM % 300))
 Xvfb ":$display_number" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
@@ -27,49 +36,57 @@ cleanup() {
 trap cleanup EXIT
 for _ in $(seq 100); do [ -S "/tmp/.X11-unix/X$display_number" ] && break; sleep 0.05; done
 sleep 1  # the display finishes starting before the first run
-export DISPLAY=":$display_number" SDL_RENDER_DRIVER=software
+export DISPLAY=":$display_number"
+unset SDL_RENDER_DRIVER
 
 # CPU time in nanoseconds from the scheduler's own count (the tick-based
 # figures in /proc/PID/stat round a few microseconds up to 10 ms), summed
-# over the threads, and per thread to tell the game's loop from the mixer's.
+# over the threads.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ sum += $1 } END { printf "%.0f\n", sum }'; }
-thread_ms() {
-  for t in /proc/"$1"/task/*; do printf '%s=%.1fms ' "$(cat "$t/comm")" "$(awk '{ print $1 / 1e6 }' "$t/schedstat")"; done
-}
 now_ns() { date +%s%N; }
+results="$work/results"
 
-# measure NAME SCREEN: one run of the game on SCREEN.
+# measure BINARY SETTING SCREEN: one run; SETTING is "unset" or a value of
+# SDL_RENDER_DRIVER.
 measure() {
-  local name=$1 screen=$2 data="$work/$1"
-  mkdir -p "$data"
+  local bin=$1 setting=$2 screen=$3 data
+  data=$(mktemp -d -p "$work")
+  local env=(env FIVECARD_FRAME_TIMES="$data/frames")
+  [ "$setting" != unset ] && env+=(SDL_RENDER_DRIVER="$setting")
   local start
   start=$(now_ns)
-  FIVECARD_FRAME_TIMES="$data/frames" "$bin" --screen "$screen" --data-dir "$data" --seed 7 2> >(
+  "${env[@]}" "$bin" --screen "$screen" --data-dir "$data" --seed 7 2> >(
     while IFS= read -r line; do
       [ "$line" = "first frame presented" ] && now_ns >"$data/first"
+      case "$line" in drawing*) echo "$line" >"$data/path" ;; esac
     done
   ) &
   local pid=$!
   for _ in $(seq 200); do [ -s "$data/first" ] && break; sleep 0.05; done
   if [ ! -s "$data/first" ]; then
-    echo "$name: no frame within 10 s"
+    echo "$screen: no frame within 10 s"
     kill "$pid" 2>/dev/null || true
     return
   fi
-  local first_ms=$(( ($(cat "$data/first") - start) / 1000000 ))
+  local first_ms=$((($(cat "$data/first") - start) / 1000000))
   sleep 2  # the deal, the opponents' turn, the first tweens
-  local c0 t0 c1 t1
-  c0=$(cpu_ns "$pid"); t0=$(now_ns); th0=$(thread_ms "$pid")
+  local c0 t0 c1 t1 threads rss_kb
+  c0=$(cpu_ns "$pid")
+  t0=$(now_ns)
   sleep 10
-  c1=$(cpu_ns "$pid"); t1=$(now_ns); th1=$(thread_ms "$pid")
-  local rss_kb
+  c1=$(cpu_ns "$pid")
+  t1=$(now_ns)
+  threads=$(ls /proc/"$pid"/task | wc -l)
   rss_kb=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   sleep 1  # the display tears the window down before the next run starts
-  awk -v name="$name" -v first="$first_ms" -v rss="$rss_kb" -v dc=$((c1 - c0)) -v dt=$((t1 - t0)) \
-    'BEGIN { printf "%-6s first frame %4d ms   peak RSS %5.1f MB   CPU %5.2f %%\n", name, first, rss / 1024, 100 * dc / dt }'
-  echo "       CPU used by each thread so far, before and after the 10 s: $th0/ $th1"
+  local path
+  path=$(cat "$data/path" 2>/dev/null || echo "(no drawing line)")
+  awk -v bin="$bin" -v setting="$setting" -v screen="$screen" -v first="$first_ms" -v rss="$rss_kb" \
+    -v dc=$((c1 - c0)) -v dt=$((t1 - t0)) -v threads="$threads" -v path="$path" \
+    'BEGIN { printf "%s\t%s\t%s\t%d\t%.1f\t%.2f\t%d\t%s\n", bin, setting, screen, first, rss / 1024, 100 * dc / dt, threads, path }' |
+    tee -a "$results"
   [ "$screen" = GamePlay ] && deal_frames "$data/frames"
   return 0
 }
@@ -90,9 +107,27 @@ deal_frames() {
 }
 
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
-if "$bin" --headless --screen Menu --data-dir "$work/probe" </dev/null >/dev/null 2>&1; then
-  measure menu Menu
-else
-  echo "menu   (no Menu screen in this build)"
-fi
-measure table GamePlay
+echo -e "binary\tSDL_RENDER_DRIVER\tscreen\tfirst frame ms\tpeak RSS MB\tCPU %\tthreads\tlog"
+for ((r = 1; r <= rounds; r++)); do
+  for bin in "${bins[@]}"; do
+    for setting in unset software; do
+      for screen in Menu GamePlay; do measure "$bin" "$setting" "$screen"; done
+    done
+  done
+done
+
+echo "medians of $rounds round(s):"
+sort -t$'\t' -k1,3 "$results" | awk -F'\t' '
+  function median(list,   n, v, i, j, t) {
+    n = split(list, v, " ")
+    for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
+    return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+  }
+  function flush() {
+    if (key != "") printf "%s  first frame %4d ms   peak RSS %5.1f MB   CPU %5.2f %%   threads %d   %s\n",
+                          key, median(first), median(rss), median(cpu), median(threads), path
+  }
+  { k = $1 "  SDL_RENDER_DRIVER=" $2 "  " $3
+    if (k != key) { flush(); key = k; first = rss = cpu = threads = "" }
+    first = first " " $4; rss = rss " " $5; cpu = cpu " " $6; threads = threads " " $7; path = $8 }
+  END { flush() }'
