@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +9,10 @@
 #include <stdexcept>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/render/DisplayListBuilder.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/sdl/DrawPath.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/Painter.h"
@@ -59,11 +62,8 @@ void SdlBackend::Open(engine::Engine& engine) {
       {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config::kInitialWindowWidth, config::kInitialWindowHeight}});
   placement_restored_ = chosen && last && *chosen == *last;
   MakeWindow();
-  // Without a graphics card (or when asked for the software renderer) the
-  // picture is drawn by our own software path into a surface of ours and
-  // copied to the window: no GL stack, and turned pictures drawn directly.
-  const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (!wanted || std::string(wanted) != "software") renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  const DrawPath path = ChoosePath();
+  engine::LogLine(path.LogLine());
   if (renderer_) {
     SDL_RenderSetLogicalSize(renderer_, config::kLogicalWidth, config::kLogicalHeight);
     gpu_ = std::make_unique<RendererPainter>(renderer_, *painter_);
@@ -73,6 +73,46 @@ void SdlBackend::Open(engine::Engine& engine) {
     software_ = std::make_unique<OffscreenRenderer>(*painter_, config::kLogicalWidth, config::kLogicalHeight,
                                                     shown ? shown->format->format : 0);
   }
+}
+
+DrawPath SdlBackend::ChoosePath() {
+  // Without a graphics card (or when asked for the software renderer) the
+  // picture is drawn by our own software path into a surface of ours and
+  // copied to the window: no GL stack, and turned pictures drawn directly.
+  // Only when the machine has a graphics device is OpenGL loaded to ask.
+  if (auto path = DrawPath::BeforeRenderer(SDL_GetHint(SDL_HINT_RENDER_DRIVER), HasGraphicsDevice())) {
+    if (!path->software) {
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+      if (!renderer_) return {true, path->reason + " gave no renderer: " + SDL_GetError()};
+    }
+    return *path;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) return {true, std::string("no renderer: ") + SDL_GetError()};
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  const std::string name = info.name ? info.name : "";
+  std::string gl_renderer;
+  // An OpenGL renderer leaves its context current on this thread.
+  using GetString = const unsigned char*(APIENTRY*)(GLenum);
+  if (name.starts_with("opengl") && SDL_GL_GetCurrentContext())
+    if (auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
+      if (const unsigned char* text = get(GL_RENDERER)) gl_renderer = reinterpret_cast<const char*>(text);
+  DrawPath path = DrawPath::ForRenderer(name, (info.flags & SDL_RENDERER_SOFTWARE) != 0, gl_renderer,
+                                        (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
+  if (path.software) {
+    // The display's connection holds the rasteriser, its threads and its
+    // memory: it goes with the window, and a window without OpenGL comes.
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+      throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    MakeWindow();
+  }
+  return path;
 }
 
 void SdlBackend::MakeWindow() {

@@ -9,6 +9,7 @@
 
 #include "platform/engine/Backend.h"
 #include "platform/render/Geometry.h"
+#include "platform/sdl/DrawPath.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/WindowPlacement.h"
 
@@ -86,6 +87,9 @@ class SdlBackend final : public engine::Backend {
   void FitToFrame();
   static std::vector<SDL_Rect> UsableAreas();
   void ToggleFullScreen();
+  // Makes SDL's renderer when the window draws through it, and says which
+  // path it takes.
+  DrawPath ChoosePath();
   float PixelScale() const;
   // Where the logical picture sits in the window, in window pixels.
   SDL_Rect Letterbox() const;
