@@ -1,7 +1,8 @@
 #include "runner/ScriptCommands.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
-#include <sstream>
 #include <stdexcept>
 
 #include "art/Catalogue.h"
@@ -17,9 +18,16 @@ void ScriptCommands::Register(std::string name, std::string usage, Handler handl
 }
 
 ScriptCommands::Args ScriptCommands::Split(const std::string& line) {
+  // Words between blanks, as a stream reads them, without making one for
+  // every line of a long script.
   Args words;
-  std::istringstream in(line);
-  for (std::string w; in >> w;) words.push_back(w);
+  const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  for (auto it = line.begin(); it != line.end();) {
+    it = std::find_if_not(it, line.end(), blank);
+    const auto end = std::find_if(it, line.end(), blank);
+    if (it != end) words.emplace_back(it, end);
+    it = end;
+  }
   return words;
 }
 

@@ -30,6 +30,22 @@ TEST(RunnerBinaryTest, AScriptThatWaitsDumpsAndQuitsPrintsOneJsonObjectPerDump) 
   }
 }
 
+TEST(ScriptLineTest, SplitsIntoTheWordsBetweenBlanks) {
+  struct Case {
+    std::string line;
+    runner::ScriptCommands::Args words;
+  };
+  const std::vector<Case> cases = {
+      {"", {}},
+      {"   \t ", {}},
+      {"dump", {"dump"}},
+      {"tap seat0_down0", {"tap", "seat0_down0"}},
+      {"  drag\tstake_viewport  -300   0 \r", {"drag", "stake_viewport", "-300", "0"}},
+      {"# a note", {"#", "a", "note"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(runner::ScriptCommands::Split(c.line), c.words) << "'" << c.line << "'";
+}
+
 TEST(RunnerBinaryTest, BadOptionsEndTheRunWithAUsageErrorBeforeAnythingRuns) {
   struct Case {
     const char* options;
