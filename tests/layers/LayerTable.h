@@ -26,7 +26,7 @@ inline const std::vector<Layer> kLayers = {
                 "platform/audio", "platform/dialog", "platform/ads"},
                                                          {"rules"},                        {"sqlite3.h", "tweeny/", "unistd.h", "fcntl.h", "sys/file.h", "sys/stat.h"}},
   {"headless", {"platform/headless"},                    {"platform"},                     {}},
-  {"sdl",      {"platform/sdl"},                         {"platform"},                     {"SDL", "unicode/", "png.h", "malloc.h"}},
+  {"sdl",      {"platform/sdl"},                         {"platform"},                     {"SDL", "unicode/", "png.h", "malloc.h", "immintrin.h"}},
   {"art",      {"art"},                                  {"platform"},                     {}},
   {"util",     {"util"},                                 {"art", "platform"},              {}},
   {"audio",    {"audio"},                                {"util"},                         {}},

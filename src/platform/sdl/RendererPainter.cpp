@@ -87,7 +87,7 @@ void RendererPainter::DrawImage(const render::ImageCommand& image) {
   const SpriteTexture& sprite = sprites_.Get(image.sprite);
   if (!sprite.texture) return;
   const Tint tint = TintOf(image.tint);
-  if (clip_ && DrawTurnedImage(image, sprite, tint, *clip_)) return;
+  if (clip_ && DrawImageItself(image, sprite, tint, *clip_)) return;
   Modulate(sprite.texture, tint);
   // A solid picture at full opacity covers what is behind it: a plain copy.
   SDL_SetTextureBlendMode(sprite.texture,

@@ -36,9 +36,10 @@ class RendererPainter : public render::ListPainter {
   TextCache& texts() { return texts_; }
 
  protected:
-  // Draws a picture that is not upright by its own means; false leaves it
-  // to the renderer. `clip`: the pixels it may touch.
-  virtual bool DrawTurnedImage(const render::ImageCommand& /*image*/, const SpriteTexture& /*sprite*/, Tint /*tint*/,
+  // Draws a picture by its own means where the renderer would do it slowly
+  // (turned, or scaled); false leaves it to the renderer. `clip`: the pixels
+  // it may touch.
+  virtual bool DrawImageItself(const render::ImageCommand& /*image*/, const SpriteTexture& /*sprite*/, Tint /*tint*/,
                                const SDL_Rect& /*clip*/) {
     return false;
   }

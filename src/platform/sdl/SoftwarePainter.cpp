@@ -17,14 +17,24 @@ bool Upright(const engine::Affine2& t) { return std::fabs(t.ax.y) < 1e-4f && std
 SoftwarePainter::SoftwarePainter(SDL_Renderer* renderer, SDL_Surface& target, Painter& painter)
     : RendererPainter(renderer, painter), target_(target) {}
 
-const SDL_Surface* SoftwarePainter::TurnedPixels(const render::ImageCommand& image) {
-  if (image.sprite.empty() || Upright(image.transform)) return nullptr;
+const SDL_Surface* SoftwarePainter::OwnPixels(const render::ImageCommand& image) {
+  if (image.sprite.empty()) return nullptr;
+  const engine::Affine2& t = image.transform;
+  const int width = int(std::lround(image.size.x * std::hypot(t.ax.x, t.ax.y)));
+  const int height = int(std::lround(image.size.y * std::hypot(t.ay.x, t.ay.y)));
+  if (Upright(t)) {
+    // Drawn at its own size, a plain copy by the renderer. Scaled (a
+    // button's pulse, a new size in every frame), it is scaled here from its
+    // own pixels: the renderer would make and fill a picture of the new
+    // size for each copy.
+    const SpriteTexture& sprite = sprites().Get(image.sprite);
+    if (!sprite.texture || sprite.border > 0 || (width == sprite.width && height == sprite.height)) return nullptr;
+    return sprites().Pixels(image.sprite, sprite.width, sprite.height);
+  }
   // Its painted pixels are kept, to be scaled to each size it is drawn at.
   const SpriteTexture& sprite = sprites().Get(image.sprite, true);
   if (!sprite.texture || sprite.border > 0) return nullptr;
-  const engine::Affine2& t = image.transform;
-  return sprites().Pixels(image.sprite, int(std::lround(image.size.x * std::hypot(t.ax.x, t.ax.y))),
-                          int(std::lround(image.size.y * std::hypot(t.ay.x, t.ay.y))));
+  return sprites().Pixels(image.sprite, width, height);
 }
 
 void SoftwarePainter::Prepare(render::DisplayList& list, float scale) {
@@ -34,7 +44,7 @@ void SoftwarePainter::Prepare(render::DisplayList& list, float scale) {
   for (render::Command& command : list.commands) {
     const auto* image = std::get_if<render::ImageCommand>(&command.what);
     if (!image || !command.shown()) continue;
-    const SDL_Surface* pixels = TurnedPixels(*image);
+    const SDL_Surface* pixels = OwnPixels(*image);
     if (!pixels) continue;
     const float reach =
         sprites().Reach(pixels) * std::max(image->size.x / float(pixels->w), image->size.y / float(pixels->h));
@@ -42,9 +52,9 @@ void SoftwarePainter::Prepare(render::DisplayList& list, float scale) {
   }
 }
 
-bool SoftwarePainter::DrawTurnedImage(const render::ImageCommand& image, const SpriteTexture&, Tint tint,
+bool SoftwarePainter::DrawImageItself(const render::ImageCommand& image, const SpriteTexture&, Tint tint,
                                       const SDL_Rect& clip) {
-  const SDL_Surface* pixels = TurnedPixels(image);
+  const SDL_Surface* pixels = OwnPixels(image);
   if (!pixels) return false;
   const engine::Affine2& t = image.transform;
   const float x = image.min.x, y = image.min.y, w = image.size.x, h = image.size.y;

@@ -8,6 +8,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace sdl {
 namespace {
 
@@ -25,6 +29,55 @@ inline std::uint32_t Modulate(std::uint32_t c, const unsigned char tint[4]) {
   const std::uint32_t g = (((c >> 8) & 0xff) * (tint[1] + 1u)) >> 8, b = ((c & 0xff) * (tint[2] + 1u)) >> 8;
   return (a << 24) | (r << 16) | (g << 8) | b;
 }
+
+// The texel bounds and layout a row reads, in the 16.16 fixed point of the
+// walk.
+struct Source {
+  const std::uint8_t* pixels;
+  int pitch;
+  std::int32_t umin, vmin, umax, vmax;
+  std::int32_t xmax, ymax;  // the last column and row that may be read
+};
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The span of a row drawn 1:1 and untinted, eight pixels at a time: the
+// nearest texels of eight pixels are fetched at once, the solid ones
+// written at once, and only those on an outline (neither solid nor clear)
+// go to `one`, the one-at-a-time walk, as do the last few of the span. The
+// picture is read along a slant, a texel here and one there, which this
+// keeps several fetches in flight instead of one.
+template <class One>
+__attribute__((target("avx2"))) void WalkSolidSpan(std::uint32_t* row, int first, int last, std::int32_t u,
+                                                   std::int32_t v, std::int32_t du, std::int32_t dv, const Source& s,
+                                                   One&& one) {
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i lane_du = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(du));
+  const __m256i lane_dv = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(dv));
+  const __m256i umin = _mm256_set1_epi32(s.umin), umax = _mm256_set1_epi32(s.umax);
+  const __m256i vmin = _mm256_set1_epi32(s.vmin), vmax = _mm256_set1_epi32(s.vmax);
+  const __m256i xmax = _mm256_set1_epi32(s.xmax), ymax = _mm256_set1_epi32(s.ymax);
+  const __m256i half = _mm256_set1_epi32(32768), stride = _mm256_set1_epi32(s.pitch / 4);
+  const __m256i solid = _mm256_set1_epi32(255);
+  const auto* texels = reinterpret_cast<const int*>(s.pixels);
+  int px = first;
+  for (; px + 7 <= last; px += 8, u += 8 * du, v += 8 * dv) {
+    const __m256i cu = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(_mm256_set1_epi32(u), lane_du), umin), umax);
+    const __m256i cv = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(_mm256_set1_epi32(v), lane_dv), vmin), vmax);
+    const __m256i x = _mm256_min_epi32(_mm256_srai_epi32(_mm256_add_epi32(cu, half), 16), xmax);
+    const __m256i y = _mm256_min_epi32(_mm256_srai_epi32(_mm256_add_epi32(cv, half), 16), ymax);
+    const __m256i colour = _mm256_i32gather_epi32(texels, _mm256_add_epi32(_mm256_mullo_epi32(y, stride), x), 4);
+    const __m256i alpha = _mm256_srli_epi32(colour, 24);
+    const __m256i is_solid = _mm256_cmpeq_epi32(alpha, solid);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(row + px), is_solid, colour);
+    const int solid_lanes = _mm256_movemask_ps(_mm256_castsi256_ps(is_solid));
+    const int clear_lanes = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(alpha, _mm256_setzero_si256())));
+    if ((solid_lanes | clear_lanes) == 0xff) continue;
+    for (int lane = 0; lane < 8; ++lane)
+      if (!((solid_lanes | clear_lanes) >> lane & 1)) one(px + lane, u + lane * du, v + lane * dv);
+  }
+  for (; px <= last; ++px, u += du, v += dv) one(px, u, v);
+}
+#endif
 
 }  // namespace
 
@@ -52,6 +105,9 @@ void DrawTurned(SDL_Surface& target, const SDL_Rect& clip, const SDL_Surface& pi
   const auto* pixels = static_cast<const std::uint8_t*>(picture.pixels);
   const int pitch = picture.pitch;
   const bool plain = tint[0] == 255 && tint[1] == 255 && tint[2] == 255 && tint[3] == 255;
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+#endif
   // A picture already at the size it is drawn only turns: inside it the
   // nearest texel is within half a pixel, a third of the work of four.
   const bool unit = std::fabs(std::hypot(to_source.ax.x, to_source.ax.y) - 1) < 0.02f &&
@@ -59,6 +115,7 @@ void DrawTurned(SDL_Surface& target, const SDL_Rect& clip, const SDL_Surface& pi
   auto texel = [&](std::int32_t x, std::int32_t y) {
     return reinterpret_cast<const std::uint32_t*>(pixels + y * pitch)[x];
   };
+  const Source source{pixels, pitch, umin, vmin, umax, vmax, src.x + src.w - 1, src.y + src.h - 1};
   // Per row, only the span whose source point lies on the picture is walked.
   const float ulo = float(umin - 32768), uhi = float(umax + 32768), vlo = float(vmin - 32768), vhi = float(vmax + 32768);
   auto span = [](float start, float step, float lo, float hi, float& first, float& last) {
@@ -114,27 +171,33 @@ void DrawTurned(SDL_Surface& target, const SDL_Rect& clip, const SDL_Surface& pi
       const int k0 = std::max(r.k0, band), k1 = std::min(r.k1, band + kBand - 1);
       if (k0 > k1) continue;
       auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) + py * target.pitch);
-      std::int32_t u = r.u0 + dux * k0, v = r.v0 + dvx * k0;
-      for (int px = bx0 + k0; px <= bx0 + k1; ++px, u += dux, v += dvx) {
+      auto pixel = [&](int px, std::int32_t u, std::int32_t v) {
         const std::int32_t cu = std::clamp(u, umin, umax), cv = std::clamp(v, vmin, vmax);
         const std::int32_t ix = cu >> 16, iy = cv >> 16;
         std::uint32_t colour = 0;
-        if (unit)
-          colour =
-              texel(std::min((cu + 32768) >> 16, src.x + src.w - 1), std::min((cv + 32768) >> 16, src.y + src.h - 1));
+        if (unit) colour = texel(std::min((cu + 32768) >> 16, source.xmax), std::min((cv + 32768) >> 16, source.ymax));
         // The outline, where the picture fades out, is blended even when the
         // picture only turns, so that its edge stays smooth.
-        if (unit && (colour >> 24) == 0) continue;
+        if (unit && (colour >> 24) == 0) return;
         if (!unit || (colour >> 24) != 255) {
           const std::uint32_t fx = std::uint32_t(cu & 0xffff) >> 8, fy = std::uint32_t(cv & 0xffff) >> 8;
-          const std::int32_t nx = std::min(ix + 1, src.x + src.w - 1), ny = std::min(iy + 1, src.y + src.h - 1);
+          const std::int32_t nx = std::min(ix + 1, source.xmax), ny = std::min(iy + 1, source.ymax);
           colour = Lerp(Lerp(texel(ix, iy), texel(nx, iy), fx), Lerp(texel(ix, ny), texel(nx, ny), fx), fy);
         }
         if (!plain) colour = Modulate(colour, tint);
         const std::uint32_t alpha = colour >> 24;
-        if (alpha == 0) continue;
+        if (alpha == 0) return;
         row[px] = alpha == 255 ? colour : 0xff000000u | (Lerp(row[px], colour, alpha) & 0x00ffffffu);
+      };
+      const std::int32_t u = r.u0 + dux * k0, v = r.v0 + dvx * k0;
+#if defined(__x86_64__) && defined(__GNUC__)
+      if (unit && plain && avx2) {
+        WalkSolidSpan(row, bx0 + k0, bx0 + k1, u, v, dux, dvx, source, pixel);
+        continue;
       }
+#endif
+      std::int32_t pu = u, pv = v;
+      for (int px = bx0 + k0; px <= bx0 + k1; ++px, pu += dux, pv += dvx) pixel(px, pu, pv);
     }
 }
 
