@@ -27,8 +27,8 @@ render::Box BoxOf(const render::Rect& r, float screen_height) {
 
 }  // namespace
 
-RendererPainter::RendererPainter(SDL_Renderer* renderer, Painter& painter)
-    : renderer_(renderer), painter_(painter), sprites_(renderer, painter), texts_(renderer, painter) {}
+RendererPainter::RendererPainter(SDL_Renderer* renderer, Painter& painter, SpriteLibrary::Keep keep)
+    : renderer_(renderer), painter_(painter), sprites_(renderer, painter, keep), texts_(renderer, painter) {}
 
 void RendererPainter::Prepare(render::DisplayList& list, float scale) {
   scale_ = scale;
@@ -85,9 +85,9 @@ void RendererPainter::SetClip(const render::Box& clip) {
 
 void RendererPainter::DrawImage(const render::ImageCommand& image) {
   const SpriteTexture& sprite = sprites_.Get(image.sprite);
-  if (!sprite.texture) return;
   const Tint tint = TintOf(image.tint);
   if (clip_ && DrawImageItself(image, sprite, tint, *clip_)) return;
+  if (!sprite.texture) return;
   Modulate(sprite.texture, tint);
   // A solid picture at full opacity covers what is behind it: a plain copy.
   SDL_SetTextureBlendMode(sprite.texture,

@@ -27,7 +27,8 @@ struct Tint {
 // drawn as two textured triangles.
 class RendererPainter : public render::ListPainter {
  public:
-  RendererPainter(SDL_Renderer* renderer, Painter& painter);
+  RendererPainter(SDL_Renderer* renderer, Painter& painter,
+                  SpriteLibrary::Keep keep = SpriteLibrary::Keep::Textures);
 
   void Prepare(render::DisplayList& list, float scale) override;
   void Paint(const render::DisplayList& list, const std::vector<render::Rect>& parts) override;
@@ -36,9 +37,8 @@ class RendererPainter : public render::ListPainter {
   TextCache& texts() { return texts_; }
 
  protected:
-  // Draws a picture by its own means where the renderer would do it slowly
-  // (turned, or scaled); false leaves it to the renderer. `clip`: the pixels
-  // it may touch.
+  // Draws a picture by its own means (one kept as pixels); false leaves it
+  // to the renderer. `clip`: the pixels it may touch.
   virtual bool DrawImageItself(const render::ImageCommand& /*image*/, const SpriteTexture& /*sprite*/, Tint /*tint*/,
                                const SDL_Rect& /*clip*/) {
     return false;

@@ -15,26 +15,15 @@ bool Upright(const engine::Affine2& t) { return std::fabs(t.ax.y) < 1e-4f && std
 }  // namespace
 
 SoftwarePainter::SoftwarePainter(SDL_Renderer* renderer, SDL_Surface& target, Painter& painter)
-    : RendererPainter(renderer, painter), target_(target) {}
+    : RendererPainter(renderer, painter, SpriteLibrary::Keep::Pixels), target_(target) {}
 
-const SDL_Surface* SoftwarePainter::OwnPixels(const render::ImageCommand& image) {
-  if (image.sprite.empty()) return nullptr;
-  const engine::Affine2& t = image.transform;
-  const int width = int(std::lround(image.size.x * std::hypot(t.ax.x, t.ax.y)));
-  const int height = int(std::lround(image.size.y * std::hypot(t.ay.x, t.ay.y)));
-  if (Upright(t)) {
-    // Drawn at its own size, a plain copy by the renderer. Scaled (a
-    // button's pulse, a new size in every frame), it is scaled here from its
-    // own pixels: the renderer would make and fill a picture of the new
-    // size for each copy.
-    const SpriteTexture& sprite = sprites().Get(image.sprite);
-    if (!sprite.texture || sprite.border > 0 || (width == sprite.width && height == sprite.height)) return nullptr;
-    return sprites().Pixels(image.sprite, sprite.width, sprite.height);
-  }
-  // Its painted pixels are kept, to be scaled to each size it is drawn at.
+const SDL_Surface* SoftwarePainter::TurnedPixels(const render::ImageCommand& image) {
+  if (image.sprite.empty() || Upright(image.transform)) return nullptr;
   const SpriteTexture& sprite = sprites().Get(image.sprite, true);
-  if (!sprite.texture || sprite.border > 0) return nullptr;
-  return sprites().Pixels(image.sprite, width, height);
+  if (!sprite.pixels) return nullptr;
+  const engine::Affine2& t = image.transform;
+  return sprites().Pixels(image.sprite, int(std::lround(image.size.x * std::hypot(t.ax.x, t.ax.y))),
+                          int(std::lround(image.size.y * std::hypot(t.ay.x, t.ay.y))));
 }
 
 void SoftwarePainter::Prepare(render::DisplayList& list, float scale) {
@@ -44,7 +33,7 @@ void SoftwarePainter::Prepare(render::DisplayList& list, float scale) {
   for (render::Command& command : list.commands) {
     const auto* image = std::get_if<render::ImageCommand>(&command.what);
     if (!image || !command.shown()) continue;
-    const SDL_Surface* pixels = OwnPixels(*image);
+    const SDL_Surface* pixels = TurnedPixels(*image);
     if (!pixels) continue;
     const float reach =
         sprites().Reach(pixels) * std::max(image->size.x / float(pixels->w), image->size.y / float(pixels->h));
@@ -52,27 +41,55 @@ void SoftwarePainter::Prepare(render::DisplayList& list, float scale) {
   }
 }
 
-bool SoftwarePainter::DrawImageItself(const render::ImageCommand& image, const SpriteTexture&, Tint tint,
+bool SoftwarePainter::DrawImageItself(const render::ImageCommand& image, const SpriteTexture& sprite, Tint tint,
                                       const SDL_Rect& clip) {
-  const SDL_Surface* pixels = OwnPixels(image);
-  if (!pixels) return false;
+  if (!sprite.pixels) return false;
   const engine::Affine2& t = image.transform;
-  const float x = image.min.x, y = image.min.y, w = image.size.x, h = image.size.y;
-  if (w <= 0 || h <= 0 || std::hypot(t.ax.x, t.ax.y) < 1e-6f || std::hypot(t.ay.x, t.ay.y) < 1e-6f) return true;
+  const float sx = std::hypot(t.ax.x, t.ax.y), sy = std::hypot(t.ay.x, t.ay.y);
+  if (image.size.x <= 0 || image.size.y <= 0 || sx < 1e-6f || sy < 1e-6f) return true;
   // Into our own surface: what the renderer has queued goes first.
   SDL_RenderFlush(renderer());
+  if (!Upright(t)) {
+    if (const SDL_Surface* pixels = TurnedPixels(image)) Turn(*pixels, image, tint, clip);
+    return true;
+  }
+  // Where the renderer would put it, to the pixel: at its own size a copy,
+  // scaled (a button's pulse) a blit of ours, for SDL would make and fill a
+  // picture of the new size for every copy.
+  const engine::Vec2 centre = t.Apply(image.min + image.size * 0.5f);
+  const float w = image.size.x * sx, h = image.size.y * sy;
+  SDL_Rect at{int(centre.x - w / 2), int(screenHeight() - centre.y - h / 2), int(w), int(h)};
+  if (at.w != sprite.width || at.h != sprite.height) {
+    Turn(*sprite.pixels, image, tint, clip);
+    return true;
+  }
+  SDL_SetSurfaceColorMod(sprite.pixels, tint.r, tint.g, tint.b);
+  SDL_SetSurfaceAlphaMod(sprite.pixels, tint.a);
+  SDL_SetSurfaceBlendMode(sprite.pixels, sprite.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  // The renderer keeps its own cut of the surface: it is put back.
+  SDL_Rect renderer_clip;
+  SDL_GetClipRect(&target_, &renderer_clip);
+  SDL_SetClipRect(&target_, &clip);
+  SDL_BlitSurface(sprite.pixels, nullptr, &target_, &at);
+  SDL_SetClipRect(&target_, &renderer_clip);
+  return true;
+}
+
+void SoftwarePainter::Turn(const SDL_Surface& pixels, const render::ImageCommand& image, Tint tint,
+                           const SDL_Rect& clip) {
+  const engine::Affine2& t = image.transform;
+  const float x = image.min.x, y = image.min.y, w = image.size.x, h = image.size.y;
   const float height = screenHeight();
   const engine::Affine2 to_screen{{t.origin.x, height - t.origin.y}, {t.ax.x, -t.ax.y}, {t.ay.x, -t.ay.y}};
   engine::Affine2 to_local;
-  if (!to_screen.Invert(to_local)) return true;
-  const SDL_Rect src{0, 0, pixels->w, pixels->h};
+  if (!to_screen.Invert(to_local)) return;
+  const SDL_Rect src{0, 0, pixels.w, pixels.h};
   const float su = float(src.w) / w, sv = float(src.h) / h;
   const engine::Affine2 local_to_source{{src.x - x * su, src.y + (y + h) * sv}, {su, 0}, {0, -sv}};
   const engine::Vec2 corners[4] = {to_screen.Apply({x, y}), to_screen.Apply({x + w, y}), to_screen.Apply({x, y + h}),
                                    to_screen.Apply({x + w, y + h})};
   const unsigned char modulate[4] = {tint.r, tint.g, tint.b, tint.a};
-  DrawTurned(target_, clip, *pixels, src, local_to_source.Then(to_local), corners, modulate, sprites().Reach(pixels));
-  return true;
+  DrawTurned(target_, clip, pixels, src, local_to_source.Then(to_local), corners, modulate, sprites().Reach(&pixels));
 }
 
 }  // namespace sdl

@@ -7,12 +7,14 @@ struct SDL_Surface;
 namespace sdl {
 
 // Draws display lists with SDL's software renderer into a surface of ours:
-// the path without a graphics card, where every pixel costs the CPU. A
-// turned picture is drawn by our own blit straight into the surface from
-// its pixels scaled once to the drawn size (SDL would turn a copy of all of
-// it), a scaled one from its own pixels (SDL would fill a new picture of the
-// size for each copy), and a round one is bounded by the circle its ink
-// reaches, so that a turning wheel redraws no more than its disc.
+// the path without a graphics card, where every pixel costs the CPU. The
+// pictures are kept as their painted pixels, each once, and drawn by our own
+// blits straight into the surface: copied at their own size, scaled from
+// their pixels (SDL would fill a new picture of the size for each copy),
+// turned from their pixels scaled once to the drawn size (SDL would turn a
+// copy of all of it); a round one is bounded by the circle its ink reaches,
+// so that a turning wheel redraws no more than its disc. Nine-slice
+// pictures and texts are the renderer's.
 class SoftwarePainter final : public RendererPainter {
  public:
   // `renderer` draws into `target` (ARGB8888 or XRGB8888).
@@ -23,10 +25,11 @@ class SoftwarePainter final : public RendererPainter {
  private:
   bool DrawImageItself(const render::ImageCommand& image, const SpriteTexture& sprite, Tint tint,
                        const SDL_Rect& clip) override;
-  // The pixels `image` is drawn from by our own blit, when it turns or is
-  // scaled; none when the renderer copies it (upright at its own size), or
-  // it is nine-slice, or has no picture.
-  const SDL_Surface* OwnPixels(const render::ImageCommand& image);
+  // The pixels a turned `image` is drawn from, at the size it is drawn; none
+  // when it is upright, nine-slice, or has no picture.
+  const SDL_Surface* TurnedPixels(const render::ImageCommand& image);
+  // Draws `image` from `pixels` (the whole picture) turned or scaled.
+  void Turn(const SDL_Surface& pixels, const render::ImageCommand& image, Tint tint, const SDL_Rect& clip);
 
   SDL_Surface& target_;
 };

@@ -46,25 +46,40 @@ SDL_Surface* SizedSurface(const render::ArgbImage& image, int width, int height)
   return sized;
 }
 
-SpriteTexture Upload(SDL_Renderer* renderer, const render::Picture& painted) {
+void Release(const SpriteTexture& sprite) {
+  if (sprite.texture) SDL_DestroyTexture(sprite.texture);
+  if (sprite.pixels) SDL_FreeSurface(sprite.pixels);
+}
+
+}  // namespace
+
+SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, Painter& painter, Keep keep)
+    : renderer_(renderer), painter_(painter), keep_(keep) {}
+
+SpriteLibrary::~SpriteLibrary() {
+  for (auto& [name, sprite] : textures_) Release(sprite);
+  if (missing_) Release(*missing_);
+  for (auto& [name, surface] : pixels_) SDL_FreeSurface(surface);
+}
+
+SpriteTexture SpriteLibrary::Upload(const std::string& name, render::Picture& painted) {
   SpriteTexture sprite;
   sprite.border = painted.border;
   sprite.density = painted.density;
   sprite.opaque = painted.opaque;
   sprite.width = painted.image.width;
   sprite.height = painted.image.height;
-  sprite.texture = ImageTexture(renderer, painted.image, painted.opaque);
+  if (keep_ == Keep::Textures || painted.border > 0 || painted.image.pixels.empty()) {
+    sprite.texture = ImageTexture(renderer_, painted.image, painted.opaque);
+    return sprite;
+  }
+  // The surface reads the kept pixels in place; a solid picture is read
+  // without its alpha, in the layout of the window, so that it is copied.
+  render::ArgbImage& image = kept_[name] = std::move(painted.image);
+  sprite.pixels = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
+                                                     image.width * 4,
+                                                     sprite.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);
   return sprite;
-}
-
-}  // namespace
-
-SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, Painter& painter) : renderer_(renderer), painter_(painter) {}
-
-SpriteLibrary::~SpriteLibrary() {
-  for (auto& [name, sprite] : textures_) SDL_DestroyTexture(sprite.texture);
-  if (missing_) SDL_DestroyTexture(missing_->texture);
-  for (auto& [name, surface] : pixels_) SDL_FreeSurface(surface);
 }
 
 std::vector<std::string> SpriteLibrary::NotLoaded(const std::vector<std::string>& names) const {
@@ -75,6 +90,12 @@ std::vector<std::string> SpriteLibrary::NotLoaded(const std::vector<std::string>
 }
 
 const SDL_Surface* SpriteLibrary::Pixels(const std::string& name, int width, int height) {
+  if (auto own = textures_.find(name);
+      own != textures_.end() && own->second.pixels && own->second.width == width && own->second.height == height) {
+    SDL_Surface* surface = own->second.pixels;
+    if (!reach_.count(surface)) reach_[surface] = InkReach(*surface);
+    return surface;
+  }
   const std::string key = name + "@" + std::to_string(width) + "x" + std::to_string(height);
   if (auto it = pixels_.find(key); it != pixels_.end()) return it->second;
   // A picture that turns and changes size at once would ask for a new size
@@ -84,14 +105,16 @@ const SDL_Surface* SpriteLibrary::Pixels(const std::string& name, int width, int
     pixels_.clear();
     reach_.clear();
   }
-  auto source = sources_.find(name);
-  if (source == sources_.end() && width > 0 && height > 0) {
+  // Kept pixels are their own source; others are painted again once.
+  auto& sources = keep_ == Keep::Pixels ? kept_ : sources_;
+  auto source = sources.find(name);
+  if (source == sources.end() && width > 0 && height > 0 && keep_ == Keep::Textures) {
     if (sources_.size() >= kKeptTurned) sources_.clear();
     if (std::optional<render::Picture> painted = painter_.PaintSprite(name))
       source = sources_.emplace(name, std::move(painted->image)).first;
   }
   SDL_Surface* surface =
-      source != sources_.end() && width > 0 && height > 0 ? SizedSurface(source->second, width, height) : nullptr;
+      source != sources.end() && width > 0 && height > 0 ? SizedSurface(source->second, width, height) : nullptr;
   pixels_.emplace(key, surface);
   if (surface) reach_[surface] = InkReach(*surface);
   return surface;
@@ -111,13 +134,17 @@ const SpriteTexture& SpriteLibrary::Get(const std::string& name, bool turned) {
     engine::LogLine("no picture named '" + name + "'");
     return Missing();
   }
-  const SpriteTexture& sprite = textures_.emplace(name, Upload(renderer_, *painted)).first->second;
-  if (turned && sources_.size() < kKeptTurned) sources_.emplace(name, std::move(painted->image));
+  const SpriteTexture& sprite = textures_.emplace(name, Upload(name, *painted)).first->second;
+  if (turned && sprite.texture && sources_.size() < kKeptTurned) sources_.emplace(name, std::move(painted->image));
   return sprite;
 }
 
 const SpriteTexture& SpriteLibrary::Missing() {
-  if (!missing_) missing_ = Upload(renderer_, painter_.PaintMissing());
+  // Not under a picture's name: an image may be named like no picture.
+  if (!missing_) {
+    render::Picture painted = painter_.PaintMissing();
+    missing_ = Upload(std::string(1, '\0'), painted);
+  }
   return *missing_;
 }
 

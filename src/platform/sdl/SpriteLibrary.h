@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/render/ArgbImage.h"
+#include "platform/render/Picture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -16,10 +17,13 @@ namespace sdl {
 
 class Painter;
 
-// A picture ready to draw. `border` > 0: nine-slice, that many texture
-// pixels kept at each edge, drawn `border / density` logical pixels wide.
+// A picture ready to draw: a texture of the renderer, or its painted pixels
+// themselves, which the software path draws by its own blits. `border` > 0:
+// nine-slice, that many pixels kept at each edge, drawn `border / density`
+// logical pixels wide.
 struct SpriteTexture {
   SDL_Texture* texture = nullptr;
+  SDL_Surface* pixels = nullptr;  // instead of the texture
   int width = 0;
   int height = 0;
   float border = 0;
@@ -33,7 +37,12 @@ struct SpriteTexture {
 // without a picture shows.
 class SpriteLibrary {
  public:
-  SpriteLibrary(SDL_Renderer* renderer, Painter& painter);
+  // How the pictures are kept: as textures, or (for a painter that draws
+  // them itself) as the painted pixels, so that each picture is in memory
+  // once, never beside a copy. Nine-slice pictures are textures either way.
+  enum class Keep { Textures, Pixels };
+
+  SpriteLibrary(SDL_Renderer* renderer, Painter& painter, Keep keep = Keep::Textures);
   ~SpriteLibrary();
   SpriteLibrary(const SpriteLibrary&) = delete;
   SpriteLibrary& operator=(const SpriteLibrary&) = delete;
@@ -41,12 +50,13 @@ class SpriteLibrary {
   // Those of `names` not loaded yet.
   std::vector<std::string> NotLoaded(const std::vector<std::string>& names) const;
   // The picture of `name`; an unknown name gets what the provider shows for
-  // one, and one log line. `turned`: it is to be drawn turned, so its pixels
-  // are kept for Pixels instead of being painted again.
+  // one, and one log line. `turned`: it is to be drawn turned, so a
+  // texture's pixels are kept for Pixels instead of being painted again.
   const SpriteTexture& Get(const std::string& name, bool turned = false);
   // The picture's pixels (ARGB8888) scaled once to `width` x `height`, for
   // drawing it turned by our own code into a surface of ours; kept for the
-  // few pictures and sizes asked for.
+  // few pictures and sizes asked for. Kept pixels at their own size are
+  // the picture itself.
   const SDL_Surface* Pixels(const std::string& name, int width, int height);
   // How far from the centre of a picture from Pixels its ink reaches, in its
   // own pixels: a round picture (the wheel) turned at any angle stays inside
@@ -55,12 +65,16 @@ class SpriteLibrary {
 
  private:
   const SpriteTexture& Missing();
+  // The picture as this library keeps it; kept pixels are taken from `painted`.
+  SpriteTexture Upload(const std::string& name, render::Picture& painted);
 
   // How many turned pictures, and sizes of them, are kept.
   static constexpr std::size_t kKeptTurned = 8;
 
   SDL_Renderer* renderer_;
   Painter& painter_;
+  Keep keep_;
+  std::map<std::string, render::ArgbImage> kept_;  // the pixels behind `SpriteTexture::pixels`
   std::map<std::string, SpriteTexture> textures_;
   std::set<std::string> unknown_;
   std::optional<SpriteTexture> missing_;  // what the unknown names show
