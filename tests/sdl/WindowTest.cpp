@@ -85,6 +85,36 @@ TEST_F(WindowTest, ClicksInAResizedWindowMapThroughTheLetterbox) {
   EXPECT_NEAR(input.pointer_events[0].position.y, 710, 1.5);
 }
 
+// The software path draws into the window's own picture while it has the
+// logical size; a resize moves it to a picture of its own, letterboxed into
+// the window (under ASan: nothing is drawn into the picture SDL let go).
+TEST_F(WindowTest, TheSoftwarePathDrawsInTheWindowUntilItIsResized) {
+  sdl::SdlBackend backend{testing_support::Pictures()};
+  Build(backend);
+  backend.Open(*engine_);
+  SDL_Window* window = SDL_GetWindowFromID(1);
+  auto pixel = [window](int x, int y) {
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shown->pixels) + y * shown->pitch)[x] & 0xffffff;
+  };
+  engine_->Step(0.016f);
+  ASSERT_EQ(backend.presentedFrames(), 1u);
+  const Uint32 paper = pixel(640, 360);
+  EXPECT_NE(paper, 0u) << "the panel is in the window";
+  EXPECT_EQ(pixel(640, 100), 0u) << "above the panel";
+
+  SDL_SetWindowSize(window, 1280, 920);  // 100 pixels of bar above and below
+  for (SDL_Event got; SDL_PollEvent(&got);) backend.Handle(got);
+  engine_->Step(0.016f);
+  EXPECT_EQ(backend.presentedFrames(), 2u);
+  EXPECT_EQ(pixel(640, 460), paper) << "the panel, in the middle of the resized window";
+  EXPECT_EQ(pixel(640, 50), 0u) << "the bar";
+  engine_->FindObject("panel")->SetAnchoredPosition({0, 200});
+  engine_->Step(0.016f);
+  EXPECT_EQ(backend.presentedFrames(), 3u);
+  EXPECT_EQ(pixel(640, 260), paper) << "a change after the resize is shown too";
+}
+
 TEST_F(WindowTest, ScreenshotRunSavesTheWindowAndEnds) {
   sdl::WindowApp app{testing_support::Pictures()};
   Build(app.backend());

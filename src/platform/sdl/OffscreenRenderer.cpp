@@ -24,13 +24,21 @@ OffscreenRenderer::OffscreenRenderer(Painter& painter, int width, int height, un
   Start(painter, width, height, format);
 }
 
+OffscreenRenderer::OffscreenRenderer(Painter& painter, SDL_Surface& target) : surface_(&target), owns_surface_(false) {
+  StartOn(painter);
+}
+
 void OffscreenRenderer::Start(Painter& painter, int width, int height, unsigned format) {
   if (format != SDL_PIXELFORMAT_RGB888) format = SDL_PIXELFORMAT_ARGB8888;
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
   if (!surface_) throw std::runtime_error(std::string("cannot make an offscreen picture: ") + SDL_GetError());
+  StartOn(painter);
+}
+
+void OffscreenRenderer::StartOn(Painter& painter) {
   renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!renderer_) {
-    SDL_FreeSurface(surface_);
+    if (owns_surface_) SDL_FreeSurface(surface_);
     throw std::runtime_error(std::string("cannot start the software renderer: ") + SDL_GetError());
   }
   painter_ = std::make_unique<SoftwarePainter>(renderer_, *surface_, painter);
@@ -41,7 +49,7 @@ OffscreenRenderer::~OffscreenRenderer() {
   scene_.reset();
   painter_.reset();  // its textures belong to the renderer
   SDL_DestroyRenderer(renderer_);
-  SDL_FreeSurface(surface_);
+  if (owns_surface_) SDL_FreeSurface(surface_);
 }
 
 void OffscreenRenderer::Draw(engine::Engine& engine) {

@@ -38,6 +38,9 @@ class OffscreenRenderer {
                              unsigned format = 0);
   // One that shares the painter of its owner (a window).
   OffscreenRenderer(Painter& painter, int width, int height, unsigned format);
+  // One that draws into `target`, a surface of its owner (a window's own
+  // picture) that outlives it: ARGB8888 or XRGB8888.
+  OffscreenRenderer(Painter& painter, SDL_Surface& target);
   ~OffscreenRenderer();
   OffscreenRenderer(const OffscreenRenderer&) = delete;
   OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
@@ -53,8 +56,10 @@ class OffscreenRenderer {
 
  private:
   SDL_Surface* surface_ = nullptr;
+  bool owns_surface_ = true;
   SDL_Renderer* renderer_ = nullptr;
   void Start(Painter& painter, int width, int height, unsigned format);
+  void StartOn(Painter& painter);
 
   std::unique_ptr<FontLibrary> own_fonts_;  // when not shared
   std::unique_ptr<Painter> own_painter_;

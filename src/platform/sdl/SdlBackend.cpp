@@ -69,10 +69,22 @@ void SdlBackend::Open(engine::Engine& engine) {
     gpu_ = std::make_unique<RendererPainter>(renderer_, *painter_);
     scene_ = std::make_unique<render::SceneRenderer>(*gpu_);
   } else {
-    SDL_Surface* shown = SDL_GetWindowSurface(window_);
-    software_ = std::make_unique<OffscreenRenderer>(*painter_, config::kLogicalWidth, config::kLogicalHeight,
-                                                    shown ? shown->format->format : 0);
+    StartSoftware();
   }
+}
+
+void SdlBackend::StartSoftware() {
+  SDL_Surface* shown = SDL_GetWindowSurface(window_);
+  const unsigned format = shown ? shown->format->format : 0;
+  // While the window's own picture has the logical size and a layout that
+  // is ours, the frames are drawn straight into it: no picture beside it to
+  // fill and copy. Once the window is resized that picture is made anew at
+  // each size, so the frames get a picture of their own.
+  drawn_in_window_ = shown && !resized_ && shown->w == config::kLogicalWidth && shown->h == config::kLogicalHeight &&
+                     (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888);
+  if (drawn_in_window_) software_ = std::make_unique<OffscreenRenderer>(*painter_, *shown);
+  else
+    software_ = std::make_unique<OffscreenRenderer>(*painter_, config::kLogicalWidth, config::kLogicalHeight, format);
 }
 
 DrawPath SdlBackend::ChoosePath() {
@@ -199,6 +211,13 @@ bool SdlBackend::Handle(const SDL_Event& event) {
     const auto what = event.window.event;
     if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_RESTORED)
       must_redraw_ = true;
+    if (what == SDL_WINDOWEVENT_SIZE_CHANGED && software_ && drawn_in_window_) {
+      // SDL frees the window's picture at the next look at it: the frames
+      // move to a picture of their own first.
+      resized_ = true;
+      software_.reset();
+      StartSoftware();
+    }
     if (!window_) return true;
     FitToFrame();
     // Kept as the window is when not full screen, which is where leaving
@@ -266,6 +285,12 @@ int SdlBackend::framesPerSecond() const {
 }
 
 void SdlBackend::ShowSoftwareFrame(const std::vector<render::Rect>& changed) {
+  if (drawn_in_window_) {
+    std::vector<SDL_Rect> shown;
+    for (const render::Rect& part : changed) shown.push_back({part.x, part.y, part.w, part.h});
+    SDL_UpdateWindowSurfaceRects(window_, shown.data(), int(shown.size()));
+    return;
+  }
   SDL_Surface* window = SDL_GetWindowSurface(window_);
   if (!window) return;
   SDL_Surface* picture = software_->surface();

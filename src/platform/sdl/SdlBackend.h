@@ -93,6 +93,8 @@ class SdlBackend final : public engine::Backend {
   float PixelScale() const;
   // Where the logical picture sits in the window, in window pixels.
   SDL_Rect Letterbox() const;
+  // The software path, drawing into the window's picture when it can.
+  void StartSoftware();
   void ShowSoftwareFrame(const std::vector<render::Rect>& changed);
   void Presented();
 
@@ -110,6 +112,8 @@ class SdlBackend final : public engine::Backend {
   bool frame_pending_ = false;       // a first window, its frame not known yet
   bool hold_input_ = false;
   bool must_redraw_ = true;
+  bool drawn_in_window_ = false;  // the software path draws into the window's own picture
+  bool resized_ = false;
   std::uint64_t drawn_change_ = 0;
   std::uint64_t presented_ = 0;
   std::string screenshot_;
