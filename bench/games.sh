@@ -38,9 +38,12 @@ wait 0.5
 '
 games() { for ((i = 0; i < $1; i++)); do printf '%s' "$game"; done; }
 
-# CPU time in nanoseconds from the scheduler's own count, summed over the
-# threads.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ sum += $1 } END { printf "%.0f\n", sum }'; }
+# CPU time in nanoseconds: the process's, threads that have ended included
+# (clock ticks, fine over thousands of games), and the main thread's alone
+# from the scheduler's own count.
+ticks=$(getconf CLK_TCK)
+cpu_ns() { awk -v t="$ticks" '{ printf "%.0f\n", ($14 + $15) * 1e9 / t }' /proc/"$1"/stat; }
+main_ns() { awk '{ print $1 }' /proc/"$1"/task/"$1"/schedstat; }
 rss_kb() { awk '/VmRSS/ { print $2 }' /proc/"$1"/status; }
 
 round() {
@@ -51,7 +54,7 @@ round() {
   sqlite3 "$data/store.db" "INSERT OR REPLACE INTO ints VALUES ('Money', 1000000000)"
 
   coproc GAME { exec "$bin" --headless --seed 7 --screen GamePlay --stake 0 --data-dir "$data" 2>/dev/null; }
-  local pid=$GAME_PID played=0 line cpu0 cpu1
+  local pid=$GAME_PID played=0 line cpu0 cpu1 main0 main1
   # Plays up to N games, then waits for the answer of a dump, so that every
   # command before it has run.
   play_to() {
@@ -64,16 +67,18 @@ round() {
   local rss100 rss1000 rss10000
   rss100=$(rss_kb "$pid")
   cpu0=$(cpu_ns "$pid")
+  main0=$(main_ns "$pid")
   play_to 1000
   rss1000=$(rss_kb "$pid")
   play_to 10000
   rss10000=$(rss_kb "$pid")
   cpu1=$(cpu_ns "$pid")
+  main1=$(main_ns "$pid")
   echo quit >&"${GAME[1]}"
   wait "$pid" || true
-  awk -v a="$rss100" -v b="$rss1000" -v c="$rss10000" -v cpu=$((cpu1 - cpu0)) \
-    'BEGIN { printf "CPU %6.1f us a game   RSS after 100 %6.1f MB, 1,000 %6.1f MB, 10,000 %6.1f MB (%+.2f MB from 1,000)\n",
-             cpu / 9900 / 1000, a / 1024, b / 1024, c / 1024, (c - b) / 1024 }'
+  awk -v a="$rss100" -v b="$rss1000" -v c="$rss10000" -v cpu=$((cpu1 - cpu0)) -v main=$((main1 - main0)) \
+    'BEGIN { printf "CPU %6.1f us a game (main thread %5.1f)   RSS after 100 %5.1f MB, 1,000 %5.1f MB, 10,000 %5.1f MB (%+.2f MB from 1,000)\n",
+             cpu / 9900 / 1000, main / 9900 / 1000, a / 1024, b / 1024, c / 1024, (c - b) / 1024 }'
 }
 
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
