@@ -25,7 +25,8 @@ class Component : public Object {
   virtual void OnEnable() {}
   virtual void Start() {}
   // The default does nothing and says so: the engine then stops calling it,
-  // so that a still frame costs only the components that act in it.
+  // so that a still frame costs only the components that act in it. An
+  // override therefore never calls it.
   virtual void Update() { updates_ = false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
