@@ -53,26 +53,51 @@ bool SoftwarePainter::DrawImageItself(const render::ImageCommand& image, const S
     if (const SDL_Surface* pixels = TurnedPixels(image)) Turn(*pixels, image, tint, clip);
     return true;
   }
-  // Where the renderer would put it, to the pixel: at its own size a copy,
-  // scaled (a button's pulse) a blit of ours, for SDL would make and fill a
-  // picture of the new size for every copy.
+  // Where the renderer would put it, to the pixel, and as it would: copied
+  // at its own size, else stretched (linear) and then copied.
   const engine::Vec2 centre = t.Apply(image.min + image.size * 0.5f);
   const float w = image.size.x * sx, h = image.size.y * sy;
   SDL_Rect at{int(centre.x - w / 2), int(screenHeight() - centre.y - h / 2), int(w), int(h)};
+  if (at.w <= 0 || at.h <= 0) return true;
+  SDL_Surface* drawn = sprite.pixels;
   if (at.w != sprite.width || at.h != sprite.height) {
-    Turn(*sprite.pixels, image, tint, clip);
-    return true;
+    drawn = Stretched(*sprite.pixels, at.w, at.h);
+    if (!drawn) {
+      Turn(*sprite.pixels, image, tint, clip);
+      return true;
+    }
   }
-  SDL_SetSurfaceColorMod(sprite.pixels, tint.r, tint.g, tint.b);
-  SDL_SetSurfaceAlphaMod(sprite.pixels, tint.a);
-  SDL_SetSurfaceBlendMode(sprite.pixels, sprite.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetSurfaceColorMod(drawn, tint.r, tint.g, tint.b);
+  SDL_SetSurfaceAlphaMod(drawn, tint.a);
+  SDL_SetSurfaceBlendMode(drawn, sprite.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   // The renderer keeps its own cut of the surface: it is put back.
   SDL_Rect renderer_clip;
   SDL_GetClipRect(&target_, &renderer_clip);
   SDL_SetClipRect(&target_, &clip);
-  SDL_BlitSurface(sprite.pixels, nullptr, &target_, &at);
+  SDL_Rect part{0, 0, at.w, at.h};
+  SDL_BlitSurface(drawn, &part, &target_, &at);
   SDL_SetClipRect(&target_, &renderer_clip);
   return true;
+}
+
+SDL_Surface* SoftwarePainter::Stretched(SDL_Surface& pixels, int width, int height) {
+  if (width > kMostStretched || height > kMostStretched) return nullptr;
+  // One surface per layout, kept at the largest size asked for: a picture
+  // that changes size in every frame (a button's pulse) costs no new one.
+  SDL_Surface*& scratch = pixels.format->format == SDL_PIXELFORMAT_RGB888 ? stretched_solid_ : stretched_;
+  if (!scratch || scratch->w < width || scratch->h < height) {
+    const int w = std::max(width, scratch ? scratch->w : 0), h = std::max(height, scratch ? scratch->h : 0);
+    SDL_FreeSurface(scratch);
+    scratch = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, pixels.format->format);
+    if (!scratch) return nullptr;
+  }
+  SDL_Rect into{0, 0, width, height};
+  return SDL_SoftStretchLinear(&pixels, nullptr, scratch, &into) == 0 ? scratch : nullptr;
+}
+
+SoftwarePainter::~SoftwarePainter() {
+  SDL_FreeSurface(stretched_);
+  SDL_FreeSurface(stretched_solid_);
 }
 
 void SoftwarePainter::Turn(const SDL_Surface& pixels, const render::ImageCommand& image, Tint tint,

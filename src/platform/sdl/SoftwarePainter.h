@@ -9,16 +9,19 @@ namespace sdl {
 // Draws display lists with SDL's software renderer into a surface of ours:
 // the path without a graphics card, where every pixel costs the CPU. The
 // pictures are kept as their painted pixels, each once, and drawn by our own
-// blits straight into the surface: copied at their own size, scaled from
-// their pixels (SDL would fill a new picture of the size for each copy),
-// turned from their pixels scaled once to the drawn size (SDL would turn a
-// copy of all of it); a round one is bounded by the circle its ink reaches,
-// so that a turning wheel redraws no more than its disc. Nine-slice
+// blits straight into the surface: copied at their own size, stretched
+// through a surface kept for it (SDL would make and fill a new one for each
+// copy), turned from their pixels scaled once to the drawn size (SDL would
+// turn a copy of all of it); a round one is bounded by the circle its ink
+// reaches, so that a turning wheel redraws no more than its disc. Nine-slice
 // pictures and texts are the renderer's.
 class SoftwarePainter final : public RendererPainter {
  public:
   // `renderer` draws into `target` (ARGB8888 or XRGB8888).
   SoftwarePainter(SDL_Renderer* renderer, SDL_Surface& target, Painter& painter);
+  ~SoftwarePainter() override;
+  SoftwarePainter(const SoftwarePainter&) = delete;
+  SoftwarePainter& operator=(const SoftwarePainter&) = delete;
 
   void Prepare(render::DisplayList& list, float scale) override;
 
@@ -30,8 +33,17 @@ class SoftwarePainter final : public RendererPainter {
   const SDL_Surface* TurnedPixels(const render::ImageCommand& image);
   // Draws `image` from `pixels` (the whole picture) turned or scaled.
   void Turn(const SDL_Surface& pixels, const render::ImageCommand& image, Tint tint, const SDL_Rect& clip);
+  // `pixels` stretched to `width` x `height` in the top-left corner of a
+  // surface kept for it; none past the largest size kept.
+  SDL_Surface* Stretched(SDL_Surface& pixels, int width, int height);
+
+  // A picture drawn larger than this on either side is scaled by Turn
+  // rather than kept stretched.
+  static constexpr int kMostStretched = 512;
 
   SDL_Surface& target_;
+  SDL_Surface* stretched_ = nullptr;        // ARGB8888
+  SDL_Surface* stretched_solid_ = nullptr;  // XRGB8888, for solid pictures
 };
 
 }  // namespace sdl
