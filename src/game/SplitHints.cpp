@@ -7,8 +7,10 @@
 namespace game {
 namespace {
 
+// A deferred answer (the scripted pace) is worked out when it is taken, so it
+// is always ready to be taken or dropped.
 bool Ready(const std::future<rules::SplitHint>& answer) {
-  return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  return answer.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
 }  // namespace
@@ -25,15 +27,22 @@ void SplitHints::Prepare() {
   if (pace_ == Pace::kRealTime) BuildTable();
 }
 
+// At the scripted pace the work is deferred to the main thread, where the
+// frame would wait for it anyway: a thread started for each deal would cost
+// more than the hint itself.
+std::launch SplitHints::Launch() const {
+  return pace_ == Pace::kRealTime ? std::launch::async : std::launch::deferred;
+}
+
 void SplitHints::BuildTable() {
   if (table_.valid()) return;
-  table_ = std::async(std::launch::async, [] { return std::make_shared<const rules::OpponentTable>(); }).share();
+  table_ = std::async(Launch(), [] { return std::make_shared<const rules::OpponentTable>(); }).share();
 }
 
 void SplitHints::Start(std::weak_ptr<const void> owner, const rules::Hand& hand, Done done) {
   rules::OpponentTable::CardsOf(hand);  // a bad hand throws here, not on the worker
   BuildTable();
-  auto answer = std::async(std::launch::async, [table = table_, hand] { return rules::ComputeSplitHint(*table.get(), hand); });
+  auto answer = std::async(Launch(), [table = table_, hand] { return rules::ComputeSplitHint(*table.get(), hand); });
   pending_.push_back({std::move(owner), std::move(done), std::move(answer), engine_.frameCount()});
 }
 

@@ -26,9 +26,9 @@ namespace game {
 // When the answer comes depends on the pace of the frames, set by whoever
 // drives them:
 // - kScripted (the default, for the headless runner and tests): exactly in the
-//   frame after the request, whose frame systems' phase waits for the answer
-//   if it is not ready, so that a script always knows when it is there. The
-//   table is built by the first request.
+//   frame after the request, worked out on the main thread in that frame's
+//   frame systems' phase, so that a script always knows when it is there. The
+//   table is built by the first request that is taken.
 // - kRealTime (the window): in the first frame after the answer is ready,
 //   never waiting. While a request is out the window keeps its frames coming
 //   (NextDue), so the answer is seen at once. The table is built as soon as
@@ -74,6 +74,7 @@ class SplitHints : public engine::FrameSystem {
 
   void Start(std::weak_ptr<const void> owner, const rules::Hand& hand, Done done);
   void BuildTable();
+  std::launch Launch() const;
 
   engine::Engine& engine_;
   Pace pace_ = Pace::kScripted;

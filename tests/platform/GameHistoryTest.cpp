@@ -149,6 +149,45 @@ TEST(GameHistoryTest, OnlyTheNewestGamesAreKeptWholeAndTheOlderAreFoldedIntoTheT
   EXPECT_EQ(next.number, 6) << "a number is never given twice";
 }
 
+std::vector<std::int64_t> KeptNumbers(const engine::SqliteStore& store) {
+  std::vector<std::int64_t> numbers;
+  for (const engine::GameLine& line : store.Newest(10)) numbers.push_back(line.number);
+  return numbers;
+}
+
+// The store keeps its count of games between folds; another copy writing to
+// the file, or a transaction rolled back, must not leave it wrong.
+TEST(GameHistoryTest, TheNewestGamesAreKeptWhenAnotherCopyWritesOrASaveFails) {
+  TempFolder folder;
+  const std::string path = folder / "store.db";
+  testing_support::SimulatedDisk disk;
+  engine::SqliteStore one(path);
+  engine::SqliteStore other(path);
+  for (engine::SqliteStore* store : {&one, &other}) store->set_history_cap(2);
+  one.SetInt("Money", 1'000'000);
+
+  Play(one, {kGames[0]});
+  disk.SetFull(true);
+  engine::GameRecord lost = NewGame(100);
+  EXPECT_ANY_THROW(Settle(one, lost, 1, 1));
+  disk.SetFull(false);
+  Play(one, {kGames[1]});
+  EXPECT_EQ(KeptNumbers(one), (std::vector<std::int64_t>{2, 1})) << "the failed game was never there";
+
+  // Room for one more, so that the other copy adds a game without folding.
+  for (engine::SqliteStore* store : {&one, &other}) store->set_history_cap(3);
+  Play(other, {kGames[2]});
+  Play(one, {kGames[3]});
+  EXPECT_EQ(KeptNumbers(one), (std::vector<std::int64_t>{4, 3, 2})) << "the other copy's game counts";
+  Play(other, {kGames[4]});
+  EXPECT_EQ(KeptNumbers(other), (std::vector<std::int64_t>{5, 4, 3}));
+
+  engine::SqliteStore all(folder / "all.db");
+  all.SetInt("Money", 1'000'000);
+  Play(all, {kGames[0], kGames[1], kGames[2], kGames[3], kGames[4]});
+  EXPECT_EQ(one.Totals(), all.Totals()) << "every game folded once";
+}
+
 // The values' table as the version before the record of games made it.
 void MakeStoreOfTheVersionBefore(const std::string& path, int money) {
   ExecSql(path,

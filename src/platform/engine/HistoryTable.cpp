@@ -67,7 +67,9 @@ constexpr const char* kFolded =
 constexpr const char* kSetFolded =
     "UPDATE games_folded SET games = ?1, won = ?2, lost = ?3, drawn = ?4, net = ?5, biggest_win = ?6,"
     " biggest_loss = ?7, booms = ?8, hinted = ?9, best_chosen = ?10 WHERE id = 1";
-constexpr const char* kFoldPoint = "SELECT number FROM games ORDER BY number DESC LIMIT 1 OFFSET ?1";
+constexpr const char* kCount = "SELECT count(*) FROM games";
+constexpr const char* kDataVersion = "PRAGMA data_version";
+constexpr const char* kFoldPoint = "SELECT number FROM games ORDER BY number LIMIT 1 OFFSET ?1";
 constexpr const char* kDrop = "DELETE FROM games WHERE number <= ?1";
 constexpr const char* kHint =
     "UPDATE games SET best_up = ?1, expected_chosen = ?2, expected_best = ?3 WHERE number = ?4";
@@ -304,6 +306,8 @@ HistoryTable::HistoryTable(sqlite3* db, const StoreLog& log) : db_(db), log_(log
   all_ = Prepare(Select("ORDER BY number").c_str());
   totals_ = Prepare(TotalsSql().c_str());
   folded_ = Prepare(kFolded);
+  count_ = Prepare(kCount);
+  data_version_ = Prepare(kDataVersion);
   fold_point_ = Prepare(kFoldPoint);
   fold_ = Prepare(kSetFolded);
   drop_ = Prepare(kDrop);
@@ -347,24 +351,36 @@ void HistoryTable::SaveHint(const GameRecord& record) {
 }
 
 void HistoryTable::Fold(int keep) {
-  std::optional<std::int64_t> last;
+  const std::int64_t version = StepInt64(data_version_.get(), "count");
+  if (rows_ && version == rows_version_) ++*rows_;  // the game just added
+  else rows_ = StepInt64(count_.get(), "count");
+  rows_version_ = version;
+  if (*rows_ <= keep) return;
+  // The oldest games beyond the newest `keep`, counted from the oldest end:
+  // as many rows are read as are folded.
+  std::int64_t last = 0;
   {
     sqlite::ResetOnExit reset(fold_point_.get());
-    sqlite3_bind_int(fold_point_.get(), 1, keep);
-    const int rc = sqlite3_step(fold_point_.get());
-    if (rc == SQLITE_ROW) last = sqlite3_column_int64(fold_point_.get(), 0);
-    else if (rc != SQLITE_DONE) Fail("fold");
+    sqlite3_bind_int64(fold_point_.get(), 1, *rows_ - keep - 1);
+    if (sqlite3_step(fold_point_.get()) != SQLITE_ROW) Fail("fold");
+    last = sqlite3_column_int64(fold_point_.get(), 0);
   }
-  if (!last) return;
-  const HistoryTotals folded = Folded().With(TotalsUpTo(*last));
+  const HistoryTotals folded = Folded().With(TotalsUpTo(last));
   {
     sqlite::ResetOnExit reset(fold_.get());
     BindTotals(fold_.get(), folded);
     Step(fold_.get(), "fold");
   }
   sqlite::ResetOnExit reset(drop_.get());
-  sqlite3_bind_int64(drop_.get(), 1, *last);
+  sqlite3_bind_int64(drop_.get(), 1, last);
   Step(drop_.get(), "fold");
+  *rows_ = keep;
+}
+
+std::int64_t HistoryTable::StepInt64(sqlite3_stmt* statement, const char* doing) const {
+  sqlite::ResetOnExit reset(statement);
+  if (sqlite3_step(statement) != SQLITE_ROW) Fail(doing);
+  return sqlite3_column_int64(statement, 0);
 }
 
 std::optional<GameRecord> HistoryTable::ReadRecord(sqlite3_stmt* s) const {

@@ -56,8 +56,12 @@ class HistoryTable {
   // record of its number.
   void Write(GameRecord& record);
   void SaveHint(const GameRecord& record);
-  // Folds every game but the newest `keep` into the totals.
+  // Folds every game but the newest `keep` into the totals; called in the
+  // transaction that has just added a game.
   void Fold(int keep);
+  // The store's transaction was rolled back: what Fold learnt of the table
+  // in it no longer holds.
+  void RolledBack() { rows_.reset(); }
 
   std::optional<GameRecord> Find(std::int64_t number) const;
   std::vector<GameLine> Newest(int count) const;
@@ -71,6 +75,8 @@ class HistoryTable {
   // The row `statement` is on, or nothing (and a log line) when it is not a record.
   std::optional<GameRecord> ReadRecord(sqlite3_stmt* statement) const;
   HistoryTotals TotalsUpTo(std::int64_t last) const;
+  // The first column of the one row `statement` gives.
+  std::int64_t StepInt64(sqlite3_stmt* statement, const char* doing) const;
   // The totals of the games folded away.
   HistoryTotals Folded() const;
 
@@ -85,9 +91,17 @@ class HistoryTable {
   sqlite::Statement all_;
   sqlite::Statement totals_;
   sqlite::Statement folded_;
+  sqlite::Statement count_;
+  sqlite::Statement data_version_;
   sqlite::Statement fold_point_;
   sqlite::Statement fold_;
   sqlite::Statement drop_;
+  // How many games the table holds, kept from one fold to the next: counting
+  // them walks the whole table, so it is done again only when another copy
+  // of the game has written to the file in between (the data version it had
+  // then has moved) or a transaction was rolled back.
+  std::optional<std::int64_t> rows_;
+  std::int64_t rows_version_ = 0;
 };
 
 }  // namespace engine

@@ -358,17 +358,22 @@ std::map<std::string, int> SqliteStore::Commit(const std::vector<Change>& change
     if (sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
       throw std::runtime_error("cannot save to '" + path_ + "': " + ErrorText());
   } catch (const HistoryTable::Error& e) {
-    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    RollBack();
     if (!e.tables_at_fault()) throw std::runtime_error("cannot save to '" + path_ + "': " + e.what());
     // The values are kept all the same, without the record.
     HistoryFailed(e.what());
     return Commit(changes, nullptr, false);
   } catch (...) {
-    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    RollBack();
     throw;
   }
   if (history_ && games) *games = std::move(kept);
   return stored;
+}
+
+void SqliteStore::RollBack() {
+  sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  if (history_) history_->RolledBack();
 }
 
 void SqliteStore::HistoryFailed(const std::string& why) const {

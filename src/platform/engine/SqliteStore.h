@@ -147,6 +147,8 @@ class SqliteStore final : public IntStore, public GameHistory {
   // Makes the changes and keeps the games; with `settle`, the one change's
   // value before and after become the money of the one game.
   std::map<std::string, int> Commit(const std::vector<Change>& changes, std::vector<GameRecord>* games, bool settle);
+  // Ends the transaction of a Commit that failed, with nothing of it kept.
+  void RollBack();
   // Stops using the record of games for the rest of the run, telling why.
   void HistoryFailed(const std::string& why) const;
   void Remark(const std::string& line) const;
