@@ -5,6 +5,7 @@
 namespace engine {
 
 class HostObject;
+class PointerHandler;
 class PointerTarget;
 
 // Behaviour attached to a host object. The engine calls, in this order:
@@ -17,9 +18,11 @@ class Component : public Object {
   ~Component() override = default;
 
   HostObject& host() const { return *host_; }
-  // This component as a hit-testing target, or null: found once, when it is
-  // attached, as the pointer targets are gathered whenever the tree changes.
+  // This component as a hit-testing target, or as a taker of clicks and
+  // drags, or null: found once, when it is attached, rather than by a cast
+  // at every gathering of targets and every press.
   const PointerTarget* pointerTarget() const { return pointer_target_; }
+  PointerHandler* pointerHandler() const { return pointer_handler_; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -37,6 +40,7 @@ class Component : public Object {
 
   HostObject* host_ = nullptr;
   const PointerTarget* pointer_target_ = nullptr;
+  PointerHandler* pointer_handler_ = nullptr;
   bool awoken_ = false;
   bool enabled_ = false;  // OnEnable delivered and not yet balanced by OnDisable
   bool started_ = false;

@@ -14,7 +14,7 @@ namespace {
 // hidden row.
 bool ClipsChildren(const HostObject& object) {
   for (const auto& c : object.components())
-    if (auto* h = dynamic_cast<const PointerHandler*>(c.get()); h && h->HandlesDrag()) return true;
+    if (const PointerHandler* h = c->pointerHandler(); h && h->HandlesDrag()) return true;
   return false;
 }
 
@@ -22,11 +22,11 @@ template <class Pred>
 Component* NearestHandler(HostObject* object, Pred pred) {
   for (HostObject* o = object; o; o = o->parent())
     for (const auto& c : o->components())
-      if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && pred(*h)) return c.get();
+      if (PointerHandler* h = c->pointerHandler(); h && pred(*h)) return c.get();
   return nullptr;
 }
 
-PointerHandler* AsHandler(Component* c) { return dynamic_cast<PointerHandler*>(c); }
+PointerHandler* AsHandler(Component* c) { return c->pointerHandler(); }
 
 }  // namespace
 

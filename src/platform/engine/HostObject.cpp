@@ -86,6 +86,7 @@ void HostObject::SetActive(bool active) {
 void HostObject::Attach(std::unique_ptr<Component> component) {
   component->host_ = this;
   component->pointer_target_ = dynamic_cast<const PointerTarget*>(component.get());
+  component->pointer_handler_ = dynamic_cast<PointerHandler*>(component.get());
   Component* raw = component.get();
   components_.push_back(std::move(component));
   engine_.TreeChanged();

@@ -26,7 +26,8 @@ FontLibrary::FontLibrary() : path_(FindFontFile()) {
 }
 
 FontLibrary::~FontLibrary() {
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (Style* style : {&regular_, &bold_})
+    if (style->font) TTF_CloseFont(style->font);
   TTF_Quit();
 }
 
@@ -50,16 +51,25 @@ render::GlyphMask FontLibrary::Render(const std::string& text, int pixels, bool 
 }
 
 TTF_Font* FontLibrary::Open(int pixels, bool bold) {
-  auto key = std::make_pair(pixels, bold);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(path_.c_str(), pixels);
-  if (!font) throw std::runtime_error("cannot open font " + path_ + ": " + TTF_GetError());
-  TTF_SetFontScriptName(font, config::kFontScript);
-  TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
-  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-  fonts_.emplace(key, font);
-  return font;
+  // One font per style, set to each size as it is asked for: laying out a
+  // line that must shrink to fit tries many sizes, and a font kept open for
+  // each would hold its own copy of the face's tables.
+  Style& style = bold ? bold_ : regular_;
+  if (!style.font) {
+    style.font = TTF_OpenFont(path_.c_str(), pixels);
+    if (!style.font) throw std::runtime_error("cannot open font " + path_ + ": " + TTF_GetError());
+    TTF_SetFontScriptName(style.font, config::kFontScript);
+    TTF_SetFontDirection(style.font, TTF_DIRECTION_LTR);
+    TTF_SetFontHinting(style.font, TTF_HINTING_LIGHT);
+    if (bold) TTF_SetFontStyle(style.font, TTF_STYLE_BOLD);
+    style.pixels = pixels;
+  }
+  if (style.pixels != pixels) {
+    if (TTF_SetFontSize(style.font, pixels) != 0)
+      throw std::runtime_error("cannot size font " + path_ + " to " + std::to_string(pixels) + ": " + TTF_GetError());
+    style.pixels = pixels;
+  }
+  return style.font;
 }
 
 }  // namespace sdl

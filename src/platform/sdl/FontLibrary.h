@@ -1,9 +1,7 @@
 #pragma once
 
-#include <map>
 #include <mutex>
 #include <string>
-#include <utility>
 
 #include "platform/render/GlyphMasks.h"
 
@@ -11,8 +9,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace sdl {
 
-// The game's font at every size asked for, opened once per size and style,
-// each with the Khmer script set for shaping.
+// The game's font at every size asked for, opened once per style and set to
+// the size of each use, with the Khmer script set for shaping.
 //
 // Pictures are painted on other threads while the main thread renders text,
 // and neither SDL_ttf nor FreeType may be entered by two threads at once
@@ -31,6 +29,7 @@ class FontLibrary final : public render::GlyphMasks {
   class Held {
    public:
     explicit Held(FontLibrary& library) : library_(library), lock_(library.mutex_) {}
+    // The font at `pixels`, until the next Get.
     TTF_Font* Get(int pixels, bool bold) { return library_.Open(pixels, bold); }
 
    private:
@@ -52,7 +51,12 @@ class FontLibrary final : public render::GlyphMasks {
 
   std::string path_;
   std::mutex mutex_;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  struct Style {
+    TTF_Font* font = nullptr;
+    int pixels = 0;  // the size it is set to
+  };
+  Style regular_;
+  Style bold_;
 };
 
 }  // namespace sdl
