@@ -13,22 +13,6 @@ namespace {
 using render::Canvas;
 using render::Hex;
 
-TEST(CanvasTest, ScaledUpPixelsAreInterpolatedBetweenTheirNeighbours) {
-  Canvas canvas(2, 1);
-  canvas.Fill(canvas.bounds(), [](float, float) { return -1.0f; }, Hex(0xff0000));
-  canvas.Fill(canvas.bounds(), [](float x, float) { return 1.0f - x; }, Hex(0x0000ff));  // the right pixel
-  const render::ArgbImage same = canvas.ToArgb();
-  EXPECT_EQ(same.pixels, (std::vector<std::uint32_t>{0xffff0000, 0xff0000ff}));
-  const render::ArgbImage twice = canvas.ToArgb(2);
-  ASSERT_EQ(twice.width, 4);
-  ASSERT_EQ(twice.height, 2);
-  // Each new pixel's centre lies a quarter or three quarters of the way
-  // between two old ones; past the outer centres the edge colour holds.
-  const std::vector<std::uint32_t> row{0xffff0000, 0xffbf0040, 0xff4000bf, 0xff0000ff};
-  for (int y = 0; y < 2; ++y)
-    EXPECT_EQ(std::vector<std::uint32_t>(twice.pixels.begin() + y * 4, twice.pixels.begin() + y * 4 + 4), row);
-}
-
 TEST(CanvasTest, AnEdgeIsCoveredByHowMuchOfEachPixelLiesInside) {
   Canvas canvas(8, 1);
   // Everything left of x = 3.5 is inside: pixel 3 is half covered.
@@ -58,12 +42,11 @@ struct PictureCase {
   bool opaque;
 };
 
-TEST(PictureTest, ALowDensityCanvasIsFilledOutToWholePixelsOnce) {
+TEST(PictureTest, APictureKeepsItsCanvasSizeAndDensity) {
   const PictureCase cases[] = {
       {"at a pixel per logical pixel", 4, 1, true, 4, 2, 1, true},
       {"dense", 4, 2, false, 4, 2, 2, false},
-      {"half density doubled", 4, 0.5f, true, 8, 4, 1, true},
-      {"third density tripled", 3, 1 / 3.0f, true, 9, 6, 1, true},
+      {"half density, stretched when drawn", 4, 0.5f, true, 4, 2, 0.5f, true},
   };
   for (const PictureCase& c : cases) {
     SCOPED_TRACE(c.what);

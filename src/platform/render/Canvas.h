@@ -79,11 +79,8 @@ class Canvas {
   // mask's centre.
   void DrawMask(const GlyphMask& mask, float x, float y, Rgba colour, bool turned = false);
 
-  // The picture as 8-bit pixels, `scale` (1 or more) times as wide and high,
-  // each new pixel interpolated (bilinear) from the canvas: a smooth
-  // background is painted at a fraction of the screen's pixels and costs
-  // only this pass to fill it.
-  ArgbImage ToArgb(int scale = 1) const;
+  // The picture as 8-bit pixels.
+  ArgbImage ToArgb() const;
 
  private:
   void Blend(int x, int y, Rgba c, float coverage) {

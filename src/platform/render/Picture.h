@@ -15,9 +15,9 @@ struct Picture {
   float density = 1;
   bool opaque = false;  // every pixel solid: drawn without blending
 
-  // The finished pixels of `canvas`. A canvas painted at less than a pixel
-  // per logical pixel (a smooth full-screen background) is filled out to
-  // whole pixels here, once, so that drawing it each frame is a plain copy.
+  // The finished pixels of `canvas`, at its own size: a smooth full-screen
+  // background painted at half a pixel per logical pixel stays a quarter of
+  // the screen's pixels, and is stretched as it is drawn.
   static Picture Of(const Canvas& canvas, float border, float density);
 };
 

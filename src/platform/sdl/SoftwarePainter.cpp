@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/DoubledBlit.h"
 #include "platform/sdl/TurnedBlit.h"
 
 namespace sdl {
@@ -54,11 +55,18 @@ bool SoftwarePainter::DrawImageItself(const render::ImageCommand& image, const S
     return true;
   }
   // Where the renderer would put it, to the pixel, and as it would: copied
-  // at its own size, else stretched (linear) and then copied.
+  // at its own size, a solid picture drawn twice as large (a background
+  // painted at half density) blended as it goes, else stretched (linear)
+  // and then copied.
   const engine::Vec2 centre = t.Apply(image.min + image.size * 0.5f);
   const float w = image.size.x * sx, h = image.size.y * sy;
   SDL_Rect at{int(centre.x - w / 2), int(screenHeight() - centre.y - h / 2), int(w), int(h)};
   if (at.w <= 0 || at.h <= 0) return true;
+  const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  if (sprite.opaque && plain && at.w == 2 * sprite.width && at.h == 2 * sprite.height) {
+    DrawDoubled(target_, clip, *sprite.pixels, at.x, at.y, doubled_rows_);
+    return true;
+  }
   SDL_Surface* drawn = sprite.pixels;
   if (at.w != sprite.width || at.h != sprite.height) {
     drawn = Stretched(*sprite.pixels, at.w, at.h);

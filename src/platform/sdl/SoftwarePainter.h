@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/sdl/RendererPainter.h"
 
 struct SDL_Surface;
@@ -11,7 +14,8 @@ namespace sdl {
 // pictures are kept as their painted pixels, each once, and drawn by our own
 // blits straight into the surface: copied at their own size, stretched
 // through a surface kept for it (SDL would make and fill a new one for each
-// copy), turned from their pixels scaled once to the drawn size (SDL would
+// copy) or, a solid one twice as large, blended straight into place,
+// turned from their pixels scaled once to the drawn size (SDL would
 // turn a copy of all of it); a round one is bounded by the circle its ink
 // reaches, so that a turning wheel redraws no more than its disc. Nine-slice
 // pictures and texts are the renderer's.
@@ -44,6 +48,7 @@ class SoftwarePainter final : public RendererPainter {
   SDL_Surface& target_;
   SDL_Surface* stretched_ = nullptr;        // ARGB8888
   SDL_Surface* stretched_solid_ = nullptr;  // XRGB8888, for solid pictures
+  std::vector<std::uint8_t> doubled_rows_;  // DrawDoubled's scratch
 };
 
 }  // namespace sdl
