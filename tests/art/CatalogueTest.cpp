@@ -140,21 +140,23 @@ TEST_F(CatalogueTest, PicturesCarryHowTheyStretch) {
   struct Case {
     const char* name;
     int width, height;
+    float density;
     bool nine_slice, opaque;
   } cases[] = {
-      {"table_felt", 1280, 720, false, true},
-      {"menu_background", 1280, 720, false, true},
-      {"card_12_HEART", 150, 210, false, false},
-      {"panel", 112, 112, true, false},
-      {"button_green", 128, 80, true, false},
-      {"", 64, 64, true, false},
-      {"wheel", 256, 256, false, false},
+      {"table_felt", 640, 360, 0.5f, false, true},  // smooth backgrounds: half a pixel per logical pixel
+      {"menu_background", 640, 360, 0.5f, false, true},
+      {"card_12_HEART", 150, 210, 1.5f, false, false},
+      {"panel", 112, 112, 2, true, false},
+      {"button_green", 128, 80, 2, true, false},
+      {"", 64, 64, 2, true, false},
+      {"wheel", 256, 256, 1, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const render::Picture p = *catalogue_.Paint(c.name, glyphs_);
     EXPECT_EQ(p.image.width, c.width);
     EXPECT_EQ(p.image.height, c.height);
+    EXPECT_FLOAT_EQ(p.density, c.density);
     EXPECT_EQ(p.border > 0, c.nine_slice);
     EXPECT_EQ(p.opaque, c.opaque);
   }
