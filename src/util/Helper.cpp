@@ -85,7 +85,13 @@ engine::Color Helper::GetColor(std::string_view HexColors) {
   for (std::size_t i = 0; i < 3; ++i) {
     const std::string_view pair = HexColors.substr(2 * i, 2);
     const auto byte = ParseHexByte(pair);
-    if (!byte) return Failed("\"" + std::string(pair) + "\" in colour text \"" + text + "\" is no hex byte");
+    if (!byte) {
+      // Built up in place: the optimised build warns falsely of an overlap
+      // in a chain of + that starts with a one-character string.
+      std::string what = "\"";
+      what.append(pair).append("\" in colour text \"").append(text).append("\" is no hex byte");
+      return Failed(what);
+    }
     bytes[i] = *byte;
   }
   return {bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, 1.0f};
