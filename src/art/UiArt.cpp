@@ -298,9 +298,13 @@ SpriteArt SpeedSwitch(int arrows, bool to_end) {
   const float first = 64 - (width + step * float(arrows - 1) + (to_end ? 10 : 0)) / 2;
   for (int i = 0; i < arrows; ++i) {
     const float x0 = first + step * float(i);
-    for (auto [dy, colour] : {std::pair{2.0f, Hex(0x000000, 0.3f)}, std::pair{0.0f, kWhite}})
+    // The shadow, then the arrow. A plain variable for the lambda: clang
+    // before 16 cannot capture a structured binding.
+    for (const auto& shade : {std::pair{2.0f, Hex(0x000000, 0.3f)}, std::pair{0.0f, kWhite}}) {
+      const float dy = shade.first;
       c.Fill(c.bounds(), [&](float x, float y) { return Polygon(x, y, {x0, 19 + dy, x0 + width, 33 + dy, x0, 47 + dy}) - 1; },
-             colour);
+             shade.second);
+    }
   }
   if (to_end) {
     const float bx = first + width + 4;

@@ -10,7 +10,7 @@ namespace runner {
 
 void RegisterDialogCommands(ScriptCommands& commands) {
   constexpr const char* kUsage = "dialog confirm|cancel|close";
-  commands.Register("dialog", kUsage, [kUsage](const ScriptCommands::Args& args, CommandContext& c) {
+  commands.Register("dialog", kUsage, [](const ScriptCommands::Args& args, CommandContext& c) {
     if (args.size() != 1) throw std::runtime_error(std::string("usage: ") + kUsage);
     dialog::DialogChoice choice;
     if (args[0] == "confirm") {
