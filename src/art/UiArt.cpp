@@ -271,13 +271,18 @@ SpriteArt Avatar(std::uint32_t light, std::uint32_t base) {
   return art;
 }
 
+// A switch's track: green when lit, grey when not.
+void SwitchTrack(Canvas& c, bool lit) {
+  const Box track{3, 5, 125, 61};
+  c.Fill(track, [&](float x, float y) { return RoundBox(x, y, track, 28); },
+         lit ? VerticalGradient{5, 61, Hex(0x2e9e44), Hex(0x5fd36f)} : VerticalGradient{5, 61, Hex(0x7d7d85), Hex(0xb3b3bb)});
+  c.Stroke(track, [&](float x, float y) { return RoundBox(x, y, track, 28); }, 2, Hex(0x000000, 0.25f));
+}
+
 SpriteArt Switch(bool on) {
   SpriteArt art{Canvas(128, 64), 0, 1};
   Canvas& c = art.canvas;
-  const Box track{3, 5, 125, 61};
-  c.Fill(track, [&](float x, float y) { return RoundBox(x, y, track, 28); },
-         on ? VerticalGradient{5, 61, Hex(0x2e9e44), Hex(0x5fd36f)} : VerticalGradient{5, 61, Hex(0x7d7d85), Hex(0xb3b3bb)});
-  c.Stroke(track, [&](float x, float y) { return RoundBox(x, y, track, 28); }, 2, Hex(0x000000, 0.25f));
+  SwitchTrack(c, on);
   const float kx = on ? 96 : 32;
   c.Fill(c.bounds(), [&](float x, float y) { return Circle(x, y, kx, 36, 24); }, Hex(0x000000, 0.3f), 3);
   c.Fill(c.bounds(), [&](float x, float y) { return Circle(x, y, kx, 33, 24); },
@@ -290,10 +295,7 @@ SpriteArt Switch(bool on) {
 SpriteArt SpeedSwitch(int arrows, bool to_end) {
   SpriteArt art{Canvas(128, 64), 0, 1};
   Canvas& c = art.canvas;
-  const Box track{3, 5, 125, 61};
-  c.Fill(track, [&](float x, float y) { return RoundBox(x, y, track, 28); },
-         to_end ? VerticalGradient{5, 61, Hex(0x7d7d85), Hex(0xb3b3bb)} : VerticalGradient{5, 61, Hex(0x2e9e44), Hex(0x5fd36f)});
-  c.Stroke(track, [&](float x, float y) { return RoundBox(x, y, track, 28); }, 2, Hex(0x000000, 0.25f));
+  SwitchTrack(c, !to_end);
   const float width = 22, step = 20;
   const float first = 64 - (width + step * float(arrows - 1) + (to_end ? 10 : 0)) / 2;
   for (int i = 0; i < arrows; ++i) {

@@ -75,7 +75,8 @@ void DrawDoubled(SDL_Surface& target, const SDL_Rect& clip, const SDL_Surface& p
     // The neighbours beyond the part: the picture's own, or its edge.
     for (const auto& [at, column] : {std::pair{-1, left_edge}, std::pair{n, right_edge}})
       for (int c = 0; c < 4; ++c) row[4 * at + c] = Lean(a[4 * column + c], b[4 * column + c]);
-    for (int k = n + 1; k < padded; ++k) std::memcpy(row + 4 * k, row + 4 * n, 4);
+    // Up to the last group's right neighbour, so that every byte read is set.
+    for (int k = n + 1; k <= padded; ++k) std::memcpy(row + 4 * k, row + 4 * n, 4);
     for (int k = 0; k < padded; k += kAtOnce) {
       const Bytes own = Load<Bytes>(row + 4 * k);
       const Pixels to_left = Pixels(Lean(own, Load<Bytes>(row + 4 * (k - 1))));

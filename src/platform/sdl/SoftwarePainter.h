@@ -12,11 +12,11 @@ namespace sdl {
 // Draws display lists with SDL's software renderer into a surface of ours:
 // the path without a graphics card, where every pixel costs the CPU. The
 // pictures are kept as their painted pixels, each once, and drawn by our own
-// blits straight into the surface: copied at their own size, stretched
-// through a surface kept for it (SDL would make and fill a new one for each
-// copy) or, a solid one twice as large, blended straight into place,
-// turned from their pixels scaled once to the drawn size (SDL would
-// turn a copy of all of it); a round one is bounded by the circle its ink
+// blits straight into the surface: copied at their own size; a solid one
+// drawn twice as large (a background at half density) blended straight into
+// place; others stretched through a surface kept for it (SDL would make and
+// fill a new one for each copy); turned from their pixels scaled once to the
+// drawn size (SDL would turn a copy of all of it); a round one is bounded by the circle its ink
 // reaches, so that a turning wheel redraws no more than its disc. Nine-slice
 // pictures and texts are the renderer's.
 class SoftwarePainter final : public RendererPainter {
