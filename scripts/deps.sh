@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a step needs, when they are missing.
-# Usage: scripts/deps.sh build|test|bench|fuzz
+# Usage: scripts/deps.sh build|test|bench|fuzz|web
 set -euo pipefail
 
 build_pkgs=(cmake ninja-build g++ pkg-config libsqlite3-dev nlohmann-json3-dev libcli11-dev libtweeny-dev
@@ -8,6 +8,9 @@ build_pkgs=(cmake ninja-build g++ pkg-config libsqlite3-dev nlohmann-json3-dev l
 test_pkgs=(libgtest-dev libgmock-dev xvfb xdotool x11-utils evilwm)
 bench_pkgs=(libbenchmark-dev xvfb time sqlite3)
 fuzz_pkgs=(clang libclang-rt-14-dev)
+# The web build: the compiler, the tools the libraries' sources build with,
+# and the browser its test drives.
+web_pkgs=(emscripten dpkg-dev autoconf automake libtool python3 chromium brotli)
 
 wanted=("${build_pkgs[@]}")
 case "${1:-build}" in
@@ -15,7 +18,8 @@ case "${1:-build}" in
   test) wanted+=("${test_pkgs[@]}") ;;
   bench) wanted+=("${bench_pkgs[@]}") ;;
   fuzz) wanted+=("${fuzz_pkgs[@]}") ;;
-  *) echo "usage: $0 build|test|bench|fuzz" >&2; exit 2 ;;
+  web) wanted+=("${web_pkgs[@]}") ;;
+  *) echo "usage: $0 build|test|bench|fuzz|web" >&2; exit 2 ;;
 esac
 
 missing=()

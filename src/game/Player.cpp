@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rules/OpponentArrangement.h"
+#include "platform/engine/StdCompat.h"
 
 namespace game {
 
@@ -137,7 +138,7 @@ void Player::SetDataCardUpToCardDown() {
 rules::Positions Player::UpPositions() const {
   rules::Positions up = 0;
   for (std::size_t i = 0; i < playerCardList.size() && i < static_cast<std::size_t>(rules::kHandSize); ++i)
-    if (std::ranges::find(PlayerUpData.cardList, playerCardList[i]) != PlayerUpData.cardList.end())
+    if (compat::find(PlayerUpData.cardList, playerCardList[i]) != PlayerUpData.cardList.end())
       up |= rules::At(static_cast<int>(i));
   return up;
 }

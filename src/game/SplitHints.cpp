@@ -3,6 +3,9 @@
 #include <chrono>
 #include <exception>
 #include <string>
+#include <utility>
+
+#include "platform/engine/Background.h"
 
 namespace game {
 namespace {
@@ -30,19 +33,21 @@ void SplitHints::Prepare() {
 // At the scripted pace the work is deferred to the main thread, where the
 // frame would wait for it anyway: a thread started for each deal would cost
 // more than the hint itself.
-std::launch SplitHints::Launch() const {
-  return pace_ == Pace::kRealTime ? std::launch::async : std::launch::deferred;
+template <class F>
+auto SplitHints::Launch(F&& work) const {
+  return pace_ == Pace::kRealTime ? engine::Background::Run(std::forward<F>(work))
+                                  : std::async(std::launch::deferred, std::forward<F>(work));
 }
 
 void SplitHints::BuildTable() {
   if (table_.valid()) return;
-  table_ = std::async(Launch(), [] { return std::make_shared<const rules::OpponentTable>(); }).share();
+  table_ = Launch([] { return std::make_shared<const rules::OpponentTable>(); }).share();
 }
 
 void SplitHints::Start(std::weak_ptr<const void> owner, const rules::Hand& hand, Done done) {
   rules::OpponentTable::CardsOf(hand);  // a bad hand throws here, not on the worker
   BuildTable();
-  auto answer = std::async(Launch(), [table = table_, hand] { return rules::ComputeSplitHint(*table.get(), hand); });
+  auto answer = Launch([table = table_, hand] { return rules::ComputeSplitHint(*table.get(), hand); });
   pending_.push_back({std::move(owner), std::move(done), std::move(answer), engine_.frameCount()});
 }
 

@@ -74,7 +74,9 @@ class SplitHints : public engine::FrameSystem {
 
   void Start(std::weak_ptr<const void> owner, const rules::Hand& hand, Done done);
   void BuildTable();
-  std::launch Launch() const;
+  // On the main thread when scripted, else in the background.
+  template <class F>
+  auto Launch(F&& work) const;
 
   engine::Engine& engine_;
   Pace pace_ = Pace::kScripted;

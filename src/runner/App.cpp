@@ -6,7 +6,7 @@
 #include <limits>
 #include <memory>
 #include <sstream>
-#include <thread>
+#include <future>
 
 #include "app/GameData.h"
 #include "app/GameSystem.h"
@@ -14,6 +14,7 @@
 #include "audio/SoundBank.h"
 #include "game/GameReplay.h"
 #include "game/SplitHints.h"
+#include "platform/engine/Background.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -144,8 +145,10 @@ int RunWindow(const AppOptions& options, std::ostream& errors) {
   // The sounds are synthesised on another core once the first picture is
   // up, so that neither it nor the first sound asked for (the first dealt
   // card's, a tenth of a second later) waits for them.
-  std::jthread sounds;
-  const art::Catalogue pictures{};
+  // In the page the window's loop outlives this call: it holds the sounds'
+  // work through its callback, and the pictures live as long as the program.
+  auto sounds = std::make_shared<std::future<void>>();
+  static const art::Catalogue pictures{};
   std::unique_ptr<sdl::WindowApp> window;
   try {
     window = std::make_unique<sdl::WindowApp>(pictures);
@@ -164,8 +167,8 @@ int RunWindow(const AppOptions& options, std::ostream& errors) {
     errors << "error: " << e.what() << " (use --headless to run without a window)\n";
     return 1;
   }
-  return window->Run(*engine, sdl::WindowRunOptions{options.screenshot, [&sounds] {
-                       sounds = std::jthread([] { audio::SoundBank::Get(); });
+  return window->Run(*engine, sdl::WindowRunOptions{options.screenshot, [sounds] {
+                       *sounds = engine::Background::Run([] { audio::SoundBank::Get(); });
                      }});
 }
 

@@ -10,6 +10,7 @@
 #include "runner/Csv.h"
 #include "runner/OptionChecks.h"
 #include "runner/StoreSetup.h"
+#include "platform/engine/StdCompat.h"
 
 namespace runner {
 namespace {
@@ -29,7 +30,7 @@ std::string Utc(std::int64_t seconds) {
 std::string Number(const std::optional<double>& value) {
   if (!value) return "";
   char text[32];
-  const auto [end, ec] = std::to_chars(text, text + sizeof text, *value);
+  const auto [end, ec] = compat::to_chars(text, text + sizeof text, *value);
   return ec == std::errc() ? std::string(text, end) : "";
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/Log.h"
 #include "platform/shake/ShakeSystem.h"
 #include "util/PlatformServices.h"
+#include "platform/engine/StdCompat.h"
 
 const std::array<std::string_view, 118> Helper::COLOR_HEX = {
     "00AC92", "EF4D4E", "40979F", "D93C06", "6C2B49", "C63D6F", "69979A", "1983CD", "CB3754", "DC557B",
@@ -57,7 +58,7 @@ std::string Helper::GetLevelString(double level, int lenght) {
   // General format with 15 significant digits: whole numbers have no point,
   // very large or small ones an exponent ("1E+15").
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, level, std::chars_format::general, 15);
+  const auto result = compat::to_chars(buffer, buffer + sizeof buffer, level, std::chars_format::general, 15);
   std::string text(buffer, result.ptr);
   std::replace(text.begin(), text.end(), 'e', 'E');
   if (lenght > 0 && static_cast<std::size_t>(lenght) > text.size()) {

@@ -26,7 +26,7 @@ inline const std::vector<Layer> kLayers = {
                 "platform/audio", "platform/dialog", "platform/ads"},
                                                          {"rules"},                        {"sqlite3.h", "tweeny/", "unistd.h", "fcntl.h", "sys/file.h", "sys/stat.h"}},
   {"headless", {"platform/headless"},                    {"platform"},                     {}},
-  {"sdl",      {"platform/sdl"},                         {"platform"},                     {"SDL", "unicode/", "png.h", "malloc.h", "immintrin.h"}},
+  {"sdl",      {"platform/sdl"},                         {"platform"},                     {"SDL", "unicode/", "png.h", "malloc.h", "immintrin.h", "emscripten"}},
   {"art",      {"art"},                                  {"platform"},                     {}},
   {"util",     {"util"},                                 {"art", "platform"},              {}},
   {"audio",    {"audio"},                                {"util"},                         {}},
@@ -34,7 +34,7 @@ inline const std::vector<Layer> kLayers = {
   {"app",      {"app"},                                  {"audio", "ads"},                 {}},
   {"game",     {"game"},                                 {"app"},                          {}},
   {"screens",  {"screens"},                              {"game"},                         {}},
-  {"runner",   {"runner", "main.cpp"},                   {"screens", "sdl", "headless"},   {"nlohmann/", "CLI/", "SDL"}},
+  {"runner",   {"runner", "main.cpp"},                   {"screens", "sdl", "headless"},   {"nlohmann/", "CLI/", "SDL", "emscripten"}},
 };
 
 // The tests of a layer live under tests/ in a folder named like the layer's

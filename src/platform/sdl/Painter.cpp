@@ -7,6 +7,7 @@
 #include <malloc.h>
 #endif
 
+#include "platform/engine/Background.h"
 #include "platform/render/PictureProvider.h"
 #include "platform/sdl/FontLibrary.h"
 
@@ -46,6 +47,8 @@ Painter::~Painter() {
 }
 
 unsigned Painter::ThreadsFor(unsigned most) {
+  // Without threads every picture is painted when it is first drawn.
+  if (!engine::Background::Threaded()) return 0;
   const unsigned cores = std::thread::hardware_concurrency();
   return std::min(most, cores > 1 ? cores - 1 : 1u);
 }

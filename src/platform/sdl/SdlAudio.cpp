@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/engine/Background.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdl/MixerLibrary.h"
 #include "platform/sdl/SdlConfig.h"
@@ -141,7 +142,7 @@ Mix_Chunk* SdlAudio::ChunkFor(const std::shared_ptr<const engine::AudioClip>& cl
   // worker, and the source waits for it.
   *pending = true;
   if (!converting_.count(clip.get()))
-    converting_.emplace(clip.get(), Converting{clip, std::async(std::launch::async, [clip, to] { return Convert(*clip, to); })});
+    converting_.emplace(clip.get(), Converting{clip, engine::Background::Run([clip, to] { return Convert(*clip, to); })});
   return nullptr;
 }
 

@@ -270,6 +270,18 @@ bool SdlBackend::Handle(const SDL_Event& event) {
   return true;
 }
 
+engine::Vec2 SdlBackend::WindowPoint(engine::Vec2 logical) const {
+  const SDL_Rect box = Letterbox();
+  const float scale = float(box.w) / float(config::kLogicalWidth);
+  return {float(box.x) + logical.x * scale, float(box.y) + logical.y * scale};
+}
+
+engine::Vec2 SdlBackend::WindowSize() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {float(w), float(h)};
+}
+
 SDL_Rect SdlBackend::Letterbox() const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);

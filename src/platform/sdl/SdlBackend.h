@@ -8,6 +8,7 @@
 #include <SDL_rect.h>
 
 #include "platform/engine/Backend.h"
+#include "platform/engine/Math.h"
 #include "platform/render/Geometry.h"
 #include "platform/sdl/DrawPath.h"
 #include "platform/sdl/SdlInput.h"
@@ -58,6 +59,12 @@ class SdlBackend final : public engine::Backend {
   void Render(engine::Engine& engine) override;
   void OpenURL(const std::string& url) override;
   engine::AudioOutput* audioOutput() override;
+
+  // A point of the logical screen in the window's own coordinates (in the
+  // page, CSS pixels of the canvas), through the letterbox.
+  engine::Vec2 WindowPoint(engine::Vec2 logical) const;
+  // The window's size in those coordinates.
+  engine::Vec2 WindowSize() const;
 
   // Takes one SDL event (the loop pumps them); false when it asks to quit.
   // F11 and Alt+Enter turn full screen on and off.

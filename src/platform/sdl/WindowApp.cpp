@@ -1,13 +1,18 @@
 #include "platform/sdl/WindowApp.h"
 
 #include <SDL.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 
+#include "platform/engine/Background.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlBackend.h"
@@ -67,74 +72,145 @@ void WindowApp::Open(engine::Engine& engine) {
   backend_->Open(engine);
 }
 
-int WindowApp::Run(engine::Engine& engine, const WindowRunOptions& options) {
-  const double kFrame = 1.0 / backend_->framesPerSecond();
-  double last = Now();
-  FrameTimes frame_times(std::getenv(config::kFrameTimesEnvironment));
-  bool shot_requested = false;
-  bool slept = false;
-  while (!engine.quitRequested()) {
-    if (!Pump(*backend_)) break;
+// The window's loop, a turn at a time: the desktop blocks between turns,
+// the page hands each turn to the browser's frames.
+class WindowApp::Loop {
+ public:
+  // After a turn: the game has ended, a frame is due at the frame pace, or
+  // nothing is until an event or `wait` seconds from now (none: an event).
+  struct After {
+    bool done = false;
+    bool busy = false;
+    std::optional<double> wait;
+  };
+
+  Loop(SdlBackend& backend, engine::Engine& engine, const WindowRunOptions& options)
+      : backend_(backend),
+        engine_(engine),
+        options_(options),
+        frame_(1.0 / backend.framesPerSecond()),
+        last_(Now()),
+        frame_times_(std::getenv(config::kFrameTimesEnvironment)) {}
+
+  double frame() const { return frame_; }
+
+  After Turn() {
+    if (engine_.quitRequested() || !Pump(backend_)) return {true, false, std::nullopt};
     const double now = Now();
-    const double elapsed = now - last;
-    last = now;
-    const std::uint64_t before = engine.changeCount();
-    const std::uint64_t presented = backend_->presentedFrames();
-    if (slept && elapsed > kFrame) {
+    const double elapsed = now - last_;
+    last_ = now;
+    const std::uint64_t before = engine_.changeCount();
+    const std::uint64_t presented = backend_.presentedFrames();
+    if (slept_ && elapsed > frame_) {
       // Time passed while nothing moved: only waits can fall due in it, so
       // it is handed to the engine whole, without the input that woke us;
       // the input then gets a frame of its own, so that an animation it
       // starts does not leap ahead by the time slept.
-      backend_->HoldInput(true);
-      engine.Step(float(elapsed - kFrame));
-      backend_->HoldInput(false);
-      engine.Step(float(kFrame));
+      backend_.HoldInput(true);
+      engine_.Step(float(elapsed - frame_));
+      backend_.HoldInput(false);
+      engine_.Step(float(frame_));
     } else {
-      engine.Step(float(std::min(elapsed, double(config::kMaxFrameSeconds))));
+      engine_.Step(float(std::min(elapsed, double(config::kMaxFrameSeconds))));
     }
-    if (shot_requested && !backend_->screenshotPending()) break;
-    if (backend_->presentedFrames() != presented) {
-      frame_times.Presented(now, Now());
+    if (engine_.quitRequested() || (shot_requested_ && !backend_.screenshotPending())) return {true, false, std::nullopt};
+    bool background = false;
+    if (backend_.presentedFrames() != presented) {
+      frame_times_.Presented(now, Now());
       if (presented == 0) {
-        if (options.first_shown) options.first_shown();
+        if (options_.first_shown) options_.first_shown();
         // The first picture waits for its pictures to be painted; the
         // game's clock starts once it is seen, so that the deal it shows
         // begins there rather than a leap later.
-        last = Now();
+        last_ = Now();
       }
+      // Work that waits for a thread of its own where there is none runs
+      // here, a piece after each frame shown.
+      background = engine::Background::RunNext();
     }
 
     double next_due = 0;
-    bool waiting = engine.HasPendingRoutines(&next_due);
-    if (const auto system_due = engine.FrameSystemsDue(); system_due && (!waiting || *system_due < next_due)) {
+    bool waiting = engine_.HasPendingRoutines(&next_due);
+    if (const auto system_due = engine_.FrameSystemsDue(); system_due && (!waiting || *system_due < next_due)) {
       next_due = *system_due;
       waiting = true;
     }
-    const bool busy = engine.changeCount() != before || (waiting && next_due <= engine.time() + kFrame);
-    if (!options.screenshot.empty() && !shot_requested && (!busy || engine.time() >= config::kScreenshotAfter)) {
-      backend_->RequestScreenshot(options.screenshot);
-      shot_requested = true;
-      slept = false;
-      continue;
+    const bool busy =
+        background || engine_.changeCount() != before || (waiting && next_due <= engine_.time() + frame_);
+    if (!options_.screenshot.empty() && !shot_requested_ && (!busy || engine_.time() >= config::kScreenshotAfter)) {
+      backend_.RequestScreenshot(options_.screenshot);
+      shot_requested_ = true;
+      slept_ = false;
+      return {false, true, 0.0};
     }
-    slept = !busy;
+    slept_ = !busy;
+    After after{false, busy, std::nullopt};
     if (busy) {
-      // Pace the frames when the display does not (a software renderer).
-      const double spent = Now() - now;
-      if (spent < kFrame) SDL_Delay(Uint32((kFrame - spent) * 1000));
+      after.wait = std::max(0.0, frame_ - (Now() - now));
     } else if (waiting) {
-      SDL_WaitEventTimeout(nullptr, int(std::ceil((next_due - engine.time()) * 1000)));
+      after.wait = next_due - engine_.time();
+    }
+    return after;
+  }
+
+  int Finish() {
+    backend_.RememberPlacement(engine_.store());
+    if (!backend_.screenshotError().empty()) {
+      engine::LogLine(backend_.screenshotError());
+      return 1;
+    }
+    return 0;
+  }
+
+ private:
+  SdlBackend& backend_;
+  engine::Engine& engine_;
+  const WindowRunOptions options_;
+  const double frame_;
+  double last_;
+  FrameTimes frame_times_;
+  bool shot_requested_ = false;
+  bool slept_ = false;
+};
+
+#if defined(__EMSCRIPTEN__)
+
+namespace {
+
+void PageTurn(void* loop) {
+  const WindowApp::Loop::After after = static_cast<WindowApp::Loop*>(loop)->Turn();
+  if (after.done) emscripten_cancel_main_loop();
+}
+
+}  // namespace
+
+int WindowApp::Run(engine::Engine& engine, const WindowRunOptions& options) {
+  // The browser runs the page's frames, one turn in each; this call never
+  // returns, and what the loop uses lives as long as the page.
+  emscripten_set_main_loop_arg(PageTurn, new Loop(*backend_, engine, options), 0, 1);
+  return 0;
+}
+
+#else
+
+int WindowApp::Run(engine::Engine& engine, const WindowRunOptions& options) {
+  Loop loop(*backend_, engine, options);
+  for (;;) {
+    const Loop::After after = loop.Turn();
+    if (after.done) break;
+    if (after.busy) {
+      // Pace the frames when the display does not (a software renderer).
+      if (*after.wait > 0) SDL_Delay(Uint32(*after.wait * 1000));
+    } else if (after.wait) {
+      SDL_WaitEventTimeout(nullptr, int(std::ceil(*after.wait * 1000)));
     } else {
       SDL_WaitEvent(nullptr);
     }
   }
-  backend_->RememberPlacement(engine.store());
-  if (!backend_->screenshotError().empty()) {
-    engine::LogLine(backend_->screenshotError());
-    return 1;
-  }
-  return 0;
+  return loop.Finish();
 }
+
+#endif
 
 bool WriteScreenshot(engine::Engine& engine, const std::string& path, const render::PictureProvider& pictures,
                      std::string* error) {

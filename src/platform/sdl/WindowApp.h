@@ -53,7 +53,10 @@ class WindowApp {
   // screenshot could not be written.
   int Run(engine::Engine& engine, const WindowRunOptions& options);
 
+  class Loop;
+
  private:
+
   std::unique_ptr<SdlBackend> backend_;
 };
 

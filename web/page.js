@@ -1,0 +1,72 @@
+// The page around the game: what a phone's browser needs that the window
+// does not (the back gesture, the first tap that allows sound, working
+// offline), and with ?automation=1 the hook that tests drive it by.
+'use strict';
+
+var Module = {
+  canvas: document.getElementById('canvas'),
+  arguments: [],
+  print: function (text) { console.log(text); },
+  printErr: function (text) { console.warn(text); },
+  // The game's main runs in the same task, right after this.
+  onRuntimeInitialized: function () { Module.fivecardRunning = true; },
+};
+
+(function () {
+  var automation = new URLSearchParams(location.search).get('automation') === '1';
+
+  // The browser's back (a gesture, a button) is the game's back key: an
+  // entry of our own is kept on the history, and going back from it is
+  // taken as the key and the entry put back.
+  history.replaceState({ fivecard: 'base' }, '');
+  history.pushState({ fivecard: 'game' }, '');
+  window.addEventListener('popstate', function () {
+    history.pushState({ fivecard: 'game' }, '');
+    if (Module._fivecard_back) Module._fivecard_back();
+  });
+
+  // Sound may start only after a tap: the first one resumes the audio that
+  // the game opened at start.
+  function allowSound() {
+    var sdl = Module.SDL2;
+    if (sdl && sdl.audioContext && sdl.audioContext.state === 'suspended') sdl.audioContext.resume();
+  }
+  ['pointerdown', 'touchend', 'keydown'].forEach(function (type) {
+    window.addEventListener(type, allowSound, { capture: true });
+  });
+
+  if (automation) {
+    // The headless runner's commands on the running page (see
+    // docs/automation.md). Before the game runs every command says so.
+    var call = function (name, text) {
+      if (!Module.fivecardRunning) return 'error: the game is not running yet';
+      return Module.ccall(name, 'string', ['string'], [text]);
+    };
+    window.fivecard = {
+      // What the command prints: the dump as JSON text, "" for a command
+      // that prints nothing, or its error line. `wait SECONDS` waits in the
+      // page's own time and gives a promise.
+      command: function (line) {
+        var words = String(line).trim().split(/\s+/);
+        if (words[0] === 'wait') {
+          var seconds = Number(words[1]);
+          if (words.length !== 2 || !(seconds >= 0 && seconds <= 3600)) return 'error: wait: usage: wait SECONDS';
+          return new Promise(function (resolve) { setTimeout(function () { resolve(''); }, seconds * 1000); });
+        }
+        return call('fivecard_command', String(line));
+      },
+      // Where the element is on the page, in CSS pixels.
+      rect: function (name) {
+        var text = call('fivecard_rect', String(name));
+        if (text.startsWith('error:')) throw new Error(text);
+        return JSON.parse(text);
+      },
+      // A promise that every save so far is in IndexedDB.
+      saved: function () { return Module.fivecardSaved(); },
+    };
+  }
+
+  if ('serviceWorker' in navigator) {
+    window.addEventListener('load', function () { navigator.serviceWorker.register('sw.js'); });
+  }
+})();
