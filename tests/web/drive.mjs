@@ -104,9 +104,18 @@ try {
     return d && d.screen === 'GamePlay' && d.moving.length === 0 && shown(d, 'seat0_down0') ? d : null;
   }, 15);
   report(table, 'a stake opens the table, dealt');
-  // The best split, then each opponent opened, as a player would.
+  // The best split once the hint has it, then each opponent opened, as a
+  // player would.
+  report(await until(async () => (await dump(page))?.table?.hint, 15), 'the hint is worked out');
+  // The player's cards take taps once the deal has turned them (1.1 s from
+  // the table's start at the normal pace).
+  await command(page, 'wait 1.2');
   await touch(page, 'button_hint');
-  await command(page, 'wait 1');
+  report(await until(async () => {
+    const d = await dump(page);
+    return d?.moving?.length === 0 && shown(d, 'seat0_up0') &&
+      find(d.elements, 'seat0_up0')?.sprite === d.table.hint.up[0];
+  }, 5), 'the hint plays its split');
   for (const seat of ['seat2', 'seat1', 'seat3']) {
     await touch(page, seat);
     await command(page, 'wait 1.5');
@@ -115,8 +124,13 @@ try {
     const d = await dump(page);
     return d && d.gameState === 'GAMEOVER' && shown(d, 'results_panel') ? d : null;
   }, 15);
-  report(settled, 'a whole game is played and settled');
+  if (!report(settled, 'a whole game is played and settled')) {
+    const d = await dump(page);
+    console.log(`# the game is at ${d?.screen} ${d?.gameState}`);
+    await page.screenshot({ path: path.join(os.tmpdir(), 'fivecard-web-unsettled.png') });
+  }
   const money = settled && find(settled.elements, 'money_text')?.text;
+  const settledResult = settled && Number(find(settled.elements, 'result_total_text')?.text.replace(/[^0-9-]/g, ''));
 
   // At once, as a player closing the tab the moment the results show.
   await page.reload();
@@ -127,8 +141,17 @@ try {
   const moneyAfter = after && find(after.elements, 'money_text')?.text;
   report(after && money && moneyAfter === money && moneyAfter !== undefined,
     'a reload keeps the money', `before ${startMoney}, settled ${money}, after ${moneyAfter}`);
-  report(after && after.statistics && after.statistics.games === 1, 'a reload keeps the game in the history',
-    `games ${after?.statistics?.games}`);
+  // The history as a player opens it: the statistics, then its list.
+  await touch(page, 'button_statistics');
+  await until(async () => (await dump(page))?.statistics?.open && (await dump(page)).moving.length === 0, 5);
+  await touch(page, 'statistics_history');
+  const listed = await until(async () => {
+    const d = await dump(page);
+    return d?.history?.open ? d : null;
+  }, 5);
+  const rows = listed?.history?.rows || [];
+  report(rows.length === 1 && money && rows[0].result === settledResult, 'a reload keeps the game in the history',
+    `rows ${JSON.stringify(rows)}, settled ${settledResult}`);
 
   await until(() => page.evaluate(() => navigator.serviceWorker.controller !== null), 15);
   await context.setOffline(true);
