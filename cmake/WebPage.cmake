@@ -15,9 +15,10 @@ target_link_options(fivecard PRIVATE
   -sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString
   # The page's calls into the game (page.js), which live in libraries that
   # nothing else would pull in.
-  -sEXPORTED_FUNCTIONS=_main,_fivecard_back,_fivecard_command,_fivecard_rect
+  -sEXPORTED_FUNCTIONS=_main,_fivecard_back,_fivecard_command,_fivecard_rect,_fivecard_wake
   # What SDL2 calls in the page, which Emscripten adds by itself only for
-  # its own SDL2 port; in a response file, where no shell reads its dollars.
+  # its own SDL2 port, and what the page's own JavaScript in C++ calls; in a
+  # response file, where no shell reads its dollars.
   "@${PROJECT_SOURCE_DIR}/web/sdl2-link.rsp"
   -lidbfs.js
   "--js-library=${PROJECT_SOURCE_DIR}/web/storage.js"

@@ -7,7 +7,12 @@ var Module = {
   canvas: document.getElementById('canvas'),
   arguments: [],
   print: function (text) { console.log(text); },
-  printErr: function (text) { console.warn(text); },
+  printErr: function (text) {
+    // For bench/web.sh: when the menu's first picture was shown, in
+    // milliseconds from the navigation.
+    if (text === 'first frame presented') Module.fivecardFirstFrame = performance.now();
+    console.warn(text);
+  },
   // The game's main runs in the same task, right after this.
   onRuntimeInitialized: function () { Module.fivecardRunning = true; },
 };
@@ -23,6 +28,17 @@ var Module = {
   window.addEventListener('popstate', function () {
     history.pushState({ fivecard: 'game' }, '');
     if (Module._fivecard_back) Module._fivecard_back();
+    wake();
+  });
+
+  // The game's loop stops asking for frames while nothing moves; any input
+  // wakes it (SDL takes the event itself).
+  function wake() {
+    if (Module._fivecard_wake) Module._fivecard_wake();
+  }
+  ['pointerdown', 'pointermove', 'pointerup', 'touchstart', 'touchmove', 'touchend', 'keydown', 'keyup',
+   'resize', 'focus', 'visibilitychange'].forEach(function (type) {
+    window.addEventListener(type, wake, { capture: true, passive: true });
   });
 
   // Sound may start only after a tap: the first one resumes the audio that
@@ -53,7 +69,9 @@ var Module = {
           if (words.length !== 2 || !(seconds >= 0 && seconds <= 3600)) return 'error: wait: usage: wait SECONDS';
           return new Promise(function (resolve) { setTimeout(function () { resolve(''); }, seconds * 1000); });
         }
-        return call('fivecard_command', String(line));
+        var answer = call('fivecard_command', String(line));
+        wake();  // for the touch or key it gave
+        return answer;
       },
       // Where the element is on the page, in CSS pixels.
       rect: function (name) {

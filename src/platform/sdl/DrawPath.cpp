@@ -4,6 +4,10 @@
 #include <cctype>
 #include <system_error>
 
+#if defined(__EMSCRIPTEN__)
+#include "platform/sdl/web/PageGraphics.h"
+#endif
+
 namespace sdl {
 
 std::string DrawPath::LogLine() const {
@@ -33,7 +37,7 @@ bool IsSoftwareRasteriser(std::string_view gl_renderer) {
   std::string text(gl_renderer);
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
   for (std::string_view name : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "software renderer",
-                                "gdi generic"})
+                                "gdi generic", "swiftshader"})
     if (text.find(name) != std::string::npos) return true;
   return false;
 }
@@ -48,6 +52,11 @@ bool HasGraphicsDevice(const std::filesystem::path& dev) {
     if (name.starts_with("renderD") || name.starts_with("card")) return true;
   }
   return false;
+#elif defined(__EMSCRIPTEN__)
+  // In a browser the device is whatever its WebGL draws with; without a GPU
+  // that is a software rasteriser, as in a virtual machine.
+  (void)dev;
+  return !IsSoftwareRasteriser(BrowserGlRenderer());
 #else
   (void)dev;
   return true;

@@ -61,6 +61,7 @@ void SdlBackend::Open(engine::Engine& engine) {
   placement_ = chosen.value_or(WindowPlacement{
       {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config::kInitialWindowWidth, config::kInitialWindowHeight}});
   placement_restored_ = chosen && last && *chosen == *last;
+  early_path_ = DrawPath::BeforeRenderer(SDL_GetHint(SDL_HINT_RENDER_DRIVER), HasGraphicsDevice());
   MakeWindow();
   const DrawPath path = ChoosePath();
   engine::LogLine(path.LogLine());
@@ -92,7 +93,7 @@ DrawPath SdlBackend::ChoosePath() {
   // picture is drawn by our own software path into a surface of ours and
   // copied to the window: no GL stack, and turned pictures drawn directly.
   // Only when the machine has a graphics device is OpenGL loaded to ask.
-  if (auto path = DrawPath::BeforeRenderer(SDL_GetHint(SDL_HINT_RENDER_DRIVER), HasGraphicsDevice())) {
+  if (const std::optional<DrawPath>& path = early_path_) {
     if (!path->software) {
       renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
       if (!renderer_) return {true, path->reason + " gave no renderer: " + SDL_GetError()};
@@ -129,7 +130,11 @@ DrawPath SdlBackend::ChoosePath() {
 
 void SdlBackend::MakeWindow() {
   const SDL_Rect& at = placement_.windowed;
-  window_ = SDL_CreateWindow(config::kWindowTitle, at.x, at.y, at.w, at.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // The software path draws a picture of the window's size: a window of
+  // device pixels would show it scaled down (in a page, in a quarter of the
+  // canvas).
+  const Uint32 density = early_path_ && early_path_->software ? 0 : SDL_WINDOW_ALLOW_HIGHDPI;
+  window_ = SDL_CreateWindow(config::kWindowTitle, at.x, at.y, at.w, at.h, SDL_WINDOW_RESIZABLE | density);
   if (!window_) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());

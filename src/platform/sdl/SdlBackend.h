@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,9 @@ class SdlBackend final : public engine::Backend {
   std::unique_ptr<RendererPainter> gpu_;
   std::unique_ptr<render::SceneRenderer> scene_;
   std::unique_ptr<OffscreenRenderer> software_;  // the software path instead of the two above
+  // The path chosen before any renderer is made (the software one without a
+  // graphics device, or the one asked for), if any.
+  std::optional<DrawPath> early_path_;
   WindowPlacement placement_;
   bool placement_restored_ = false;  // the last run's, rather than made to fit
   bool frame_pending_ = false;       // a first window, its frame not known yet

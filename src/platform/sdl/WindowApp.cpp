@@ -3,6 +3,7 @@
 #include <SDL.h>
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #endif
 
 #include <algorithm>
@@ -177,9 +178,19 @@ class WindowApp::Loop {
 
 namespace {
 
+void Resume(void* /*unused*/) { emscripten_resume_main_loop(); }
+
 void PageTurn(void* loop) {
   const WindowApp::Loop::After after = static_cast<WindowApp::Loop*>(loop)->Turn();
-  if (after.done) emscripten_cancel_main_loop();
+  if (after.done) {
+    emscripten_cancel_main_loop();
+    return;
+  }
+  if (after.busy) return;  // the next frame of the display
+  // Nothing moves: the page asks for no frames until an event comes (page.js
+  // wakes the loop) or the next wait falls due.
+  emscripten_pause_main_loop();
+  if (after.wait) emscripten_set_timeout(Resume, *after.wait * 1000, nullptr);
 }
 
 }  // namespace
@@ -190,6 +201,9 @@ int WindowApp::Run(engine::Engine& engine, const WindowRunOptions& options) {
   emscripten_set_main_loop_arg(PageTurn, new Loop(*backend_, engine, options), 0, 1);
   return 0;
 }
+
+// An event came (page.js): the loop takes the frames of the display again.
+extern "C" EMSCRIPTEN_KEEPALIVE void fivecard_wake() { emscripten_resume_main_loop(); }
 
 #else
 
