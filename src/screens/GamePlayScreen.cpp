@@ -78,6 +78,7 @@ HostObject& MakeRow(HostObject& seat, const std::string& name, int slots, float 
     HostObject& slot = MakeImage(row, name + std::to_string(i), {x, 0}, shape.card, L::kCardBack);
     auto& item = slot.AddComponent<game::CardItem>();
     item.player = &player;
+    item.home = {x, 0};
     slot.AddComponent<engine::Button>().onClick.Add(&item, [&item] { item.OnClick(); });
   }
   return row;
@@ -147,15 +148,22 @@ game::AlertInfo& MakeAlertPanel(HostObject& root) {
   auto& alert = panel.AddComponent<game::AlertInfo>();
   panel.AddComponent<engine::Button>().onClick.Add(&alert, [&alert] { alert.OnClick(); });
   MakeText(panel, L::kAlertText, L::kAlertTextAt, L::kAlertTextSize, L::kAlertMessage, L::kAlertFont, L::kTextDark);
-  HostObject& reason = Place(panel, L::kAlertReason, {0, L::kAlertReasonY}, {L::kAlertSize.x, L::kAlertScore.y});
+  util::Transition::Attach(panel, util::anim::kPanel);
+  panel.SetActive(false);
+
+  // The reason, drawn over the panel's lower half while the panel shows and
+  // on its own after: a tap on it is a tap on the panel.
+  HostObject& reason = MakeImage(root, L::kAlertReason, L::kAlertAt + L::kAlertReasonAt, L::kAlertReasonSize, "panel");
+  reason.AddComponent<engine::Button>().onClick.Add(&alert, [&alert] { alert.OnClick(); });
+  alert.reason = &reason;
   alert.downScore = &MakeReadout(reason, L::kAlertDownScore, {-L::kAlertScoreX, 0}, L::kAlertScore,
                                  L::kAlertPointsFont, L::kAlertWatersFont);
   MakeText(reason, L::kAlertSign, {}, {L::kAlertScoreX, L::kAlertScore.y}, "<", L::kAlertSignFont, L::kInvalidRed)
       .set_bold(true);
   alert.upScore = &MakeReadout(reason, L::kAlertUpScore, {L::kAlertScoreX, 0}, L::kAlertScore, L::kAlertPointsFont,
                                L::kAlertWatersFont);
-  util::Transition::Attach(panel, util::anim::kPanel);
-  panel.SetActive(false);
+  util::Transition::Attach(reason, util::anim::kPanel);
+  reason.SetActive(false);
   return alert;
 }
 
@@ -264,6 +272,7 @@ void BuildGamePlay(HostObject& root) {
   auto& manager = manager_host.AddComponent<game::GameManager>();
   manager.sprite_infront_portail = Sprite{L::kCardBack};
   manager.sprite_infront_lanscapce = Sprite{L::kCardBack};
+  manager.sprite_empty_place = Sprite{L::kEmptyPlace};
   manager.SetDeck(game::StandardDeck::Make());
 
   manager.totalMoney = &MakeBar(root, L::kMoneyPanel, L::kMoneyAt, L::kMoneyIcon, L::kMoneyText);
