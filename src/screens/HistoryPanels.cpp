@@ -225,9 +225,12 @@ game::PastGamePanel& BuildPastGame(HostObject& canvas) {
 
 }  // namespace
 
-void BuildHistoryPanels(HostObject& canvas, app::MenuController& menu) {
+void BuildStatisticsButton(HostObject& canvas, app::MenuController& menu) {
   HostObject& button = MakeIconButton(canvas, L::kStatisticsButton);
   OnTap(button, menu, [&menu, &button] { menu.Statistics(button); });
+}
+
+void BuildHistoryPanels(HostObject& canvas, app::MenuController& menu) {
   game::StatisticsPanel& statistics = BuildStatistics(canvas);
   menu.panelStatistics = &statistics.host();
   game::HistoryPanel& history = BuildHistory(canvas);

@@ -149,6 +149,9 @@ void BuildMenuScreen(HostObject& root) {
   OnTap(rate, menu, [&menu, &rate] { menu.Rate(rate); });
   HostObject& more = MakeIconButton(canvas, L::kMoreGames);
   OnTap(more, menu, [&menu, &more] { menu.MoreGame(more); });
+  BuildStatisticsButton(canvas, menu);
+
+  // The panels last, each over everything made before it.
 
   BuildStakePanel(canvas, menu);
   BuildSettingPanel(canvas, menu);

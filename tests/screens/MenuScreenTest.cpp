@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <set>
+#include <utility>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -65,6 +66,32 @@ TEST_F(MenuScreenTest, ButtonsAndTextsOfEachViewLieOnTheScreen) {
   Tap("stake_close");
   TapAndWait("button_settings");
   check_view(Find("panel_setting"));
+}
+
+// An open panel is on top: the menu's buttons under it are neither drawn
+// over it nor tapped through it.
+TEST_F(MenuScreenTest, AnOpenPanelCoversEveryMenuButton) {
+  LoadMenu();
+  HostObject& canvas = Find("menu_canvas");
+  auto index = [&](const char* name) {
+    for (std::size_t i = 0; i < canvas.childCount(); ++i)
+      if (canvas.child(i).name() == name) return i;
+    ADD_FAILURE() << name << " is not on the menu's canvas";
+    return std::size_t{0};
+  };
+  for (const char* panel : {"panel_level_select", "panel_setting", "panel_statistics"})
+    for (const char* button : {"button_play", "button_gift", "button_settings", "button_statistics"})
+      EXPECT_LT(index(button), index(panel)) << button << " is drawn over " << panel;
+
+  const std::pair<const char*, const char*> panels[] = {{"button_play", "stake_close"},
+                                                        {"button_settings", "setting_close"}};
+  for (const auto& [opener, close] : panels) {
+    TapAndWait(opener);
+    Tap("button_statistics");
+    Advance(0.5);
+    EXPECT_FALSE(Find("panel_statistics").activeInHierarchy()) << "tapped through the panel " << opener << " opened";
+    TapAndWait(close);
+  }
 }
 
 }  // namespace
