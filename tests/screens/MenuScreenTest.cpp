@@ -54,8 +54,9 @@ TEST_F(MenuScreenTest, ButtonsAndTextsOfEachViewLieOnTheScreen) {
   LoadMenu();
   auto check_view = [&](HostObject& view) {
     Walk(view, [&](HostObject& o) {
-      if (!o.activeInHierarchy() || o.parent() == &Find("stake_content") || o.parent()->parent() == &Find("stake_content"))
-        return;  // the stake row scrolls off the screen by design
+      for (const HostObject* up = o.parent(); up; up = up->parent())
+        if (up == &Find("stake_content")) return;  // the stake row scrolls off the screen by design
+      if (!o.activeInHierarchy()) return;
       if (o.GetComponent<engine::Button>() || o.GetComponent<engine::Text>()) ExpectOnScreen(o);
     });
   };
