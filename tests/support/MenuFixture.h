@@ -9,7 +9,7 @@ namespace engine {
 class HostObject;
 }
 
-namespace video_network {
+namespace adnetworks::video_network {
 class VideoNetwork;
 }
 
@@ -36,7 +36,7 @@ class MenuFixture : public HeadlessTest {
   std::string TextOf(const std::string& name);
   std::string MoneyText() { return TextOf("money_text"); }
   bool Visible(const std::string& name);
-  video_network::VideoNetwork& video();
+  adnetworks::video_network::VideoNetwork& video();
 };
 
 }  // namespace testing_support

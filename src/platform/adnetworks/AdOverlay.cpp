@@ -1,15 +1,15 @@
-#include "platform/ads/AdOverlay.h"
+#include "platform/adnetworks/AdOverlay.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ads/SimulatedAdsConfig.h"
+#include "platform/adnetworks/SimulatedAdsConfig.h"
 #include "platform/engine/Api.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-namespace ads_sim {
+namespace adnetworks {
 namespace {
 
 // A button with its label as its one child.
@@ -123,4 +123,4 @@ void AdOverlay::Close() {
   engine::HostObject::Destroy(&host());
 }
 
-}  // namespace ads_sim
+}  // namespace adnetworks
