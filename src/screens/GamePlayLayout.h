@@ -52,6 +52,7 @@ inline constexpr const char* kResultBestText = "result_best_text";
 inline constexpr const char* kResultBestMark = "result_best_mark";
 inline constexpr const char* kResultPlayedMark = "result_played_mark";
 inline constexpr const char* kResultsRule = "results_rule";
+inline constexpr const char* kResultsPractice = "results_practice";
 inline constexpr const char* kDeck = "deck";  // the pile the cards fly from, shown while they are dealt
 // Per seat N (0 the player, 1 to 3 the opponents): "seatN" is the seat (an
 // opponent's is its tap target), with "seatN_avatar", "seatN_down" holding
@@ -214,6 +215,10 @@ inline constexpr Color kInvalidRed{0.80f, 0.12f, 0.12f, 1};
 inline constexpr Vec2 kResultsBoxSize{680, 570};
 inline constexpr float kResultsTitleY = 232;
 inline constexpr Vec2 kResultsTitleSize{420, 70};
+// A game dealt again: the replay's arrow beside the title, and every amount
+// in the colour of nothing won or lost.
+inline constexpr Vec2 kResultsPracticeAt{120, 232};
+inline constexpr Vec2 kResultsPracticeSize{56, 56};
 inline constexpr float kResultsFirstRowY = 156;
 inline constexpr float kResultsRowStep = 58;
 inline constexpr float kResultsAvatarX = -272;

@@ -235,6 +235,9 @@ game::GameOver& MakeResultsPanel(HostObject& root, game::GameManager& manager) {
   MakeText(box, L::kResultsTitle, {0, L::kResultsTitleY}, L::kResultsTitleSize, L::kResultsTitleText,
            L::kResultsFont + 6, L::kTextDark)
       .set_bold(true);
+  results.practiceMark =
+      &MakeImage(box, L::kResultsPractice, L::kResultsPracticeAt, L::kResultsPracticeSize, L::kReplayMarkSprite);
+  results.practiceMark->SetActive(false);
   for (int id = 1; id <= 3; ++id)
     MakeResultRow(box, results, id, L::kResultsFirstRowY - L::kResultsRowStep * static_cast<float>(id - 1));
 

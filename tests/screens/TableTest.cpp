@@ -367,13 +367,13 @@ TEST_F(TableTest, TheResultsAddUpAndSetTheSplitPlayedAgainstTheBest) {
     while (rules::kUpPairs[static_cast<std::size_t>(played)] != (rules::At(last[0]) | rules::At(last[1]))) ++played;
     ASSERT_TRUE(shown("result_split")) << c.what;
     EXPECT_EQ(text("result_played_text"),
-              game::Settlement::ExpectedText(hint->splits[static_cast<std::size_t>(played)].expectedWaters) + " x 100៛")
+              game::Settlement::ExpectedText(hint->splits[static_cast<std::size_t>(played)].expectedWaters) + " ទឹក")
         << c.what;
     EXPECT_EQ(shown("result_played_mark"), played == hint->best) << c.what;
     if (hint->best >= 0) {
       EXPECT_EQ(text("result_best_text"),
                 game::Settlement::ExpectedText(hint->splits[static_cast<std::size_t>(hint->best)].expectedWaters) +
-                    " x 100៛")
+                    " ទឹក")
           << c.what;
       EXPECT_FALSE(shown("result_best_mark")) << c.what;
     } else {
