@@ -160,6 +160,20 @@ TEST_F(TableTest, ARefusedSplitsReasonStaysAMomentAfterTheCardsGoBack) {
   EXPECT_EQ(money(), 1000);
 }
 
+// The reason's wait lives on the reason: a table left while it is pending
+// takes the wait with it.
+TEST_F(TableTest, ATableLeftWhileTheReasonWaitsTakesItsWaitAlong) {
+  OpenTable();
+  Deal({"1P 2B 3T 4H 5P", "3P 9B 13T 6H 2P", "1B 2T 3H 4P 5B", "13P 13B 13T 12H 5B"});
+  MoveUp(3, 4);
+  Advance(1.3);  // undone; the reason goes 1.5 s later
+  ASSERT_TRUE(shown("alert_reason"));
+  engine().LoadScreen("Menu");
+  Frame();
+  Advance(2.0);
+  EXPECT_EQ(engine().FindObject("alert_reason"), nullptr);
+}
+
 // An opponent tapped before the split opens nothing: the sound and the log
 // line as before, and the player's empty places beat, where the split goes.
 TEST_F(TableTest, AnOpeningBeforeTheSplitShowsWhereTheSplitGoes) {
