@@ -23,7 +23,7 @@ inline const std::vector<Layer> kLayers = {
   // name         folders under src/                       stands on                          outside headers
   {"rules",      {"rules"},                               {},                                {}},
   // The engine's rooms: the engine below the screen elements, the rest on one of them.
-  {"engine",     {"platform/engine"},                     {"rules"},                         {"sqlite3.h", "unistd.h", "fcntl.h", "sys/file.h", "sys/stat.h"}},
+  {"engine",     {"platform/engine"},                     {"rules"},                         {"unistd.h", "fcntl.h", "sys/stat.h"}},
   {"ui",         {"platform/ui"},                         {"engine"},                        {}},
   {"render",     {"platform/render"},                     {"ui"},                            {}},
   {"dialog",     {"platform/dialog"},                     {"ui"},                            {}},
@@ -33,13 +33,14 @@ inline const std::vector<Layer> kLayers = {
   {"playback",   {"platform/playback"},                   {"engine"},                        {}},
   // The backend-neutral platform as a whole, which the layers above see.
   {"platform",   {},                                      {"render", "dialog", "adnetworks", "tween", "shake", "playback"}, {}},
+  {"store",      {"store"},                               {"platform"},                      {"sqlite3.h", "unistd.h", "fcntl.h", "sys/file.h"}},
   {"headless",   {"platform/headless"},                   {"platform"},                      {}},
   {"sdl",        {"platform/sdl"},                        {"platform"},                      {"SDL", "unicode/", "png.h", "malloc.h", "immintrin.h"}},
   {"art",        {"art"},                                 {"platform"},                      {}},
   {"util",       {"util"},                                {"platform"},                      {}},
   {"audio",      {"audio"},                               {"util"},                          {}},
   {"ads",        {"ads"},                                 {"util"},                          {}},
-  {"app",        {"app"},                                 {"audio", "ads"},                  {}},
+  {"app",        {"app"},                                 {"audio", "ads", "store"},         {}},
   {"game",       {"game"},                                {"app"},                           {}},
   {"screens",    {"screens"},                             {"game"},                          {}},
   {"runner",     {"runner", "main.cpp"},                  {"screens", "art", "sdl", "headless"}, {"nlohmann/", "CLI/", "SDL"}},

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "app/KeptGames.h"
 #include "platform/adnetworks/VideoNetwork.h"
 #include "platform/engine/HostObject.h"
 #include "platform/ui/Text.h"
 #include "screens/Screens.h"
+#include "store/PersistentStore.h"
 
 namespace testing_support {
 
@@ -13,6 +15,12 @@ MenuFixture::MenuFixture(std::unique_ptr<engine::IntStore> store) : HeadlessTest
   screens::RegisterScreens(engine());
   engine().RegisterScreen("GamePlay", [](engine::HostObject&) {});
   video().SetAutoFill(false);
+}
+
+MenuFixture::MenuFixture(std::unique_ptr<store::PersistentStore> kept)
+    : MenuFixture(std::unique_ptr<engine::IntStore>(kept.release())) {
+  // The engine's store is the one just given.
+  app::KeptGames::Use(engine(), &static_cast<store::PersistentStore&>(store()));
 }
 
 void MenuFixture::LoadMenu() {

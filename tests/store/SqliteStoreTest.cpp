@@ -1,4 +1,4 @@
-#include "platform/engine/SqliteStore.h"
+#include "store/SqliteStore.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/OpenStoreFile.h"
+#include "store/OpenStoreFile.h"
 #include "support/StoreFiles.h"
 #include "support/TempFolder.h"
 
@@ -30,7 +30,7 @@ using testing_support::TempFolder;
 
 TEST(SqliteStoreTest, GetsSetsAndListsValuesWithDefaults) {
   TempFolder folder;
-  engine::SqliteStore store(folder / "store.db");
+  store::SqliteStore store(folder / "store.db");
   const std::map<std::string, int> values{
       {"Money", 1000},
       {"Negative", -250},
@@ -63,12 +63,12 @@ TEST(SqliteStoreTest, ReopeningKeepsEveryValue) {
   TempFolder folder;
   const std::string path = folder / "store.db";
   {
-    engine::SqliteStore store(path);
+    store::SqliteStore store(path);
     store.SetInt("Money", 1000);
     store.SetInt("Money", -5);
     store.SetInt("IsSound", 0);
   }
-  engine::SqliteStore again(path);
+  store::SqliteStore again(path);
   EXPECT_EQ(again.All(), (std::map<std::string, int>{{"IsSound", 0}, {"Money", -5}}));
 }
 
@@ -91,7 +91,7 @@ TEST(SqliteStoreTest, AddKeepsTheSumWithinItsBoundsLikeTheMemoryStore) {
   };
   for (const Case& c : cases) {
     TempFolder folder;
-    engine::SqliteStore file(folder / "store.db");
+    store::SqliteStore file(folder / "store.db");
     engine::MemoryStore memory;
     for (engine::IntStore* store : std::initializer_list<engine::IntStore*>{&file, &memory}) {
       if (c.stored) store->SetInt("Money", *c.stored);
@@ -104,13 +104,13 @@ TEST(SqliteStoreTest, AddKeepsTheSumWithinItsBoundsLikeTheMemoryStore) {
 TEST(SqliteStoreTest, ValuesThatAreNoIntsAreBroughtIntoRangeNeverWrappedAndReportedOncePerKey) {
   TempFolder folder;
   const std::string path = folder / "store.db";
-  { engine::SqliteStore(path).SetInt("Money", 1); }
+  { store::SqliteStore(path).SetInt("Money", 1); }
   // A table of this game's store written by something that did not check.
   ExecSql(path,
           "DROP TABLE ints; CREATE TABLE ints (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
           " INSERT INTO ints VALUES ('Money', 1099511627776), ('Debt', -1099511627776), ('Word', 'abc'),"
           " ('Digits', '5000'), ('Fraction', 3.7), ('Plain', 42)");
-  engine::SqliteStore store(path);
+  store::SqliteStore store(path);
   std::vector<std::string> lines;
   store.AttachLog([&lines](std::string_view line) { lines.emplace_back(line); });
   const std::map<std::string, int> expected{{"Debt", INT_MIN},  {"Digits", 5000}, {"Fraction", 3},
@@ -132,7 +132,7 @@ TEST(SqliteStoreTest, ReadOnlyAccessReadsTheNewestCommitsAndWritesNothing) {
   const std::string copy = folder / "copy/store.db";
   std::filesystem::create_directory(folder / "copy");
   {
-    engine::SqliteStore store(path);
+    store::SqliteStore store(path);
     store.SetInt("Money", 5000);
     store.SetInt("Money", 7777);
     // While it is open, the last commits are in its log only: a copy taken
@@ -142,7 +142,7 @@ TEST(SqliteStoreTest, ReadOnlyAccessReadsTheNewestCommitsAndWritesNothing) {
   const std::string bytes = testing_support::ReadText(copy);
   const std::string log = testing_support::ReadText(copy + "-wal");
   {
-    engine::SqliteStore read_only(copy, engine::SqliteStore::kBusyTimeout, engine::SqliteStore::Access::ReadOnly);
+    store::SqliteStore read_only(copy, store::SqliteStore::kBusyTimeout, store::SqliteStore::Access::ReadOnly);
     EXPECT_EQ(read_only.GetInt("Money", 1000), 7777);
     EXPECT_THROW(read_only.SetInt("Money", 1), std::runtime_error);
     EXPECT_THROW(read_only.AddInt("Money", 1, 1000, 0, INT_MAX), std::runtime_error);
@@ -153,7 +153,7 @@ TEST(SqliteStoreTest, ReadOnlyAccessReadsTheNewestCommitsAndWritesNothing) {
 
   // A store closed cleanly has no log; reading it makes none.
   const std::string clean = folder / "store.db";
-  engine::SqliteStore read_only(clean, engine::SqliteStore::kBusyTimeout, engine::SqliteStore::Access::ReadOnly);
+  store::SqliteStore read_only(clean, store::SqliteStore::kBusyTimeout, store::SqliteStore::Access::ReadOnly);
   EXPECT_EQ(read_only.All(), (std::map<std::string, int>{{"Money", 7777}}));
   EXPECT_FALSE(std::filesystem::exists(clean + "-wal"));
   EXPECT_FALSE(std::filesystem::exists(clean + "-shm"));
@@ -174,12 +174,12 @@ std::vector<UnusableFile> UnusableFiles() {
        }},
       {"a store of a later version",
        [](const std::string& path) {
-         { engine::SqliteStore(path).SetInt("Money", 1); }
+         { store::SqliteStore(path).SetInt("Money", 1); }
          ExecSql(path, "PRAGMA user_version=2");
        }},
       {"a store table of another shape",
        [](const std::string& path) {
-         { engine::SqliteStore(path).SetInt("Money", 1); }
+         { store::SqliteStore(path).SetInt("Money", 1); }
          ExecSql(path, "DROP TABLE ints; CREATE TABLE ints (key TEXT, amount REAL)");
        }},
       {"a store table of another shape in a file that never used a log",
@@ -190,7 +190,7 @@ std::vector<UnusableFile> UnusableFiles() {
        }},
       {"a store with a damaged page",
        [](const std::string& path) {
-         { engine::SqliteStore(path).SetInt("Money", 1); }
+         { store::SqliteStore(path).SetInt("Money", 1); }
          ExecSql(path,  // enough rows for several pages, in one transaction
                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)"
                  " INSERT INTO ints (key, value) SELECT 'key-' || i, i FROM n");
@@ -206,9 +206,9 @@ TEST(SqliteStoreTest, RefusesFilesThatAreNotASoundStore) {
     file.make(path);
     const std::string bytes = testing_support::ReadText(path);
     try {
-      engine::SqliteStore store(path);
+      store::SqliteStore store(path);
       ADD_FAILURE() << file.name << " opened as a store";
-    } catch (const engine::SqliteStore::OpenError& e) {
+    } catch (const store::SqliteStore::OpenError& e) {
       EXPECT_TRUE(e.file_at_fault()) << file.name << ": " << e.what();
       EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << "the error names the file: " << e.what();
     }
@@ -219,13 +219,13 @@ TEST(SqliteStoreTest, RefusesFilesThatAreNotASoundStore) {
 TEST(SqliteStoreTest, AFileHeldByAnotherProcessIsBusyNotDamaged) {
   TempFolder folder;
   const std::string path = folder / "store.db";
-  { engine::SqliteStore(path).SetInt("Money", 1234); }
+  { store::SqliteStore(path).SetInt("Money", 1234); }
 
   const auto hold = testing_support::HoldExclusively(path);
   try {
-    engine::SqliteStore store(path, std::chrono::milliseconds(50));
+    store::SqliteStore store(path, std::chrono::milliseconds(50));
     ADD_FAILURE() << "opened a store another connection holds exclusively";
-  } catch (const engine::SqliteStore::OpenError& e) {
+  } catch (const store::SqliteStore::OpenError& e) {
     EXPECT_FALSE(e.file_at_fault()) << e.what();
   }
 }
@@ -292,7 +292,7 @@ TEST(SqliteStoreTest, AWriterKilledAtAnyMomentLeavesTheLastOrTheNextValue) {
       close(report[0]);
       // Counts up from what the last child left; a value is reported only
       // once SetInt has returned, that is once it must survive.
-      engine::SqliteStore store(path);
+      store::SqliteStore store(path);
       for (int value = store.GetInt("counter", 0) + 1;; ++value) {
         store.SetInt("counter", value);
         if (write(report[1], &value, sizeof value) != sizeof value) _exit(2);
@@ -315,7 +315,7 @@ TEST(SqliteStoreTest, AWriterKilledAtAnyMomentLeavesTheLastOrTheNextValue) {
     close(report[0]);
     const int last_reported = reports.empty() ? previous : reports.back();
 
-    engine::SqliteStore store(path);  // throws if the kill left it damaged
+    store::SqliteStore store(path);  // throws if the kill left it damaged
     const int stored = store.GetInt("counter", 0);
     EXPECT_TRUE(stored == last_reported || stored == last_reported + 1)
         << "round " << round << ": stored " << stored << " after the child reported " << last_reported;
@@ -339,7 +339,7 @@ TEST(SqliteStoreTest, TwoProcessesWritingAtOnceKeepAllTheirWrites) {
         close(go[1]);
         char ignored;
         if (read(go[0], &ignored, 1) != 0) _exit(3);  // both start when the pipe closes
-        engine::OpenedStore opened = engine::OpenStoreFile(path);
+        store::OpenedStore opened = store::OpenStoreFile(path);
         if (!opened.log_lines.empty()) throw std::runtime_error(opened.log_lines.front());
         for (int i = 0; i < kKeys; ++i) opened.store->SetInt(name + "-" + std::to_string(i), i);
       }));
@@ -351,7 +351,7 @@ TEST(SqliteStoreTest, TwoProcessesWritingAtOnceKeepAllTheirWrites) {
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer failed: " << status;
     }
 
-    const std::map<std::string, int> all = engine::SqliteStore(path).All();
+    const std::map<std::string, int> all = store::SqliteStore(path).All();
     ASSERT_EQ(all.size(), 2u * kKeys);
     for (const std::string name : {"first", "second"})
       for (int i = 0; i < kKeys; ++i) EXPECT_EQ(all.at(name + "-" + std::to_string(i)), i);

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/SqliteStore.h"
-#include "platform/engine/Store.h"
+#include "store/PersistentStore.h"
+#include "store/SqliteStore.h"
 
-namespace engine {
+namespace store {
 
 // A store ready for the game, with what happened on the way as lines for the
 // engine's log (which does not exist yet when the store is opened).
 struct OpenedStore {
-  std::unique_ptr<IntStore> store;
+  std::unique_ptr<PersistentStore> store;
   std::vector<std::string> log_lines;
 };
 
@@ -39,4 +39,4 @@ struct StoreFileOptions {
 // defaults in memory the same way. Never throws for a bad file or folder.
 OpenedStore OpenStoreFile(const std::string& path, const StoreFileOptions& options = {});
 
-}  // namespace engine
+}  // namespace store

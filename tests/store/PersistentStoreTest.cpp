@@ -1,4 +1,4 @@
-#include "platform/engine/PersistentStore.h"
+#include "store/PersistentStore.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/OpenStoreFile.h"
+#include "store/OpenStoreFile.h"
 #include "support/SimulatedDisk.h"
 #include "support/SmallFilesystem.h"
 #include "support/StoreFiles.h"
@@ -47,22 +47,22 @@ FileState StateOf(const std::string& path) {
 
 // A store opened on `path`, with its log lines kept.
 struct Opened {
-  engine::OpenedStore opened;
+  store::OpenedStore opened;
   std::vector<std::string> lines;
 
-  explicit Opened(const std::string& path, const engine::StoreFileOptions& options = {})
-      : opened(engine::OpenStoreFile(path, options)), lines(opened.log_lines) {
+  explicit Opened(const std::string& path, const store::StoreFileOptions& options = {})
+      : opened(store::OpenStoreFile(path, options)), lines(opened.log_lines) {
     opened.store->AttachLog([this](std::string_view line) { lines.emplace_back(line); });
   }
   engine::IntStore& store() { return *opened.store; }
-  bool saving() const { return dynamic_cast<const engine::PersistentStore&>(*opened.store).saving(); }
+  bool saving() const { return dynamic_cast<const store::PersistentStore&>(*opened.store).saving(); }
   // The lines that contain `text`.
   long Count(const std::string& text) const {
     return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != l.npos; });
   }
 };
 
-void MakeStore(const std::string& path, int money) { engine::OpenStoreFile(path).store->SetInt("Money", money); }
+void MakeStore(const std::string& path, int money) { store::OpenStoreFile(path).store->SetInt("Money", money); }
 
 int Add(engine::IntStore& store, int delta) { return store.AddInt("Money", delta, 1000, 0, INT_MAX); }
 
@@ -97,7 +97,7 @@ TEST(PersistentStoreTest, AFullDiskAtTheStartLeavesTheFileWhereItIsAndTheGameGoe
     EXPECT_TRUE(full.saving());
     EXPECT_EQ(full.Count("saving again"), 1) << full.lines.back();
   }
-  engine::OpenedStore again = engine::OpenStoreFile(path);
+  store::OpenedStore again = store::OpenStoreFile(path);
   EXPECT_TRUE(again.log_lines.empty());
   EXPECT_EQ(again.store->All(), (std::map<std::string, int>{{"IsSound", 0}, {"Money", 5500}}));
 }
@@ -121,13 +121,13 @@ TEST(PersistentStoreTest, ADiskThatFillsDuringPlayHoldsEverySumAndAddsThemToWhat
   // Meanwhile another copy of the game wins 1000 once the disk has room.
   disk.SetFull(false);
   {
-    engine::SqliteStore other(path);
+    store::SqliteStore other(path);
     EXPECT_EQ(Add(other, 1000), 6100);
   }
   game.store().SetInt("MoneyPlay", 2);
   EXPECT_TRUE(game.saving());
   EXPECT_EQ(game.store().GetInt("Money", 1000), 5450) << "both copies' sums: 6100 - 650";
-  engine::SqliteStore file(path);
+  store::SqliteStore file(path);
   EXPECT_EQ(file.All(), (std::map<std::string, int>{{"Money", 5450}, {"MoneyPlay", 2}}));
 }
 
@@ -146,30 +146,30 @@ TEST(PersistentStoreTest, AStoreThatCannotBeReadGoesOnWithTheLastValueKnown) {
   EXPECT_EQ(Add(game.store(), 500), 7500);
   disk.SetUnreadable(false);
   EXPECT_EQ(Add(game.store(), 1), 7501);
-  EXPECT_EQ(engine::SqliteStore(path).GetInt("Money", 0), 7501);
+  EXPECT_EQ(store::SqliteStore(path).GetInt("Money", 0), 7501);
 }
 
 TEST(PersistentStoreTest, AnAmountHeldWhileTheFileIsAwayStartsFromItsBoundsAsTheFileWouldAdd) {
   TempFolder folder;
   const std::string path = folder / "store.db";
-  engine::SqliteStore(path).SetInt("Money", INT_MIN);  // below what money may be
+  store::SqliteStore(path).SetInt("Money", INT_MIN);  // below what money may be
   bool file_back = false;
-  engine::PersistentStore store(nullptr,
-                                [&]() -> std::unique_ptr<engine::SqliteStore> {
-                                  if (!file_back) throw std::runtime_error("not yet");
-                                  return std::make_unique<engine::SqliteStore>(path);
-                                },
-                                {{"Money", INT_MIN}});
+  store::PersistentStore store(nullptr,
+                               [&]() -> std::unique_ptr<store::SqliteStore> {
+                                 if (!file_back) throw std::runtime_error("not yet");
+                                 return std::make_unique<store::SqliteStore>(path);
+                               },
+                               {{"Money", INT_MIN}});
   EXPECT_EQ(Add(store, 250), 250) << "from 0, not from the value below it";
   file_back = true;
   store.SetInt("IsSound", 0);
   EXPECT_TRUE(store.saving());
-  EXPECT_EQ(engine::SqliteStore(path).GetInt("Money", 1000), 250);
+  EXPECT_EQ(store::SqliteStore(path).GetInt("Money", 1000), 250);
 }
 
 // Read-only stores ------------------------------------------------------------
 
-void ExpectShownButUntouched(const std::string& path, const engine::StoreFileOptions& options) {
+void ExpectShownButUntouched(const std::string& path, const store::StoreFileOptions& options) {
   const std::string folder = fs::path(path).parent_path().string();
   const std::vector<std::string> names = testing_support::FolderNames(folder);
   const FileState before = StateOf(path);
@@ -194,7 +194,7 @@ TEST(PersistentStoreTest, AStoreTheProgramMayNotWriteIsShownAndLeftAsItWas) {
   TempFolder folder;
   const std::string path = folder / "store.db";
   MakeStore(path, 4321);
-  engine::StoreFileOptions options;
+  store::StoreFileOptions options;
   options.writable = [](const std::string&) { return false; };
   ExpectShownButUntouched(path, options);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace engine {
+namespace store {
 
 // The name of an SQLite file system (VFS) for reading a store that must not
 // or cannot be written: a read-only file or folder, or a full disk.
@@ -15,4 +15,4 @@ namespace engine {
 // short read while no other copy writes, never for a session.
 const char* ReadOnlyVfsName();
 
-}  // namespace engine
+}  // namespace store

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/GameHistory.h"
 #include "platform/engine/Store.h"
+#include "store/GameHistory.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace engine {
+namespace store {
 
 // The persistent store: one SQLite file, one row per key. Every write is its
 // own transaction, committed to the write-ahead log with a full sync before
@@ -41,7 +41,7 @@ namespace engine {
 // is told once.
 class HistoryTable;
 
-class SqliteStore final : public IntStore, public GameHistory {
+class SqliteStore final : public engine::IntStore, public GameHistory {
  public:
   static constexpr std::chrono::milliseconds kBusyTimeout{5000};
 
@@ -102,8 +102,7 @@ class SqliteStore final : public IntStore, public GameHistory {
   bool HasKey(const std::string& key) const override;
   std::map<std::string, int> All() const override;
   // Also says what the opening found of the record of games.
-  void AttachLog(StoreLog log) override;
-  GameHistory* history() override { return read_only_ ? nullptr : this; }
+  void AttachLog(engine::StoreLog log) override;
 
   // Makes all `changes`, in order, and keeps `games` (each as it stands,
   // its money included; those of number 0 or below are given their
@@ -170,9 +169,9 @@ class SqliteStore final : public IntStore, public GameHistory {
   std::unique_ptr<sqlite3, CloseDb> db_;
   std::string path_;
   bool read_only_ = false;
-  StoreLog log_;
-  mutable std::vector<std::string> remarks_;  // said before a log was attached
-  mutable std::set<std::string> reported_;  // keys whose stored value was corrected
+  engine::StoreLog log_;
+  mutable std::vector<std::string> remarks_;       // said before a log was attached
+  mutable std::set<std::string> reported_;         // keys whose stored value was corrected
   mutable std::unique_ptr<HistoryTable> history_;  // null while there is no record to keep
   int history_cap_ = kKeptGames;
   Statement get_;
@@ -181,4 +180,4 @@ class SqliteStore final : public IntStore, public GameHistory {
   Statement all_;
 };
 
-}  // namespace engine
+}  // namespace store

@@ -1,4 +1,4 @@
-#include "platform/engine/OpenStoreFile.h"
+#include "store/OpenStoreFile.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -12,9 +12,9 @@
 #include <thread>
 
 #include "platform/engine/Files.h"
-#include "platform/engine/PersistentStore.h"
+#include "store/PersistentStore.h"
 
-namespace engine {
+namespace store {
 
 namespace {
 namespace fs = std::filesystem;
@@ -65,7 +65,7 @@ bool Taken(const std::string& path) {
 // Renames the store and its companions to a free name carrying the time;
 // returns the new name of the store. Throws when a rename fails.
 std::string MoveAside(const std::string& path) {
-  const std::string base = path + ".broken-" + files::UtcStamp();
+  const std::string base = path + ".broken-" + engine::files::UtcStamp();
   std::string aside = base;
   for (int n = 2; Taken(aside); ++n) aside = base + "-" + std::to_string(n);
   // The companions go first: a write-ahead log left beside the fresh file
@@ -125,7 +125,7 @@ OpenedStore OpenStoreFile(const std::string& path, const StoreFileOptions& optio
                      "Store: " + why + "; this run keeps its values in memory only and saves them when it can");
   };
   try {
-    if (!parent.empty()) files::MakeDirectories(parent);
+    if (!parent.empty()) engine::files::MakeDirectories(parent);
   } catch (const std::exception& e) {
     return in_memory(e.what());
   }
@@ -179,4 +179,4 @@ OpenedStore OpenStoreFile(const std::string& path, const StoreFileOptions& optio
   return opened;
 }
 
-}  // namespace engine
+}  // namespace store

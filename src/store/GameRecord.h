@@ -7,7 +7,7 @@
 
 #include "rules/Card.h"
 
-namespace engine {
+namespace store {
 
 // One game as the store keeps it, in the rules' terms. The store writes and
 // reads it whole; what its cards and numbers mean is the game's.
@@ -76,4 +76,4 @@ struct HistoryTotals {
   friend bool operator==(const HistoryTotals&, const HistoryTotals&) = default;
 };
 
-}  // namespace engine
+}  // namespace store

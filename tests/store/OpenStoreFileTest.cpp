@@ -1,5 +1,5 @@
-#include "platform/engine/OpenStoreFile.h"
-#include "platform/engine/PersistentStore.h"
+#include "store/OpenStoreFile.h"
+#include "store/PersistentStore.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +20,15 @@ using testing_support::ReadText;
 using testing_support::TempFolder;
 using testing_support::WriteText;
 
-engine::StoreFileOptions QuickToGiveUp() {
-  engine::StoreFileOptions options;
+store::StoreFileOptions QuickToGiveUp() {
+  store::StoreFileOptions options;
   options.busy_timeout = std::chrono::milliseconds(50);
   return options;
 }
 
 // A store that saves to its file (rather than holding its values in memory).
 bool IsFileStore(const engine::IntStore& store) {
-  const auto* persistent = dynamic_cast<const engine::PersistentStore*>(&store);
+  const auto* persistent = dynamic_cast<const store::PersistentStore*>(&store);
   return persistent && persistent->saving();
 }
 
@@ -36,12 +36,12 @@ TEST(OpenStoreFileTest, CreatesTheFolderAndKeepsValuesBetweenRuns) {
   TempFolder folder;
   const std::string path = folder / "deep/data/store.db";
   {
-    engine::OpenedStore opened = engine::OpenStoreFile(path);
+    store::OpenedStore opened = store::OpenStoreFile(path);
     EXPECT_TRUE(opened.log_lines.empty());
     ASSERT_TRUE(IsFileStore(*opened.store));
     opened.store->SetInt("Money", 2500);
   }
-  engine::OpenedStore again = engine::OpenStoreFile(path);
+  store::OpenedStore again = store::OpenStoreFile(path);
   EXPECT_TRUE(again.log_lines.empty());
   EXPECT_EQ(again.store->GetInt("Money", 1000), 2500);
   again.store.reset();  // an open store has its log and index files beside it
@@ -56,7 +56,7 @@ TEST(OpenStoreFileTest, AGarbageFileIsMovedAsideWithItsCompanionsAndTheGameStart
   WriteText(path + "-wal", "stale log");
   WriteText(path + "-shm", "stale index");
 
-  engine::OpenedStore opened = engine::OpenStoreFile(path);
+  store::OpenedStore opened = store::OpenStoreFile(path);
   ASSERT_TRUE(IsFileStore(*opened.store));
   EXPECT_TRUE(opened.store->All().empty()) << "a fresh store: every key reads as its default";
   EXPECT_EQ(opened.store->GetInt("Money", 1000), 1000);
@@ -78,7 +78,7 @@ TEST(OpenStoreFileTest, AGarbageFileIsMovedAsideWithItsCompanionsAndTheGameStart
 
   // Another bad file in the same second gets a name of its own.
   WriteText(path, "second garbage");
-  ASSERT_EQ(engine::OpenStoreFile(path).log_lines.size(), 1u);
+  ASSERT_EQ(store::OpenStoreFile(path).log_lines.size(), 1u);
   std::vector<std::string> added;
   std::ranges::set_difference(testing_support::FolderNames(folder.path()), names, std::back_inserter(added));
   ASSERT_EQ(added.size(), 1u);
@@ -97,7 +97,7 @@ TEST(OpenStoreFileTest, EveryUnusableKindOfFileIsMovedAsideWhole) {
     TempFolder folder;
     const std::string path = folder / "store.db";
     WriteText(path, bytes);
-    engine::OpenedStore opened = engine::OpenStoreFile(path);
+    store::OpenedStore opened = store::OpenStoreFile(path);
     EXPECT_EQ(opened.log_lines.size(), 1u) << name;
     EXPECT_TRUE(IsFileStore(*opened.store)) << name;
     opened.store.reset();
@@ -112,7 +112,7 @@ TEST(OpenStoreFileTest, WithoutAUsableFolderTheRunKeepsValuesInMemory) {
   WriteText(folder / "a-file", "x");
   fs::create_directories(folder / "a-folder/store.db");
   for (const std::string& path : {folder / "a-file/store.db", folder / "a-folder/store.db"}) {
-    engine::OpenedStore opened = engine::OpenStoreFile(path);
+    store::OpenedStore opened = store::OpenStoreFile(path);
     ASSERT_NE(opened.store, nullptr) << path;
     EXPECT_FALSE(IsFileStore(*opened.store)) << path;
     opened.store->SetInt("Money", 5);
@@ -126,16 +126,16 @@ TEST(OpenStoreFileTest, WithoutAUsableFolderTheRunKeepsValuesInMemory) {
 TEST(OpenStoreFileTest, AStoreHeldByAnotherCopyIsLeftAloneAndTheRunKeepsValuesInMemory) {
   TempFolder folder;
   const std::string path = folder / "store.db";
-  engine::OpenStoreFile(path).store->SetInt("Money", 7777);
+  store::OpenStoreFile(path).store->SetInt("Money", 7777);
   {
     const auto hold = testing_support::HoldExclusively(path);
-    const engine::OpenedStore opened = engine::OpenStoreFile(path, QuickToGiveUp());
+    const store::OpenedStore opened = store::OpenStoreFile(path, QuickToGiveUp());
     EXPECT_FALSE(IsFileStore(*opened.store));
     ASSERT_EQ(opened.log_lines.size(), 1u);
     EXPECT_NE(opened.log_lines[0].find("in memory only"), std::string::npos) << opened.log_lines[0];
   }
   EXPECT_EQ(testing_support::FolderNames(folder.path()), (std::vector<std::string>{"store.db"})) << "nothing was moved";
-  EXPECT_EQ(engine::OpenStoreFile(path).store->GetInt("Money", 1000), 7777);
+  EXPECT_EQ(store::OpenStoreFile(path).store->GetInt("Money", 1000), 7777);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "platform/engine/ReadOnlyVfs.h"
+#include "store/ReadOnlyVfs.h"
 
 #include <sqlite3.h>
 
 #include <cstring>
 #include <mutex>
 
-namespace engine {
+namespace store {
 
 namespace {
 
@@ -167,4 +167,4 @@ const char* ReadOnlyVfsName() {
   return kName;
 }
 
-}  // namespace engine
+}  // namespace store

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/GameRecord.h"
-#include "platform/engine/SqliteStatement.h"
 #include "platform/engine/Store.h"
+#include "store/GameRecord.h"
+#include "store/SqliteStatement.h"
 
-namespace engine {
+namespace store {
 
 // The record of games in the store's file: the table "games", a row a game,
 // and "games_folded", the version of these tables and the totals of the
@@ -50,7 +50,7 @@ class HistoryTable {
 
   // Prepares the statements; throws Error when the tables cannot serve them.
   // Rows that cannot be read are told to `log` and left out.
-  HistoryTable(sqlite3* db, const StoreLog& log);
+  HistoryTable(sqlite3* db, const engine::StoreLog& log);
 
   // Inserts a record of number 0 (giving it its number) or replaces the
   // record of its number.
@@ -81,7 +81,7 @@ class HistoryTable {
   HistoryTotals Folded() const;
 
   sqlite3* db_;
-  const StoreLog& log_;
+  const engine::StoreLog& log_;
   mutable std::set<std::int64_t> reported_;  // the games found unreadable, told once each
   sqlite::Statement insert_;
   sqlite::Statement update_;
@@ -104,4 +104,4 @@ class HistoryTable {
   std::int64_t rows_version_ = 0;
 };
 
-}  // namespace engine
+}  // namespace store

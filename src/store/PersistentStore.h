@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/SqliteStore.h"
 #include "platform/engine/Store.h"
+#include "store/SqliteStore.h"
 
-namespace engine {
+namespace store {
 
 // The store file as the game uses it: whatever happens to the file, no value
 // the game sets is lost while the program runs, and nothing throws.
@@ -31,7 +31,7 @@ namespace engine {
 // below 0, and saved with it, in one transaction, by the first write that
 // succeeds; from then on it is known by the number the file gave it. Reads
 // of the record go to the file alone, so held games show once they are saved.
-class PersistentStore final : public IntStore, public GameHistory {
+class PersistentStore final : public engine::IntStore, public GameHistory {
  public:
   // Opens the file for writing; throws SqliteStore::OpenError. Called again
   // at each write while there is no file.
@@ -49,8 +49,7 @@ class PersistentStore final : public IntStore, public GameHistory {
   int AddInt(const std::string& key, std::int64_t delta, int default_value, int lowest, int highest) override;
   bool HasKey(const std::string& key) const override;
   std::map<std::string, int> All() const override;
-  void AttachLog(StoreLog log) override;
-  GameHistory* history() override { return this; }
+  void AttachLog(engine::StoreLog log) override;
 
   int Settle(const std::string& key, std::int64_t delta, int default_value, int lowest, int highest,
              GameRecord& record) override;
@@ -100,7 +99,7 @@ class PersistentStore final : public IntStore, public GameHistory {
   std::int64_t last_own_number_ = 0;
   bool failing_ = false;
   mutable bool read_failing_ = false;
-  StoreLog log_;
+  engine::StoreLog log_;
 };
 
-}  // namespace engine
+}  // namespace store

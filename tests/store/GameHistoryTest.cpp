@@ -1,4 +1,4 @@
-#include "platform/engine/GameHistory.h"
+#include "store/GameHistory.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/OpenStoreFile.h"
-#include "platform/engine/PersistentStore.h"
-#include "platform/engine/SqliteStore.h"
 #include "rules/CardCode.h"
+#include "store/OpenStoreFile.h"
+#include "store/PersistentStore.h"
+#include "store/SqliteStore.h"
 #include "support/SimulatedDisk.h"
 #include "support/StoreFiles.h"
 #include "support/TempFolder.h"
@@ -25,22 +25,22 @@ using testing_support::TempFolder;
 std::vector<rules::Card> Cards(const std::string& codes) { return rules::ParseCardCodes(codes).value(); }
 
 // A game as the table would give it before its first settlement.
-engine::GameRecord NewGame(int stake) {
-  engine::GameRecord r;
+store::GameRecord NewGame(int stake) {
+  store::GameRecord r;
   r.playedAt = 1'700'000'000;
   r.stake = stake;
   r.seed = 0xfedcba9876543210ull;  // past the largest signed value: kept as all 64 bits
   r.deck = Cards("1P 2P 3P 4P 5P 6P 7P 8P 9P 10P 11P 12P 13P 1B 2B 3B 4B 5B 6B 7B 8B 9B 10B 11B 12B 13B");
   r.deal = Cards("6P 7T 5P 4P 1P 13H 2B 9T 3H 11P 12P 4B 10T 8P 8B 2T 4H 6H 7B 9P");
   r.player = {Cards("6P 7T 4P"), Cards("5P 1P")};
-  r.opponents = {engine::GameRecord::Groups{Cards("7T 13H 12P"), Cards("9T 8P")},
-                 engine::GameRecord::Groups{Cards("2B 4B 2T"), Cards("10T 4H")},
-                 engine::GameRecord::Groups{Cards("9T 3H 6H"), Cards("8B 7B")}};
+  r.opponents = {store::GameRecord::Groups{Cards("7T 13H 12P"), Cards("9T 8P")},
+                 store::GameRecord::Groups{Cards("2B 4B 2T"), Cards("10T 4H")},
+                 store::GameRecord::Groups{Cards("9T 3H 6H"), Cards("8B 7B")}};
   return r;
 }
 
 // Settles the opponent `seat` (1 to 3) of `game` for `waters`, as the table would.
-int Settle(engine::GameHistory& history, engine::GameRecord& game, int seat, int waters) {
+int Settle(store::GameHistory& history, store::GameRecord& game, int seat, int waters) {
   game.waters[static_cast<std::size_t>(seat - 1)] = waters;
   return history.Settle("Money", std::int64_t{waters} * game.stake, 1000, 0, INT_MAX, game);
 }
@@ -48,9 +48,9 @@ int Settle(engine::GameHistory& history, engine::GameRecord& game, int seat, int
 TEST(GameHistoryTest, AGameIsKeptWithEverySettlementAndTheMoneyAroundIt) {
   TempFolder folder;
   const std::string path = folder / "store.db";
-  engine::GameRecord game = NewGame(100);
+  store::GameRecord game = NewGame(100);
   {
-    engine::SqliteStore store(path);
+    store::SqliteStore store(path);
     store.SetInt("Money", 5000);
     EXPECT_EQ(Settle(store, game, 2, 3), 5300);
     EXPECT_EQ(game.number, 1);
@@ -64,20 +64,20 @@ TEST(GameHistoryTest, AGameIsKeptWithEverySettlementAndTheMoneyAroundIt) {
     game.expectedChosen = game.expectedBest = 1.1479;
     store.SaveHint(game);
 
-    engine::GameRecord next = NewGame(500);
+    store::GameRecord next = NewGame(500);
     EXPECT_EQ(Settle(store, next, 3, 0), 5200);
     EXPECT_EQ(next.number, 2);
   }
-  engine::SqliteStore again(path);
+  store::SqliteStore again(path);
   EXPECT_EQ(again.GetInt("Money", 0), 5200);
   EXPECT_EQ(again.Game(1), game) << "read back whole, the seed's 64 bits, the hint and the unopened seat included";
   EXPECT_EQ(again.Game(3), std::nullopt);
-  const std::vector<engine::GameLine> lines = again.Newest(10);
+  const std::vector<store::GameLine> lines = again.Newest(10);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], (engine::GameLine{2, 1'700'000'000, 500, 0, 5200, 5200})) << "the newest first";
-  EXPECT_EQ(lines[1], (engine::GameLine{1, 1'700'000'000, 100, 200, 5000, 5200}));
+  EXPECT_EQ(lines[0], (store::GameLine{2, 1'700'000'000, 500, 0, 5200, 5200})) << "the newest first";
+  EXPECT_EQ(lines[1], (store::GameLine{1, 1'700'000'000, 100, 200, 5000, 5200}));
   std::vector<std::int64_t> numbers;
-  again.ForEachGame([&](const engine::GameRecord& r) { numbers.push_back(r.number); });
+  again.ForEachGame([&](const store::GameRecord& r) { numbers.push_back(r.number); });
   EXPECT_EQ(numbers, (std::vector<std::int64_t>{1, 2})) << "the oldest first";
 }
 
@@ -90,9 +90,9 @@ struct Played {
   std::optional<double> chosen, best;
 };
 
-void Play(engine::GameHistory& history, const std::vector<Played>& games) {
+void Play(store::GameHistory& history, const std::vector<Played>& games) {
   for (const Played& p : games) {
-    engine::GameRecord game = NewGame(p.stake);
+    store::GameRecord game = NewGame(p.stake);
     game.playerBoom = p.boom;
     game.expectedChosen = p.chosen;
     game.expectedBest = p.best;
@@ -111,11 +111,11 @@ const std::vector<Played> kGames = {
 
 TEST(GameHistoryTest, TotalsAddUpResultsBoomsAndBestSplits) {
   TempFolder folder;
-  engine::SqliteStore store(folder / "store.db");
+  store::SqliteStore store(folder / "store.db");
   store.SetInt("Money", 1'000'000);
-  EXPECT_EQ(store.Totals(), engine::HistoryTotals{}) << "nothing played";
+  EXPECT_EQ(store.Totals(), store::HistoryTotals{}) << "nothing played";
   Play(store, kGames);
-  const engine::HistoryTotals totals = store.Totals();
+  const store::HistoryTotals totals = store.Totals();
   EXPECT_EQ(totals.games, 5);
   EXPECT_EQ(totals.won, 8);
   EXPECT_EQ(totals.lost, 4);
@@ -131,27 +131,27 @@ TEST(GameHistoryTest, TotalsAddUpResultsBoomsAndBestSplits) {
 
 TEST(GameHistoryTest, OnlyTheNewestGamesAreKeptWholeAndTheOlderAreFoldedIntoTheTotals) {
   TempFolder folder;
-  engine::SqliteStore all(folder / "all.db");
-  engine::SqliteStore capped(folder / "capped.db");
+  store::SqliteStore all(folder / "all.db");
+  store::SqliteStore capped(folder / "capped.db");
   capped.set_history_cap(2);
-  for (engine::SqliteStore* store : {&all, &capped}) {
+  for (store::SqliteStore* store : {&all, &capped}) {
     store->SetInt("Money", 1'000'000);
     Play(*store, kGames);
   }
   EXPECT_EQ(capped.Totals(), all.Totals()) << "the folded games still count";
-  const std::vector<engine::GameLine> kept = capped.Newest(10);
+  const std::vector<store::GameLine> kept = capped.Newest(10);
   ASSERT_EQ(kept.size(), 2u);
   EXPECT_EQ(kept[0].number, 5);
   EXPECT_EQ(kept[1].number, 4);
   EXPECT_EQ(capped.Game(3), std::nullopt);
-  engine::GameRecord next = NewGame(100);
+  store::GameRecord next = NewGame(100);
   Settle(capped, next, 1, 1);
   EXPECT_EQ(next.number, 6) << "a number is never given twice";
 }
 
-std::vector<std::int64_t> KeptNumbers(const engine::SqliteStore& store) {
+std::vector<std::int64_t> KeptNumbers(const store::SqliteStore& store) {
   std::vector<std::int64_t> numbers;
-  for (const engine::GameLine& line : store.Newest(10)) numbers.push_back(line.number);
+  for (const store::GameLine& line : store.Newest(10)) numbers.push_back(line.number);
   return numbers;
 }
 
@@ -161,28 +161,28 @@ TEST(GameHistoryTest, TheNewestGamesAreKeptWhenAnotherCopyWritesOrASaveFails) {
   TempFolder folder;
   const std::string path = folder / "store.db";
   testing_support::SimulatedDisk disk;
-  engine::SqliteStore one(path);
-  engine::SqliteStore other(path);
-  for (engine::SqliteStore* store : {&one, &other}) store->set_history_cap(2);
+  store::SqliteStore one(path);
+  store::SqliteStore other(path);
+  for (store::SqliteStore* store : {&one, &other}) store->set_history_cap(2);
   one.SetInt("Money", 1'000'000);
 
   Play(one, {kGames[0]});
   disk.SetFull(true);
-  engine::GameRecord lost = NewGame(100);
+  store::GameRecord lost = NewGame(100);
   EXPECT_ANY_THROW(Settle(one, lost, 1, 1));
   disk.SetFull(false);
   Play(one, {kGames[1]});
   EXPECT_EQ(KeptNumbers(one), (std::vector<std::int64_t>{2, 1})) << "the failed game was never there";
 
   // Room for one more, so that the other copy adds a game without folding.
-  for (engine::SqliteStore* store : {&one, &other}) store->set_history_cap(3);
+  for (store::SqliteStore* store : {&one, &other}) store->set_history_cap(3);
   Play(other, {kGames[2]});
   Play(one, {kGames[3]});
   EXPECT_EQ(KeptNumbers(one), (std::vector<std::int64_t>{4, 3, 2})) << "the other copy's game counts";
   Play(other, {kGames[4]});
   EXPECT_EQ(KeptNumbers(other), (std::vector<std::int64_t>{5, 4, 3}));
 
-  engine::SqliteStore all(folder / "all.db");
+  store::SqliteStore all(folder / "all.db");
   all.SetInt("Money", 1'000'000);
   Play(all, {kGames[0], kGames[1], kGames[2], kGames[3], kGames[4]});
   EXPECT_EQ(one.Totals(), all.Totals()) << "every game folded once";
@@ -204,11 +204,11 @@ TEST(GameHistoryTest, AStoreFromTheVersionBeforeOpensAsItWasAndStaysOneThatVersi
   const std::string path = folder / "store.db";
   MakeStoreOfTheVersionBefore(path, 4200);
   {
-    engine::OpenedStore opened = engine::OpenStoreFile(path);
+    store::OpenedStore opened = store::OpenStoreFile(path);
     EXPECT_TRUE(opened.log_lines.empty()) << opened.log_lines.front();
     EXPECT_EQ(opened.store->All(), (std::map<std::string, int>{{"IsSound", 0}, {"Money", 4200}}));
-    engine::GameRecord game = NewGame(100);
-    EXPECT_EQ(Settle(*opened.store->history(), game, 1, 2), 4400);
+    store::GameRecord game = NewGame(100);
+    EXPECT_EQ(Settle(*opened.store.get(), game, 1, 2), 4400);
     EXPECT_EQ(game.number, 1);
   }
   // What the version before asks of a file before it takes it as its own:
@@ -220,7 +220,7 @@ TEST(GameHistoryTest, AStoreFromTheVersionBeforeOpensAsItWasAndStaysOneThatVersi
   ExecSql(
       path,
       "INSERT INTO ints (key, value) VALUES ('Money', 4500) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
-  EXPECT_EQ(engine::SqliteStore(path).GetInt("Money", 0), 4500) << "and a value it writes is read";
+  EXPECT_EQ(store::SqliteStore(path).GetInt("Money", 0), 4500) << "and a value it writes is read";
 }
 
 TEST(GameHistoryTest, ARecordOfAnotherShapeIsMovedAsideWithinTheFileAndTheValuesKept) {
@@ -235,19 +235,19 @@ TEST(GameHistoryTest, ARecordOfAnotherShapeIsMovedAsideWithinTheFileAndTheValues
     TempFolder folder;
     const std::string path = folder / "store.db";
     {
-      engine::SqliteStore store(path);
+      store::SqliteStore store(path);
       store.SetInt("Money", 3000);
       Play(store, {kGames[0]});
     }
     ExecSql(path, damage);
     std::vector<std::string> lines;
-    engine::SqliteStore store(path);
+    store::SqliteStore store(path);
     store.AttachLog([&](std::string_view line) { lines.emplace_back(line); });
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("moved it aside to games_broken_"), std::string::npos) << lines[0];
     EXPECT_EQ(store.GetInt("Money", 0), 3100);
     EXPECT_TRUE(store.recording());
-    engine::GameRecord game = NewGame(100);
+    store::GameRecord game = NewGame(100);
     EXPECT_EQ(Settle(store, game, 1, 1), 3200);
     EXPECT_EQ(game.number, 1) << "a new record";
     const std::string aside =
@@ -262,19 +262,19 @@ TEST(GameHistoryTest, ALaterVersionsRecordIsLeftAsItIsAndTheMoneyStillChanges) {
   TempFolder folder;
   const std::string path = folder / "store.db";
   {
-    engine::SqliteStore store(path);
+    store::SqliteStore store(path);
     store.SetInt("Money", 3000);
     Play(store, {kGames[0]});
   }
   ExecSql(path, "UPDATE games_folded SET version = 2");
   for (int run = 0; run < 2; ++run) {
     std::vector<std::string> lines;
-    engine::SqliteStore store(path);
+    store::SqliteStore store(path);
     store.AttachLog([&](std::string_view line) { lines.emplace_back(line); });
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("later version"), std::string::npos) << lines[0];
     EXPECT_FALSE(store.recording());
-    engine::GameRecord game = NewGame(100);
+    store::GameRecord game = NewGame(100);
     EXPECT_EQ(Settle(store, game, 1, 1), 3200 + run * 100);
     EXPECT_EQ(game.number, 0) << "not recorded";
   }
@@ -286,35 +286,35 @@ TEST(GameHistoryTest, ARecordThatFailsDuringPlayLetsTheMoneyThrough) {
   TempFolder folder;
   const std::string path = folder / "store.db";
   std::vector<std::string> lines;
-  engine::SqliteStore store(path);
+  store::SqliteStore store(path);
   store.AttachLog([&](std::string_view line) { lines.emplace_back(line); });
   store.SetInt("Money", 3000);
-  engine::GameRecord game = NewGame(100);
+  store::GameRecord game = NewGame(100);
   Settle(store, game, 1, 1);
   ExecSql(path, "DROP TABLE games");  // taken away behind the running game's back
   EXPECT_EQ(Settle(store, game, 2, 4), 3500);
-  EXPECT_EQ(engine::SqliteStore(path).GetInt("Money", 0), 3500);
+  EXPECT_EQ(store::SqliteStore(path).GetInt("Money", 0), 3500);
   EXPECT_FALSE(store.recording());
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("the money is kept"), std::string::npos) << lines[0];
-  EXPECT_EQ(store.Newest(10), std::vector<engine::GameLine>{});
+  EXPECT_EQ(store.Newest(10), std::vector<store::GameLine>{});
 }
 
 TEST(GameHistoryTest, AGameThatCannotBeReadIsLeftOutAndSaidOnce) {
   TempFolder folder;
   const std::string path = folder / "store.db";
   {
-    engine::SqliteStore store(path);
+    store::SqliteStore store(path);
     store.SetInt("Money", 3000);
     Play(store, {kGames[0], kGames[1], kGames[2]});
   }
   ExecSql(path, "UPDATE games SET deal = 'six of pens' WHERE number = 2");  // written by something else
   std::vector<std::string> lines;
-  engine::SqliteStore store(path);
+  store::SqliteStore store(path);
   store.AttachLog([&](std::string_view line) { lines.emplace_back(line); });
   EXPECT_EQ(store.Game(2), std::nullopt);
   std::vector<std::int64_t> numbers;
-  store.ForEachGame([&](const engine::GameRecord& g) { numbers.push_back(g.number); });
+  store.ForEachGame([&](const store::GameRecord& g) { numbers.push_back(g.number); });
   EXPECT_EQ(numbers, (std::vector<std::int64_t>{1, 3}));
   ASSERT_EQ(lines.size(), 1u) << "said once";
   EXPECT_NE(lines[0].find("game 2 cannot be read (its deal"), std::string::npos) << lines[0];
@@ -325,7 +325,7 @@ TEST(GameHistoryTest, ADamagedRecordMovesTheFileAsideAndKeepsItsValues) {
   TempFolder folder;
   const std::string path = folder / "store.db";
   {
-    engine::SqliteStore store(path);
+    store::SqliteStore store(path);
     store.SetInt("Money", 1'000'000);
     store.SetInt("IsSound", 0);
     for (int i = 0; i < 40; ++i) Play(store, {kGames[static_cast<std::size_t>(i) % kGames.size()]});
@@ -337,11 +337,11 @@ TEST(GameHistoryTest, ADamagedRecordMovesTheFileAsideAndKeepsItsValues) {
   testing_support::Overwrite(path, (root - 1) * page + 8, std::string(200, '\x5a'));
   const std::string damaged = testing_support::ReadText(path);
 
-  engine::OpenedStore opened = engine::OpenStoreFile(path);
+  store::OpenedStore opened = store::OpenStoreFile(path);
   ASSERT_EQ(opened.log_lines.size(), 1u);
   EXPECT_NE(opened.log_lines[0].find("kept its values"), std::string::npos) << opened.log_lines[0];
   EXPECT_EQ(opened.store->All(), (std::map<std::string, int>{{"IsSound", 0}, {"Money", std::stoi(money)}}));
-  EXPECT_EQ(opened.store->history()->Totals().games, 0) << "the record starts anew";
+  EXPECT_EQ(opened.store.get()->Totals().games, 0) << "the record starts anew";
   opened.store.reset();
   std::vector<std::string> names = testing_support::FolderNames(folder.path());
   std::erase_if(names, [](const std::string& name) { return name.ends_with("-wal") || name.ends_with("-shm"); });
@@ -352,16 +352,16 @@ TEST(GameHistoryTest, ADamagedRecordMovesTheFileAsideAndKeepsItsValues) {
 TEST(GameHistoryTest, GamesSettledOnAFullDiskAreSavedWithTheirMoneyOnceThereIsRoom) {
   TempFolder folder;
   const std::string path = folder / "store.db";
-  engine::OpenStoreFile(path).store->SetInt("Money", 5000);
+  store::OpenStoreFile(path).store->SetInt("Money", 5000);
   testing_support::SimulatedDisk disk;
-  engine::OpenedStore opened = engine::OpenStoreFile(path);
-  engine::GameHistory& history = *opened.store->history();
-  engine::GameRecord first = NewGame(100);
+  store::OpenedStore opened = store::OpenStoreFile(path);
+  store::GameHistory& history = *opened.store.get();
+  store::GameRecord first = NewGame(100);
   Settle(history, first, 1, 2);  // saved at once
 
   disk.SetFull(true);
   Settle(history, first, 2, -1);
-  engine::GameRecord second = NewGame(100);
+  store::GameRecord second = NewGame(100);
   EXPECT_EQ(Settle(history, second, 1, 5), 5600);
   EXPECT_EQ(first.number, 1);
   EXPECT_LT(second.number, 0) << "a number of its own while it waits";
@@ -371,12 +371,12 @@ TEST(GameHistoryTest, GamesSettledOnAFullDiskAreSavedWithTheirMoneyOnceThereIsRo
   EXPECT_EQ(Settle(history, second, 2, 1), 5700);
   EXPECT_EQ(second.number, 2);
   opened.store.reset();
-  engine::SqliteStore file(path);
+  store::SqliteStore file(path);
   EXPECT_EQ(file.GetInt("Money", 0), 5700);
-  const std::vector<engine::GameLine> lines = file.Newest(10);
+  const std::vector<store::GameLine> lines = file.Newest(10);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], (engine::GameLine{2, first.playedAt, 100, 600, 5100, 5700}));
-  EXPECT_EQ(lines[1], (engine::GameLine{1, first.playedAt, 100, 100, 5000, 5100}));
+  EXPECT_EQ(lines[0], (store::GameLine{2, first.playedAt, 100, 600, 5100, 5700}));
+  EXPECT_EQ(lines[1], (store::GameLine{1, first.playedAt, 100, 100, 5000, 5100}));
 }
 
 }  // namespace

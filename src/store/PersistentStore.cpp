@@ -1,17 +1,17 @@
-#include "platform/engine/PersistentStore.h"
+#include "store/PersistentStore.h"
 
 #include <algorithm>
 #include <exception>
 #include <utility>
 
-namespace engine {
+namespace store {
 
 PersistentStore::PersistentStore(std::unique_ptr<SqliteStore> file, Opener open, std::map<std::string, int> known)
     : file_(std::move(file)), open_(std::move(open)), known_(std::move(known)) {}
 
 PersistentStore::~PersistentStore() { Save(); }
 
-void PersistentStore::AttachLog(StoreLog log) {
+void PersistentStore::AttachLog(engine::StoreLog log) {
   log_ = std::move(log);
   if (file_) file_->AttachLog(log_);
 }
@@ -92,7 +92,7 @@ std::pair<int, int> PersistentStore::HoldSum(const std::string& key, std::int64_
                                              int highest) {
   // The sum starts from the value within its bounds, as the file's add does.
   const int before = std::clamp(GetInt(key, default_value), lowest, highest);
-  const int after = BoundedSum(before, delta, lowest, highest);
+  const int after = engine::BoundedSum(before, delta, lowest, highest);
   known_[key] = after;
   auto [it, added] = unsaved_.try_emplace(key, Unsaved{true, 0, default_value, lowest, highest});
   // Only what this sum changed is held, so that the file's own value (with
@@ -213,4 +213,4 @@ bool PersistentStore::Save() {
   return true;
 }
 
-}  // namespace engine
+}  // namespace store

@@ -6,7 +6,7 @@
 
 // What the store's classes share of SQLite: statements that finalize
 // themselves and are left ready for their next use.
-namespace engine::sqlite {
+namespace store::sqlite {
 
 struct Finalize {
   void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -42,4 +42,4 @@ inline bool FileAtFault(int code) {
   }
 }
 
-}  // namespace engine::sqlite
+}  // namespace store::sqlite

@@ -1,8 +1,8 @@
-#include "platform/engine/GameRecord.h"
+#include "store/GameRecord.h"
 
 #include <algorithm>
 
-namespace engine {
+namespace store {
 
 HistoryTotals HistoryTotals::With(const HistoryTotals& other) const {
   return {.games = games + other.games,
@@ -17,4 +17,4 @@ HistoryTotals HistoryTotals::With(const HistoryTotals& other) const {
           .bestChosen = bestChosen + other.bestChosen};
 }
 
-}  // namespace engine
+}  // namespace store

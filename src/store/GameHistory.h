@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/GameRecord.h"
+#include "store/GameRecord.h"
 
-namespace engine {
+namespace store {
 
 // The record of every game, kept in the store beside the values: the newest
 // kKeptGames games whole, the older ones folded into totals.
@@ -40,4 +40,4 @@ class GameHistory {
   virtual void ForEachGame(const std::function<void(const GameRecord&)>& visit) const = 0;
 };
 
-}  // namespace engine
+}  // namespace store

@@ -1,4 +1,4 @@
-#include "platform/engine/SqliteStore.h"
+#include "store/SqliteStore.h"
 
 #include <sqlite3.h>
 
@@ -6,11 +6,11 @@
 #include <limits>
 
 #include "platform/engine/Files.h"
-#include "platform/engine/HistoryTable.h"
-#include "platform/engine/ReadOnlyVfs.h"
-#include "platform/engine/SqliteStatement.h"
+#include "store/HistoryTable.h"
+#include "store/ReadOnlyVfs.h"
+#include "store/SqliteStatement.h"
 
-namespace engine {
+namespace store {
 
 namespace {
 
@@ -50,7 +50,7 @@ void BindKey(sqlite3_stmt* statement, const std::string& key) {
 // A name for the tables moved aside now, unique to the second, that needs
 // no quotes in SQL.
 std::string TimeSuffix() {
-  std::string stamp = files::UtcStamp();
+  std::string stamp = engine::files::UtcStamp();
   std::replace(stamp.begin(), stamp.end(), '-', '_');
   return stamp;
 }
@@ -157,7 +157,7 @@ void SqliteStore::Remark(const std::string& line) const {
   else remarks_.push_back(line);
 }
 
-void SqliteStore::AttachLog(StoreLog log) {
+void SqliteStore::AttachLog(engine::StoreLog log) {
   log_ = std::move(log);
   if (!log_) return;
   for (const std::string& line : remarks_) log_(line);
@@ -441,4 +441,4 @@ std::map<std::string, int> SqliteStore::All() const {
   return values;
 }
 
-}  // namespace engine
+}  // namespace store

@@ -1,11 +1,11 @@
-#include "platform/engine/HistoryTable.h"
+#include "store/HistoryTable.h"
 
 #include <array>
 #include <limits>
 
 #include "rules/CardCode.h"
 
-namespace engine {
+namespace store {
 namespace {
 
 // STRICT keeps every value of the type written; the checks keep money and
@@ -297,7 +297,7 @@ void HistoryTable::MoveAside(sqlite3* db, const std::string& suffix) {
   }
 }
 
-HistoryTable::HistoryTable(sqlite3* db, const StoreLog& log) : db_(db), log_(log) {
+HistoryTable::HistoryTable(sqlite3* db, const engine::StoreLog& log) : db_(db), log_(log) {
   insert_ = Prepare(Insert().c_str());
   update_ = Prepare(Update().c_str());
   hint_ = Prepare(kHint);
@@ -466,4 +466,4 @@ void HistoryTable::ForEach(const std::function<void(const GameRecord&)>& visit) 
   if (rc != SQLITE_DONE) Fail("read");
 }
 
-}  // namespace engine
+}  // namespace store
