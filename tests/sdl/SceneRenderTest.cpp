@@ -1,6 +1,9 @@
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <vector>
 #include <string>
 
 #include "platform/sdl/SoftwarePainter.h"
@@ -204,6 +207,42 @@ TEST_F(SceneRenderTest, TextIsRenderedAgainOnlyWhenItChanges) {
   money.set_bold(true);
   Render();
   EXPECT_EQ(offscreen_.painter().texts().renderCount(), first + 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A small Khmer word turned a few degrees, as the gift's label shakes with
+// it, keeps its ink from one angle to the next: each glyph's strokes stay
+// as heavy as upright. Turning by the nearest pixel drops a stroke's pixels
+// at one angle and doubles them at the next, and with them the stroke that
+// tells ក from ភ.
+TEST_F(SceneRenderTest, ATurnedTextKeepsItsStrokes) {
+  auto& label = AddText(engine(), "label", "ក ភ", {640, 360}, {200, 60}, 15);
+  label.set_bold(true);
+  label.host().SetPivot({0.5f, 0.5f});  // turned about its centre
+  // The ink of each half of the word (a letter each), device pixels.
+  auto ink = [&](int from_x, int to_x) {
+    float sum = 0;
+    for (int y = 330; y < 390; ++y)
+      for (int x = from_x; x < to_x; ++x) sum += float(Pixel(float(x) + 0.5f, 720.0f - float(y) - 0.5f).g);
+    return sum;
+  };
+  Frame();
+  Render();
+  const float left = ink(590, 640), right = ink(640, 690);
+  ASSERT_GT(left, 255 * 20);
+  ASSERT_GT(right, 255 * 20);
+  float worst = 0;
+  for (float degrees = -8; degrees <= 8; degrees += 0.5f) {
+    label.host().SetLocalEulerAngles({0, 0, degrees});
+    Frame();
+    Render();
+    worst = std::max({worst, std::fabs(ink(590, 640) / left - 1), std::fabs(ink(640, 690) / right - 1)});
+  }
+  // Filtered, about 6 %; by the nearest pixel, 14 %.
+  EXPECT_LT(worst, 0.09f) << "the most a letter's ink changed while turning";
 }
 
 }  // namespace

@@ -28,7 +28,10 @@ render::Box BoxOf(const render::Rect& r, float screen_height) {
 }  // namespace
 
 RendererPainter::RendererPainter(SDL_Renderer* renderer, Painter& painter, SpriteLibrary::Keep keep)
-    : renderer_(renderer), painter_(painter), sprites_(renderer, painter, keep), texts_(renderer, painter) {}
+    : renderer_(renderer),
+      painter_(painter),
+      sprites_(renderer, painter, keep),
+      texts_(renderer, painter, keep == SpriteLibrary::Keep::Pixels) {}
 
 void RendererPainter::Prepare(render::DisplayList& list, float scale) {
   scale_ = scale;
@@ -111,6 +114,7 @@ void RendererPainter::DrawText(const render::TextCommand& text) {
   const TextTexture& rendered = texts_.Get(TextOrder::For(text, scale_));
   if (!rendered.texture) return;
   const Tint tint = TintOf(text.colour);
+  if (clip_ && DrawTextItself(text, rendered, tint, *clip_)) return;
   Modulate(rendered.texture, tint);
   DrawQuad(rendered.texture, SDL_Rect{0, 0, rendered.width, rendered.height}, text.transform, text.at.x, text.at.y,
            text.extent.x, text.extent.y, tint);
