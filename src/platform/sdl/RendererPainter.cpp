@@ -59,7 +59,7 @@ void RendererPainter::Paint(const render::DisplayList& list, const std::vector<r
     const bool whole = part == screen;
     const render::Box area = BoxOf(part, screen_height_);
     if (whole) {
-      // The whole output, the bars of a letterbox too.
+      // The whole output, the bars beside a screen of another shape too.
       SDL_RenderSetClipRect(renderer_, nullptr);
       clip_.reset();
       SDL_RenderClear(renderer_);
