@@ -1,0 +1,176 @@
+#include "game/TableGuide.h"
+
+#include <bit>
+#include <string>
+
+#include "app/GameData.h"
+#include "app/MenuConfig.h"
+#include "audio/AudioSystem.h"
+#include "game/AlertInfo.h"
+#include "game/CardItem.h"
+#include "game/GameManager.h"
+#include "game/GameOver.h"
+#include "game/GroupReadout.h"
+#include "game/Player.h"
+#include "platform/engine/HostObject.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/Text.h"
+#include "util/Motion.h"
+
+namespace game {
+namespace {
+
+bool Shown(const engine::Component* part) { return part && part->host().activeSelf(); }
+
+}  // namespace
+
+void TableGuide::Start() {
+  app::GameData& data = app::GameData::Instane();
+  on_ = data.Guide() == 1;
+  // A new player's store remembers that the guide is on, so that it comes
+  // back on the next table until it has been followed to its end.
+  if (on_) data.SetGuide(1);
+  if (util::Motion::Get().speed() != util::MotionSpeed::Off)
+    for (engine::HostObject* arrow : arrows)
+      if (arrow)
+        tween::TweenSystem::Get()
+            .Scale(*arrow, {pulseScale, pulseScale, 1}, pulseSeconds)
+            .SetEase(tween::Ease::InOutQuad)
+            .SetLoopPingPong();
+  Show(on_ ? Follow() : std::nullopt);
+}
+
+void TableGuide::Update() {
+  if (on_) Show(Follow());
+}
+
+std::optional<GuideStep> TableGuide::Follow() {
+  if (!gameManager || !gameManager->player) return std::nullopt;
+  const GameManager& table = *gameManager;
+  if (Shown(table.gameOver)) {
+    // The last step: the guide is done with however the results are left
+    // (another game, the menu, or the app closed).
+    if (!resultsSeen_) app::GameData::Instane().SetGuide(0);
+    resultsSeen_ = true;
+    return GuideStep::Results;
+  }
+  if (resultsSeen_) {  // the results have been left: the guide has been followed to its end
+    Finish();
+    return std::nullopt;
+  }
+  unsigned opened = 0;
+  for (const Player* seat : table.playerList)
+    if (seat && seat->pLAYERTYPE == rules::PLAYERTYPE::AI && seat->IsChecked) opened |= 1u << seat->ID;
+  // The seat opened since the last frame is the one whose label to read.
+  if (const unsigned fresh = opened & ~opened_; fresh != 0) lastOpened_ = std::countr_zero(fresh);
+  opened_ = opened;
+  if (opened != 0) return GuideStep::Label;
+  if (Shown(table.alertInfo)) return GuideStep::Stronger;
+  if (rules::CountOf(table.player->UpPositions()) < 2) return GuideStep::Split;
+  return read_;
+}
+
+void TableGuide::Next() {
+  if (!shown_) return;
+  audio::AudioSystem::Instance().PlayVoice(app::menu_config::kClickSound);
+  if (*shown_ == GuideStep::Results) {
+    Finish();
+    return;
+  }
+  if (*shown_ == GuideStep::Readouts) read_ = GuideStep::Stronger;
+  else if (*shown_ == GuideStep::Stronger) read_ = GuideStep::Open;
+  Show(Follow());
+}
+
+void TableGuide::Skip() {
+  audio::AudioSystem::Instance().PlayVoice(app::menu_config::kClickSound);
+  Finish();
+}
+
+void TableGuide::Finish() {
+  on_ = false;
+  app::GameData::Instane().SetGuide(0);
+  Show(std::nullopt);
+}
+
+void TableGuide::Show(std::optional<GuideStep> step) {
+  shown_ = step;
+  if (root) root->SetActive(step.has_value());
+  if (!step) return;
+  const auto index = static_cast<std::size_t>(*step);
+  if (prompt) prompt->set_text(prompts[index]);
+  if (count) count->set_text(std::to_string(index + 1) + "/" + std::to_string(kGuideSteps));
+  // Only the steps that ask to be read wait for the button; the others go
+  // on with what the player does.
+  const bool reading = *step == GuideStep::Readouts || *step == GuideStep::Results ||
+                       (*step == GuideStep::Stronger && !Shown(gameManager->alertInfo));
+  if (next) next->SetActive(reading);
+  for (engine::HostObject* arrow : arrows)
+    if (arrow) arrow->SetActive(false);
+  PointArrows(*step);
+}
+
+void TableGuide::PointArrows(GuideStep step) {
+  const GameManager& table = *gameManager;
+  const Player& me = *table.player;
+  switch (step) {
+    case GuideStep::Split: {
+      std::size_t arrow = 0;
+      for (const CardItem* slot : me.ImageCardUpList)
+        if (slot && !slot->isSetData && arrow < arrows.size()) Point(arrow++, slot->host(), Side::Above);
+      break;
+    }
+    case GuideStep::Readouts:
+    case GuideStep::Stronger:
+      if (Shown(table.alertInfo)) {
+        if (table.alertInfo->downScore) Point(0, table.alertInfo->downScore->host(), Side::Below);
+        if (table.alertInfo->upScore) Point(1, table.alertInfo->upScore->host(), Side::Below);
+      } else {
+        if (me.downScore) Point(0, me.downScore->host(), Side::Right);
+        if (me.upScore) Point(1, me.upScore->host(), Side::Right);
+      }
+      break;
+    case GuideStep::Open: {
+      std::size_t arrow = 0;
+      for (const Player* seat : table.playerList)
+        if (seat && seat->pLAYERTYPE == rules::PLAYERTYPE::AI && !seat->IsChecked && arrow < arrows.size())
+          Point(arrow++, seat->host(), Side::Below);
+      break;
+    }
+    case GuideStep::Label: {
+      const Player* seat = table.playerList[static_cast<std::size_t>(lastOpened_)];
+      if (seat->descriptionText && seat->descriptionText->host().parent())
+        Point(0, *seat->descriptionText->host().parent(), Side::Below);
+      break;
+    }
+    case GuideStep::Results:
+      if (table.gameOver && table.gameOver->totalText) Point(0, table.gameOver->totalText->host(), Side::Right);
+      break;
+  }
+}
+
+void TableGuide::Point(std::size_t index, const engine::HostObject& target, Side side) {
+  engine::HostObject* arrow = arrows[index];
+  if (!arrow) return;
+  arrow->SetActive(true);
+  const engine::Vec3 at = target.position();
+  const engine::Vec2 half = target.size() * 0.5f;
+  const float reach = arrowGap + arrow->size().y / 2;  // from the target's edge to the arrow's centre
+  // The arrow's picture points down; turned, it points up or to the left.
+  switch (side) {
+    case Side::Above:
+      arrow->SetPosition({at.x, at.y + half.y + reach, 0});
+      arrow->SetLocalEulerAngles({0, 0, 0});
+      break;
+    case Side::Below:
+      arrow->SetPosition({at.x, at.y - half.y - reach, 0});
+      arrow->SetLocalEulerAngles({0, 0, 180});
+      break;
+    case Side::Right:
+      arrow->SetPosition({at.x + half.x + reach, at.y, 0});
+      arrow->SetLocalEulerAngles({0, 0, -90});
+      break;
+  }
+}
+
+}  // namespace game
