@@ -89,7 +89,7 @@ int GameData::IsSound() const { return Read(kIsSoundKey, kDefaultSwitch); }
 void GameData::SetIsSound(int value) { Write(kIsSoundKey, value); }
 int GameData::Guide() const {
   if (engine::Store().HasKey(kGuideKey)) return Read(kGuideKey, 0) == 1 ? 1 : 0;
-  const engine::GameHistory* record = History();
+  const store::GameHistory* record = History();
   return record == nullptr || record->Totals().games == 0 ? 1 : 0;
 }
 void GameData::SetGuide(int value) { Write(kGuideKey, value == 1 ? 1 : 0); }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/GameHistory.h"
+#include "store/GameHistory.h"
 #include "rules/CardCode.h"
 #include "runner/StoreSetup.h"
 #include "support/BinaryRun.h"
@@ -133,15 +133,14 @@ TEST(GuideScriptTest, SkippedTheGuideGoesForGood) {
 
 // A game kept as the table keeps one: its record and its settlement.
 void KeepAGame(const TempFolder& folder) {
-  engine::OpenedStore opened = runner::OpenGameStore(folder / "data");
-  engine::GameRecord game;
+  store::OpenedStore opened = runner::OpenGameStore(folder / "data");
+  store::GameRecord game;
   game.playedAt = 1'700'000'000;
   game.stake = 100;
   game.deck = rules::ParseCardCodes("1P 2P 3P 4P 5P 6P 7P 8P 9P 10P 11P 12P 13P 1B 2B 3B 4B 5B 6B 7B 8B").value();
   game.deal = rules::ParseCardCodes("6P 7T 5P 4P 1P 13H 2B 9T 3H 11P 12P 4B 10T 8P 8B 2T 4H 6H 7B 9P").value();
   game.waters[0] = 1;
-  ASSERT_NE(opened.store->history(), nullptr);
-  opened.store->history()->Settle("Money", 100, 1000, 0, INT_MAX, game);
+  opened.store->Settle("Money", 100, 1000, 0, INT_MAX, game);
 }
 
 TEST(GuideScriptTest, AStoreThatHasPlayedHasNoGuideUntilTheSettingsBringItBack) {
