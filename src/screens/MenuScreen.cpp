@@ -99,6 +99,7 @@ void BuildSettingPanel(HostObject& canvas, app::MenuController& menu) {
 
   HostObject& frame = MakeFrame(modal, L::kSettingFrame, L::kSettingFrameSize, L::kSettingTitle, L::kSettingTitleText,
                                 L::kSettingTitleAt, L::kSettingTitleSize);
+  frame.SetAnchoredPosition({0, L::kSettingRaise});
   util::Transition::Attach(modal, util::anim::kPanel, &frame);
   setting.sprite_on = {L::kSwitchOnSprite};
   setting.sprite_off = {L::kSwitchOffSprite};
