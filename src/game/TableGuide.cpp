@@ -1,6 +1,7 @@
 #include "game/TableGuide.h"
 
 #include <bit>
+#include <cmath>
 #include <string>
 
 #include "app/GameData.h"
@@ -55,7 +56,7 @@ std::optional<GuideStep> TableGuide::Follow() {
     return GuideStep::Results;
   }
   if (resultsSeen_) {  // the results have been left: the guide has been followed to its end
-    Finish();
+    on_ = false;
     return std::nullopt;
   }
   unsigned opened = 0;
@@ -105,9 +106,12 @@ void TableGuide::Show(std::optional<GuideStep> step) {
   const bool reading = *step == GuideStep::Readouts || *step == GuideStep::Results ||
                        (*step == GuideStep::Stronger && !Shown(gameManager->alertInfo));
   if (next) next->SetActive(reading);
-  for (engine::HostObject* arrow : arrows)
-    if (arrow) arrow->SetActive(false);
+  // Each frame: the arrows follow what they point at, and only what moved
+  // is drawn again.
+  pointed_ = 0;
   PointArrows(*step);
+  for (std::size_t i = 0; i < arrows.size(); ++i)
+    if (arrows[i]) arrows[i]->SetActive(i < pointed_);
 }
 
 void TableGuide::PointArrows(GuideStep step) {
@@ -115,62 +119,57 @@ void TableGuide::PointArrows(GuideStep step) {
   const Player& me = *table.player;
   switch (step) {
     case GuideStep::Split: {
-      std::size_t arrow = 0;
       for (const CardItem* slot : me.ImageCardUpList)
-        if (slot && !slot->isSetData && arrow < arrows.size()) Point(arrow++, slot->host(), Side::Above);
+        if (slot && !slot->isSetData) Point(slot->host(), Side::Above);
       break;
     }
     case GuideStep::Readouts:
     case GuideStep::Stronger:
       if (Shown(table.alertInfo)) {
-        if (table.alertInfo->downScore) Point(0, table.alertInfo->downScore->host(), Side::Below);
-        if (table.alertInfo->upScore) Point(1, table.alertInfo->upScore->host(), Side::Below);
+        if (table.alertInfo->downScore) Point(table.alertInfo->downScore->host(), Side::Below);
+        if (table.alertInfo->upScore) Point(table.alertInfo->upScore->host(), Side::Below);
       } else {
-        if (me.downScore) Point(0, me.downScore->host(), Side::Right);
-        if (me.upScore) Point(1, me.upScore->host(), Side::Right);
+        if (me.downScore) Point(me.downScore->host(), Side::Right);
+        if (me.upScore) Point(me.upScore->host(), Side::Right);
       }
       break;
     case GuideStep::Open: {
-      std::size_t arrow = 0;
       for (const Player* seat : table.playerList)
-        if (seat && seat->pLAYERTYPE == rules::PLAYERTYPE::AI && !seat->IsChecked && arrow < arrows.size())
-          Point(arrow++, seat->host(), Side::Below);
+        if (seat && seat->pLAYERTYPE == rules::PLAYERTYPE::AI && !seat->IsChecked) Point(seat->host(), Side::Below);
       break;
     }
     case GuideStep::Label: {
-      const Player* seat = table.playerList[static_cast<std::size_t>(lastOpened_)];
-      if (seat->descriptionText && seat->descriptionText->host().parent())
-        Point(0, *seat->descriptionText->host().parent(), Side::Below);
+      const auto seat = static_cast<std::size_t>(lastOpened_);
+      const Player* opened = seat < table.playerList.size() ? table.playerList[seat] : nullptr;
+      if (opened && opened->descriptionText && opened->descriptionText->host().parent())
+        Point(*opened->descriptionText->host().parent(), Side::Below);
       break;
     }
     case GuideStep::Results:
-      if (table.gameOver && table.gameOver->totalText) Point(0, table.gameOver->totalText->host(), Side::Right);
+      if (table.gameOver && table.gameOver->totalText) Point(table.gameOver->totalText->host(), Side::Right);
       break;
   }
 }
 
-void TableGuide::Point(std::size_t index, const engine::HostObject& target, Side side) {
-  engine::HostObject* arrow = arrows[index];
-  if (!arrow) return;
-  arrow->SetActive(true);
+void TableGuide::Point(const engine::HostObject& target, Side side) {
+  if (pointed_ >= arrows.size() || !arrows[pointed_]) return;
+  engine::HostObject& arrow = *arrows[pointed_++];
   const engine::Vec3 at = target.position();
   const engine::Vec2 half = target.size() * 0.5f;
-  const float reach = arrowGap + arrow->size().y / 2;  // from the target's edge to the arrow's centre
+  const float reach = arrowGap + arrow.size().y / 2;  // from the target's edge to the arrow's centre
   // The arrow's picture points down; turned, it points up or to the left.
-  switch (side) {
-    case Side::Above:
-      arrow->SetPosition({at.x, at.y + half.y + reach, 0});
-      arrow->SetLocalEulerAngles({0, 0, 0});
-      break;
-    case Side::Below:
-      arrow->SetPosition({at.x, at.y - half.y - reach, 0});
-      arrow->SetLocalEulerAngles({0, 0, 180});
-      break;
-    case Side::Right:
-      arrow->SetPosition({at.x + half.x + reach, at.y, 0});
-      arrow->SetLocalEulerAngles({0, 0, -90});
-      break;
+  engine::Vec3 place{at.x, at.y + half.y + reach, 0};
+  float turn = 0;
+  if (side == Side::Below) {
+    place = {at.x, at.y - half.y - reach, 0};
+    turn = 180;
+  } else if (side == Side::Right) {
+    place = {at.x + half.x + reach, at.y, 0};
+    turn = -90;
   }
+  const engine::Vec3 was = arrow.position();
+  if (std::fabs(was.x - place.x) > 0.01f || std::fabs(was.y - place.y) > 0.01f) arrow.SetPosition(place);
+  if (arrow.localEulerAngles().z != turn) arrow.SetLocalEulerAngles({0, 0, turn});
 }
 
 }  // namespace game

@@ -60,7 +60,8 @@ class TableGuide final : public engine::Component {
   std::optional<GuideStep> Follow();
   void Show(std::optional<GuideStep> step);
   void PointArrows(GuideStep step);
-  void Point(std::size_t arrow, const engine::HostObject& target, Side side);
+  // The next free arrow at `target`.
+  void Point(const engine::HostObject& target, Side side);
   void Finish();
 
   bool on_ = false;
@@ -70,6 +71,7 @@ class TableGuide final : public engine::Component {
   unsigned opened_ = 0;  // the opponents opened in this game, a bit each by seat ID
   int lastOpened_ = 0;   // the one opened last, whose label the guide reads
   std::optional<GuideStep> shown_;
+  std::size_t pointed_ = 0;  // the arrows placed this frame
 };
 
 }  // namespace game
