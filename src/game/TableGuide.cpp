@@ -125,13 +125,10 @@ void TableGuide::PointArrows(GuideStep step) {
     }
     case GuideStep::Readouts:
     case GuideStep::Stronger:
-      if (Shown(table.alertInfo)) {
-        if (table.alertInfo->downScore) Point(table.alertInfo->downScore->host(), Side::Below);
-        if (table.alertInfo->upScore) Point(table.alertInfo->upScore->host(), Side::Below);
-      } else {
-        if (me.downScore) Point(me.downScore->host(), Side::Right);
-        if (me.upScore) Point(me.upScore->host(), Side::Right);
-      }
+      // The seat's own readouts, also while a refused split's alert shows
+      // them again: the arrows stay clear of the cards the alert is about.
+      if (me.downScore) Point(me.downScore->host(), Side::Right);
+      if (me.upScore) Point(me.upScore->host(), Side::Right);
       break;
     case GuideStep::Open: {
       for (const Player* seat : table.playerList)
