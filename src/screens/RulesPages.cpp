@@ -132,17 +132,13 @@ void Beats(Page& page) {
     page.Felt(n + "_felt", {-360, y}, {180, 104});
     const auto mine = page.Cards(n + "_mine", L::kDuels[d].mine, 2, {-360 - L::kSmallCardStep / 2, y}, L::kSmallCard,
                                  L::kSmallCardStep);
-    const GroupScore my_score = HandRules::PlayerGroup(mine);
+    page.Felt(n + "_theirs_felt", {100, y}, {180, 104});
+    const auto theirs = page.Cards(n + "_theirs", L::kDuels[d].theirs, 2, {100 - L::kSmallCardStep / 2, y},
+                                   L::kSmallCard, L::kSmallCardStep);
+    const GroupScore my_score = HandRules::PlayerGroup(mine), their_score = HandRules::PlayerGroup(theirs);
     page.Readout(n + "_mine_score", {-220, y}, my_score);
-    std::vector<rules::Card> theirs;
-    for (const L::Shown& card : L::kDuels[d].theirs) theirs.push_back({card.suit, card.value});
-    theirs.resize(2);
-    const GroupScore their_score = HandRules::PlayerGroup(theirs);
     page.Words(n + "_sign", Sign(my_score, their_score), {-130, y}, 70, L::kSignFont);
     page.Readout(n + "_theirs_score", {-40, y}, their_score);
-    page.Felt(n + "_theirs_felt", {100, y}, {180, 104});
-    page.Cards(n + "_theirs", L::kDuels[d].theirs, 2, {100 - L::kSmallCardStep / 2, y}, L::kSmallCard,
-               L::kSmallCardStep);
     const int waters = HandRules::CompareGroups(my_score, their_score);
     page.Words(n + "_waters", Signed(waters), {330, y}, 160, L::kFont + 6, Tint(waters));
   }
@@ -192,20 +188,17 @@ void DownNotWeaker(Page& page) {
 
 // One opponent settled, group by group, as the table settles it.
 void Example(Page& page) {
-  std::vector<rules::Card> my_down, my_up, their_down, their_up;
-  for (const L::Shown& c : L::kTheirDown) their_down.push_back({c.suit, c.value});
-  for (const L::Shown& c : L::kTheirUp) their_up.push_back({c.suit, c.value});
   page.Picture("mine", "avatar_player", {-420, 190}, L::kAvatarSize);
   page.Picture("theirs", "avatar_1", {80, 190}, L::kAvatarSize);
   const std::array<float, 2> rows = {85, -55};
   page.Felt("down_felt", {-400, rows[0]}, {250, 120});
-  my_down = page.Cards("mine_down", L::kMyDown, 3, {-400 - L::kSmallCardStep, rows[0]}, L::kSmallCard, L::kSmallCardStep);
+  const auto my_down = page.Cards("mine_down", L::kMyDown, 3, {-400 - L::kSmallCardStep, rows[0]}, L::kSmallCard, L::kSmallCardStep);
   page.Felt("up_felt", {-400, rows[1]}, {250, 120});
-  my_up = page.Cards("mine_up", L::kMyUp, 2, {-400 - L::kSmallCardStep / 2, rows[1]}, L::kSmallCard, L::kSmallCardStep);
+  const auto my_up = page.Cards("mine_up", L::kMyUp, 2, {-400 - L::kSmallCardStep / 2, rows[1]}, L::kSmallCard, L::kSmallCardStep);
   page.Felt("theirs_down_felt", {100, rows[0]}, {250, 120});
-  page.Cards("theirs_down", L::kTheirDown, 3, {100 - L::kSmallCardStep, rows[0]}, L::kSmallCard, L::kSmallCardStep);
+  const auto their_down = page.Cards("theirs_down", L::kTheirDown, 3, {100 - L::kSmallCardStep, rows[0]}, L::kSmallCard, L::kSmallCardStep);
   page.Felt("theirs_up_felt", {100, rows[1]}, {250, 120});
-  page.Cards("theirs_up", L::kTheirUp, 2, {100 - L::kSmallCardStep / 2, rows[1]}, L::kSmallCard, L::kSmallCardStep);
+  const auto their_up = page.Cards("theirs_up", L::kTheirUp, 2, {100 - L::kSmallCardStep / 2, rows[1]}, L::kSmallCard, L::kSmallCardStep);
 
   // The opponent's groups are its points and the suit rule, as its own
   // arrangement scores them when they hold no face cards only nor three of a kind.
