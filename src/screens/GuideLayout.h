@@ -25,8 +25,10 @@ inline constexpr const char* kArrowPrefix = "guide_arrow";  // guide_arrow0 ... 
 
 // The prompt stands in the bottom-left corner: under the left-hand
 // opponent and its label, left of the player's seat and above the banner's
-// band, where the table has nothing to tap and nothing to read.
-inline constexpr Vec2 kBubbleAt{-490, -196};
+// band, where the table has nothing to tap and nothing to read. Its place
+// is kept from that corner on a screen of any shape.
+inline constexpr Vec2 kBubbleEdge{0, 0};
+inline constexpr Vec2 kBubbleAt{150, 164};
 inline constexpr Vec2 kBubbleSize{276, 170};
 inline constexpr const char* kBubbleSprite = "label_frame";
 inline constexpr Vec2 kPromptAt{0, 8};

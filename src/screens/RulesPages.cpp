@@ -104,10 +104,9 @@ void Waters(Page& page) {
   for (std::size_t r = 0; r < L::kWatersRows.size(); ++r) {
     const float y = L::kRowsY4[r];
     const std::string n = "row" + std::to_string(r);
-    page.Felt(n + "_felt", {-140, y}, {240, 100});
-    const auto cards = page.Cards(n + "_card", L::kWatersRows[r], 3, {-140 - L::kSmallCardStep, y}, L::kSmallCard,
-                                  L::kSmallCardStep);
-    page.Readout(n + "_score", {140, y}, HandRules::PlayerGroup(cards));
+    page.Felt(n + "_felt", {-120, y}, {270, 108});
+    const auto cards = page.Cards(n + "_card", L::kWatersRows[r], 3, {-120 - L::kCardStep, y});
+    page.Readout(n + "_score", {150, y}, HandRules::PlayerGroup(cards));
   }
 }
 

@@ -32,9 +32,10 @@ game::TableGuide& BuildTableGuide(HostObject& root, game::GameManager& manager) 
   // active, so that it can show and hide its element.
   auto& guide = manager.host().AddComponent<game::TableGuide>();
   guide.gameManager = &manager;
-  HostObject& host = Place(root, L::kGuide, kCentre, {}, root.size());
+  HostObject& host = FillScreen(Place(root, L::kGuide, kCentre, {}, {}));
   guide.root = &host;
-  HostObject& bubble = SeeThrough(MakeImage(host, L::kBubble, L::kBubbleSprite, kCentre, L::kBubbleAt, L::kBubbleSize));
+  HostObject& bubble =
+      SeeThrough(MakeImage(host, L::kBubble, L::kBubbleSprite, L::kBubbleEdge, L::kBubbleAt, L::kBubbleSize));
   guide.prompt = &MakeText(bubble, L::kPrompt, "", kCentre, L::kPromptAt, L::kPromptSize, L::kPromptFont, L::kPromptColour);
   guide.prompt->set_bold(true);
   guide.count = &MakeText(bubble, L::kCount, "", kCentre, L::kCountAt, L::kCountSize, L::kCountFont, L::kCountColour);

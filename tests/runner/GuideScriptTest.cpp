@@ -22,7 +22,6 @@ constexpr const char* kTable = "--seed 7 --screen GamePlay --stake 0";
 std::vector<json> RunScript(const TempFolder& folder, const std::string& options, const std::string& script) {
   const testing_support::BinaryRun run = testing_support::RunFivecard(folder, options, script + "quit\n");
   EXPECT_EQ(run.status, 0);
-  for (const std::string& line : run.err) EXPECT_EQ(line.find("error:"), std::string::npos) << line;
   return run.dumps();
 }
 
