@@ -6,13 +6,17 @@
 #include "app/MenuConfig.h"
 #include "audio/AudioSystem.h"
 #include "platform/engine/HostObject.h"
+#include "platform/engine/Object.h"
 #include "platform/ui/Text.h"
+#include "util/ZunAnimationButtonExtension.h"
 
 namespace game {
 
-void RulesPanel::Open() {
+void RulesPanel::Open(engine::HostObject& button) {
   audio::AudioSystem::Instance().PlayVoice(app::menu_config::kClickSound);
-  host().SetActive(true);
+  // As the menu's other round buttons: the panel once the button has bobbed.
+  util::ZunAnimationButtonExtension::AnimationBobblePlay(button,
+                                                         engine::BindWeak(this, [this] { host().SetActive(true); }));
 }
 
 void RulesPanel::Opened() {

@@ -29,8 +29,9 @@ class RulesPanel final : public ClosablePanel, public engine::PointerHandler {
   engine::HostObject* next = nullptr;
   float swipe = 80;  // the sideways drag, in pixels, that turns a page
 
-  // The "?" button: the click, and the panel shows its first page.
-  void Open();
+  // The "?" button: the click, and once the button has bobbed the panel
+  // shows its first page.
+  void Open(engine::HostObject& button);
   void Next();
   void Previous();
   int page() const { return page_; }

@@ -312,7 +312,7 @@ void BuildGamePlay(HostObject& root) {
   manager.gameOver = &MakeResultsPanel(root, manager);
   BuildTableGuide(root, manager);
   game::RulesPanel& panel = BuildRulesPanel(root);
-  rules.onClick.Add(&panel, [&panel] { panel.Open(); });
+  rules.onClick.Add(&panel, [&panel, &rules] { panel.Open(rules.host()); });
 }
 
 }  // namespace screens

@@ -171,7 +171,7 @@ void BuildMenuScreen(HostObject& root) {
   BuildSettingPanel(canvas, menu);
   BuildHistoryPanels(canvas, menu);
   game::RulesPanel& panel = BuildRulesPanel(canvas);
-  OnTap(rules, panel, [&panel] { panel.Open(); });
+  OnTap(rules, panel, [&panel, &rules] { panel.Open(rules); });
 }
 
 }  // namespace screens

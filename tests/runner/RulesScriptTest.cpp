@@ -53,7 +53,7 @@ TEST(RulesScriptTest, HowToPlayOpensOnBothScreensTurnsItsPagesAndTheBackKeyClose
     const testing_support::BinaryRun run = testing_support::RunFivecard(
         folder, c.options,
         std::string(c.reach) +
-            "tap button_rules\nwait 0.3\ndump\ntap rules_page0\ndump\ntap rules_previous\ndump\n"
+            "tap button_rules\nwait 0.4\ndump\ntap rules_page0\ndump\ntap rules_previous\ndump\n"
             "drag rules_page0 -200 0\ndump\ndrag rules_page1 200 0\ndump\ndrag rules_page0 -40 0\ndump\n"
             "tap rules_page0\ntap rules_next\ntap rules_next\ntap rules_next\ntap rules_next\ndump\n"
             "drag rules_page5 -200 0\ndump\n" +
