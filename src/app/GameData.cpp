@@ -5,8 +5,9 @@
 #include <iterator>
 #include <string>
 
+#include "app/KeptGames.h"
 #include "platform/engine/Api.h"
-#include "platform/engine/GameHistory.h"
+#include "store/GameHistory.h"
 
 namespace app {
 namespace {
@@ -59,8 +60,8 @@ void GameData::AddMoney(std::int64_t delta) {
   }
 }
 
-void GameData::SettleMoney(std::int64_t delta, engine::GameRecord& record) {
-  engine::GameHistory* history = History();
+void GameData::SettleMoney(std::int64_t delta, store::GameRecord& record) {
+  store::GameHistory* history = History();
   if (!history) return AddMoney(delta);
   try {
     history->Settle(kMoneyKey, delta, kDefaultMoney, 0, static_cast<int>(kMaxMoney), record);
@@ -69,7 +70,7 @@ void GameData::SettleMoney(std::int64_t delta, engine::GameRecord& record) {
   }
 }
 
-engine::GameHistory* GameData::History() { return engine::Store().history(); }
+store::GameHistory* GameData::History() { return KeptGames::Of(engine::Engine::Current()); }
 
 int GameData::MoneyPlay() const {
   const int level = Read(kMoneyPlayKey, kDefaultMoneyPlay);
@@ -86,6 +87,12 @@ int GameData::IsMusic() const { return Read(kIsMusicKey, kDefaultSwitch); }
 void GameData::SetIsMusic(int value) { Write(kIsMusicKey, value); }
 int GameData::IsSound() const { return Read(kIsSoundKey, kDefaultSwitch); }
 void GameData::SetIsSound(int value) { Write(kIsSoundKey, value); }
+int GameData::Guide() const {
+  if (engine::Store().HasKey(kGuideKey)) return Read(kGuideKey, 0) == 1 ? 1 : 0;
+  const store::GameHistory* record = History();
+  return record == nullptr || record->Totals().games == 0 ? 1 : 0;
+}
+void GameData::SetGuide(int value) { Write(kGuideKey, value == 1 ? 1 : 0); }
 int GameData::FourColourDeck() const { return Read(kFourColourDeckKey, kDefaultFourColourDeck); }
 void GameData::SetFourColourDeck(int value) { Write(kFourColourDeckKey, value); }
 

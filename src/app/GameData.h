@@ -7,10 +7,10 @@
 #include "platform/engine/Component.h"
 #include "util/Motion.h"
 
-namespace engine {
+namespace store {
 class GameHistory;
 struct GameRecord;
-}  // namespace engine
+}  // namespace store
 
 namespace app {
 
@@ -23,8 +23,8 @@ class GameData final : public engine::Component {
  public:
   static constexpr int kStakeLevelCount = 9;
   // Riel per water of each stake level; a level is an index into this table.
-  static constexpr std::array<int, kStakeLevelCount> kStakes = {100,    500,    1000,    5000,    10000,
-                                                                50000,  100000, 1000000, 10000000};
+  static constexpr std::array<int, kStakeLevelCount> kStakes = {100,   500,    1000,    5000,    10000,
+                                                                50000, 100000, 1000000, 10000000};
   // A level is open to a player holding at least this many times its stake.
   static constexpr int kStakeEntryMultiple = 8;
 
@@ -37,6 +37,8 @@ class GameData final : public engine::Component {
   // The card faces in four colours, one a suit, rather than two.
   static constexpr const char* kFourColourDeckKey = "FourColourDeck";
   static constexpr const char* kMotionSpeedKey = "MotionSpeed";
+  // Whether the first-game guide comes at the table.
+  static constexpr const char* kGuideKey = "Guide";
   static constexpr int kDefaultMoney = 1000;
   static constexpr int kDefaultMoneyPlay = 0;
   static constexpr int kDefaultSwitch = 1;  // SoundShuffle, IsMusic and IsSound start on
@@ -65,9 +67,10 @@ class GameData final : public engine::Component {
   // Adds `delta` as AddMoney does and keeps `record`, the game it was won or
   // lost in, in the same step of the store: both are saved, or neither.
   // Without a record of games in the store, the money alone.
-  void SettleMoney(std::int64_t delta, engine::GameRecord& record);
-  // The record of games kept with the money; null when the store keeps none.
-  static engine::GameHistory* History();
+  void SettleMoney(std::int64_t delta, store::GameRecord& record);
+  // The record of games kept with the money (see KeptGames); null when the
+  // store keeps none.
+  static store::GameHistory* History();
 
   // The chosen stake level. The stake buttons store only 0..8; a stored value
   // outside that range reads as level 0, the smallest stake, so that a damaged
@@ -91,6 +94,11 @@ class GameData final : public engine::Component {
   // other value reads as normal, the pace of a fresh install.
   util::MotionSpeed MotionSpeed() const;
   void SetMotionSpeed(util::MotionSpeed speed);
+  // The guide: 1 on, 0 off (skipped, or followed to its end). A store
+  // without the key reads on while it keeps no game, a new player's, and
+  // off for a store that has played before the guide was there.
+  int Guide() const;
+  void SetGuide(int value);
 
  private:
   static int Read(const char* key, int default_value);

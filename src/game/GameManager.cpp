@@ -49,7 +49,7 @@ void GameManager::Start() {
   onPlayerCardBoom.Set(this, [this](Player& seat) { OnPlayerCardBoom(seat); });
   onPlayerStartIsBoomKARE.Set(this, [this](const Cards& cards) { OnPlayerStartIsBoomKARE(cards); });
   onFinishPrepareCard.Set(this, [this] { OnFinishPrepareCard(); });
-  if (std::optional<engine::GameRecord> replay = GameReplay::Get().Take()) {
+  if (std::optional<store::GameRecord> replay = GameReplay::Get().Take()) {
     recorder_.StartReplay(std::move(*replay));
     MoneyPerWaterText();
     if (replayMark) replayMark->SetActive(true);
@@ -77,10 +77,8 @@ void GameManager::BackToMenu(engine::HostObject* button) {
   // table's first frame, before Start has run.
   GameSystem::Instane().gameState = GameState::HOME;
   auto leave = [] { engine::LoadScreen(app::kMenuScreen); };
-  if (button)
-    util::ZunAnimationButtonExtension::AnimationBobblePlay(*button, leave);
-  else
-    leave();
+  if (button) util::ZunAnimationButtonExtension::AnimationBobblePlay(*button, leave);
+  else leave();
 }
 
 void GameManager::MoneyText() {
@@ -117,13 +115,15 @@ void GameManager::InitailizedGame() {
   playedSplit = 0;
   scoredSplit_ = 0;
   if (tableHint) tableHint->Clear();
+  if (alertInfo) alertInfo->HideReason();
   if (deck) CardMotion::Deal(*this, *deck);
   recorder_.Dealt();
 }
 
 std::string GameManager::DealProblem() const {
   if (playerList.size() < static_cast<std::size_t>(config::kSeats))
-    return "the table has " + std::to_string(playerList.size()) + " seats, a deal serves " + std::to_string(config::kSeats);
+    return "the table has " + std::to_string(playerList.size()) + " seats, a deal serves " +
+           std::to_string(config::kSeats);
   for (const Player* seat : playerList)
     if (!seat) return "a seat of the table is missing";
   if (!player) return "the table has no player's seat";
@@ -135,7 +135,7 @@ std::string GameManager::DealProblem() const {
 
 void GameManager::ShuffleCard() {
   queueCards.clear();
-  if (const engine::GameRecord* replay = replaying()) {
+  if (const store::GameRecord* replay = replaying()) {
     if (std::optional<Cards> dealt = GameReplay::DealOf(*replay, CardList)) {
       queueCards.assign(dealt->begin(), dealt->end());
       return;
@@ -228,6 +228,8 @@ void GameManager::OnFinishPrepareCard() {
     undoPending_ = true;
     return;
   }
+  // A split that may be played answers the last refusal.
+  if (alertInfo) alertInfo->HideReason();
   if (IsCheckBoomPlayer(*player)) {
     audio::AudioSystem::Instance().PlayVoice(audio::config::kBoom);
     if (player->ImageGrown) player->ImageGrown->SetActive(true);
@@ -240,6 +242,10 @@ void GameManager::PlaySplit(rules::Positions up) {
     if (alertInfo) alertInfo->host().SetActive(false);
   }
   player->ArrangeAs(up);
+}
+
+void GameManager::OnCardsTakenBack() {
+  if (alertInfo) alertInfo->ReasonAfterUndo();
 }
 
 void GameManager::PlayerCheckCardData() {

@@ -46,10 +46,11 @@ class GameManager final : public engine::Component {
   AlertInfo* alertInfo = nullptr;
   GameOver* gameOver = nullptr;
   Player* player = nullptr;
-  engine::Sprite sprite_infront_portail;    // the card back
-  engine::Sprite sprite_infront_lanscapce;  // a second card back, unused
-  std::vector<Player*> playerList;          // the four seats in seat order
-  Cards CardList;                           // the deck; shuffled in place every game
+  engine::Sprite sprite_infront_portail;      // the card back
+  engine::Sprite sprite_infront_lanscapce;    // a second card back, unused
+  engine::Sprite sprite_empty_place;          // the player's up places while empty
+  std::vector<Player*> playerList;            // the four seats in seat order
+  Cards CardList;                             // the deck; shuffled in place every game
   std::deque<const rules::Card*> queueCards;  // this game's cards in dealing order
   engine::HostObject* buttonBack = nullptr;
   engine::HostObject* replayMark = nullptr;  // shown while the table deals a kept game again
@@ -97,6 +98,9 @@ class GameManager final : public engine::Component {
   void RunAI(const std::vector<Player*>& list);
   void OnFinishPrepareCard();
   void PlayerCheckCardData();
+  // The player's complete split has just gone back down, undone or taken
+  // back: a refused split's reason goes a moment later.
+  void OnCardsTakenBack();
   void OnPlayerStartIsBoomKARE(const Cards& cards);
   void OnPlayerCardBoom(Player& seat);
   void OnCheckPlayerAICard(Player& seat);
@@ -117,7 +121,7 @@ class GameManager final : public engine::Component {
 
   // The game this table deals again, touching no money (see GameReplay), or
   // null for a table that plays new games.
-  const engine::GameRecord* replaying() const { return recorder_.replay(); }
+  const store::GameRecord* replaying() const { return recorder_.replay(); }
   // The riel per water of this table's games: the chosen stake's, or the
   // replayed game's own.
   int Stake() const;
@@ -143,7 +147,7 @@ class GameManager final : public engine::Component {
   engine::RoutineHandle pendingWait_;
   engine::RoutineHandle resultsWait_;
   engine::BackSubscription backKey_;
-  bool undoPending_ = false;       // the pending wait is an invalid arrangement's undo
+  bool undoPending_ = false;          // the pending wait is an invalid arrangement's undo
   rules::Positions scoredSplit_ = 0;  // the split of the groups last scored
   GameRecorder recorder_{*this};
 };

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/GameHistory.h"
-#include "platform/engine/SqliteStore.h"
 #include "runner/StoreSetup.h"
+#include "store/GameHistory.h"
+#include "store/SqliteStore.h"
 #include "support/FivecardProcess.h"
 #include "support/TempFolder.h"
 
@@ -20,7 +20,10 @@ std::string Games(int count) {
   for (int g = 0; g < count; ++g) {
     script += "wait 0.1\ntap seat0_down0\ntap seat0_down1\ntap seat1\ntap seat2\ntap seat3\n";
     if (g == 0) script += "dump\n";
-    script += "wait 1.3\ntap AdInterstitialClose\nwait 0.2\ntap button_play_again\nwait 0.4\n";
+    // The interstitial loaded at the start shows after the first game, the
+    // one asked for then after the third, and so on.
+    script += g % 2 == 0 ? "wait 1.3\ntap AdInterstitialClose\nwait 0.2\n" : "wait 1.3\n";
+    script += "tap button_play_again\nwait 0.4\n";
   }
   return script;
 }
@@ -52,12 +55,12 @@ TEST(HistoryKillTest, AKillAtAnyMomentLeavesNoGameWithoutItsMoneyAndNoMoneyWitho
         ASSERT_TRUE(game.WaitForDumps(1)) << game.errors();
       }
       usleep(static_cast<useconds_t>((round * 7919) % 300'000));
-    }                                                        // killed here, wherever it was
-    engine::SqliteStore store(runner::StoreFilePath(data));  // throws if the kill left it damaged
-    std::vector<engine::GameRecord> games;
-    store.ForEachGame([&](const engine::GameRecord& g) { games.push_back(g); });
+    }                                                       // killed here, wherever it was
+    store::SqliteStore store(runner::StoreFilePath(data));  // throws if the kill left it damaged
+    std::vector<store::GameRecord> games;
+    store.ForEachGame([&](const store::GameRecord& g) { games.push_back(g); });
     long money = kStartMoney;
-    for (const engine::GameRecord& g : games) {
+    for (const store::GameRecord& g : games) {
       long won = 0;
       for (const std::optional<int>& w : g.waters) won += w.value_or(0) * long{g.stake};
       ASSERT_EQ(g.moneyBefore, money) << "round " << round << ", game " << g.number;

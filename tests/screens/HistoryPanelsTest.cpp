@@ -6,16 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "app/GameData.h"
 #include "game/GameReplay.h"
 #include "game/MoneyPlot.h"
 #include "game/StatisticsPanel.h"
 #include "platform/dialog/NativeDialog.h"
-#include "platform/engine/GameHistory.h"
-#include "platform/engine/OpenStoreFile.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rules/CardCode.h"
 #include "rules/OpponentArrangement.h"
+#include "store/GameHistory.h"
+#include "store/OpenStoreFile.h"
 #include "support/MenuFixture.h"
 #include "support/TempFolder.h"
 
@@ -37,8 +38,8 @@ const char* kDeal = "6P 7P 3B 1B 8T 7B 9B 2T 5P 7T 13T 3H 4P 7H 6H 8P 1P 2P 2B 5
 
 // A game as the table records it, the player's up pair at `up` and every
 // opponent arranged as the table arranges it.
-engine::GameRecord Game(int stake, rules::Positions up) {
-  engine::GameRecord game;
+store::GameRecord Game(int stake, rules::Positions up) {
+  store::GameRecord game;
   game.playedAt = 1'700'000'000;
   game.stake = stake;
   game.deal = Cards(kDeal);
@@ -46,7 +47,7 @@ engine::GameRecord Game(int stake, rules::Positions up) {
     rules::Hand hand;
     for (int i = 0; i < 5; ++i) hand[static_cast<std::size_t>(i)] = game.deal[static_cast<std::size_t>(s + 4 * i)];
     const rules::Positions down = s == 0 ? rules::Without(up) : rules::ArrangeOpponent(hand).downPositions;
-    engine::GameRecord::Groups groups;
+    store::GameRecord::Groups groups;
     for (int i = 0; i < 5; ++i)
       (rules::Holds(down, i) ? groups.down : groups.up).push_back(hand[static_cast<std::size_t>(i)]);
     if (s == 0) game.player = groups;
@@ -57,14 +58,14 @@ engine::GameRecord Game(int stake, rules::Positions up) {
 
 class HistoryPanelsTest : public StoreFolder, public testing_support::MenuFixture {
  protected:
-  HistoryPanelsTest() : MenuFixture(engine::OpenStoreFile(folder / "store.db").store) {
+  HistoryPanelsTest() : MenuFixture(store::OpenStoreFile(folder / "store.db").store) {
     store().SetInt("Money", 100'000);
   }
 
-  engine::GameHistory& history() { return *store().history(); }
+  store::GameHistory& history() { return *app::GameData::History(); }
 
   // Settles `game`'s opponents, in seat order, for the waters given.
-  void Play(engine::GameRecord game, const std::array<std::optional<int>, 3>& waters) {
+  void Play(store::GameRecord game, const std::array<std::optional<int>, 3>& waters) {
     for (std::size_t o = 0; o < waters.size(); ++o) {
       if (!waters[o]) continue;
       game.waters[o] = waters[o];
@@ -87,7 +88,7 @@ class HistoryPanelsTest : public StoreFolder, public testing_support::MenuFixtur
 };
 
 TEST_F(HistoryPanelsTest, TheFiguresAddUpEveryGameKept) {
-  engine::GameRecord boom = Game(500, rules::At(2) | rules::At(4));
+  store::GameRecord boom = Game(500, rules::At(2) | rules::At(4));
   boom.playerBoom = true;
   boom.expectedChosen = 0.2;
   boom.expectedBest = 0.6;
@@ -116,6 +117,47 @@ TEST_F(HistoryPanelsTest, TheFiguresAddUpEveryGameKept) {
   EXPECT_TRUE(Visible("plot_stake1_line")) << "the change of stake is marked";
   EXPECT_EQ(TextOf("plot_stake1_text"), "100៛");
   EXPECT_TRUE(Visible("plot_line1"));
+}
+
+// Every figure right of its picture says what it counts; the settlements'
+// badges carry their own words.
+TEST_F(HistoryPanelsTest, EachFigureSaysWhatItCounts) {
+  OpenStatistics();
+  for (const char* name : {"stats_games", "stats_net", "stats_biggest_win", "stats_biggest_loss", "stats_booms",
+                           "stats_best_splits"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(Visible(std::string(name) + "_label"));
+    EXPECT_FALSE(TextOf(std::string(name) + "_label").empty());
+  }
+}
+
+// Money that came between two games (a gift) is no game's: the game after
+// it starts from its own money before, and the gap rises under the gift's
+// picture. One game's plot names it once, under its middle.
+TEST_F(HistoryPanelsTest, TheGiftIsMarkedApartFromTheGamesAndOneGameReadsRight) {
+  Play(Game(100, rules::At(0) | rules::At(1)), {{-2, -1, -1}});  // 100,000 to 99,600
+  OpenStatistics();
+  EXPECT_TRUE(Visible("plot_first"));
+  EXPECT_EQ(TextOf("plot_first"), "1");
+  EXPECT_FALSE(engine().FindObject("plot_last") && Visible("plot_last")) << "one game, one number";
+  const auto& drawn = *Find("statistics_plot").GetComponent<game::MoneyPlot>();
+  EXPECT_NEAR(Find("plot_first").anchoredPosition().x,
+              (drawn.marginLeft + Find("statistics_plot").size().x - drawn.marginRight) / 2, 1.0f);
+  Tap("statistics_close");
+
+  store().SetInt("Money", 100'600);  // the gift, as the menu pays it: +1,000
+  Play(Game(100, rules::At(0) | rules::At(1)), {{1, 1, 1}});  // 100,600 to 100,900
+  OpenStatistics();
+  const game::MoneyPlot::Shown& plot = Find("statistics_plot").GetComponent<game::MoneyPlot>()->shown();
+  EXPECT_EQ(plot.money, (std::vector<std::int64_t>{100'000, 99'600, 100'900}));
+  ASSERT_EQ(plot.between.size(), 1u);
+  EXPECT_EQ(plot.between[0].game, 1u);
+  EXPECT_EQ(plot.between[0].from, 99'600);
+  EXPECT_EQ(plot.between[0].to, 100'600);
+  EXPECT_TRUE(Visible("plot_gift0_line"));
+  EXPECT_EQ(SpriteOf("plot_gift0"), "gift");
+  EXPECT_TRUE(Visible("plot_last"));
+  EXPECT_EQ(TextOf("plot_last"), "2");
 }
 
 TEST_F(HistoryPanelsTest, NothingPlayedShowsZerosAnEmptyPlotAndNoRows) {
@@ -171,7 +213,7 @@ TEST_F(HistoryPanelsTest, FiftyRowsScrollAndTheLastCanBeReached) {
 }
 
 TEST_F(HistoryPanelsTest, APastGameShowsEverySeatAsItEnded) {
-  engine::GameRecord game = Game(100, rules::At(2) | rules::At(4));
+  store::GameRecord game = Game(100, rules::At(2) | rules::At(4));
   game.bestUp = Cards("5P 1P");
   game.expectedChosen = game.expectedBest = 0.5;
   Play(game, {{-13, std::nullopt, 2}});
@@ -187,7 +229,7 @@ TEST_F(HistoryPanelsTest, APastGameShowsEverySeatAsItEnded) {
   EXPECT_EQ(TextOf("past_seat0_down_score_points"), "8");
   EXPECT_EQ(TextOf("past_seat0_up_score_points"), "6");
   EXPECT_EQ(TextOf("past_seat0_up_score_waters"), "\u00d73");
-  EXPECT_EQ(TextOf("past_seat0_result"), "+0.50");
+  EXPECT_EQ(TextOf("past_seat0_result"), "+0.50 ទឹក");
   EXPECT_FALSE(Visible("past_seat0_boom"));
 
   // Four sevens down, a boom, and the player lost its 13 waters.
@@ -210,7 +252,7 @@ TEST_F(HistoryPanelsTest, APastGameShowsEverySeatAsItEnded) {
   EXPECT_EQ(TextOf("past_total"), "-1,100៛");
   EXPECT_EQ(TextOf("past_stake"), "100៛");
   EXPECT_EQ(SpriteOf("past_best_up0"), "card_5_PEN");
-  EXPECT_EQ(TextOf("past_best_result"), "+0.50");
+  EXPECT_EQ(TextOf("past_best_result"), "+0.50 ទឹក");
   EXPECT_TRUE(Visible("past_best_played")) << "the split played was the best";
 }
 
@@ -234,7 +276,7 @@ TEST_F(HistoryPanelsTest, TheReplayButtonAsksTheTableToDealTheGameAgain) {
   Tap("past_replay");
   Frame();
   EXPECT_EQ(engine().screenName(), "GamePlay");
-  const std::optional<engine::GameRecord> asked = game::GameReplay::Get().Take();
+  const std::optional<store::GameRecord> asked = game::GameReplay::Get().Take();
   ASSERT_TRUE(asked);
   EXPECT_EQ(asked->number, 1);
   EXPECT_EQ(asked->deal, Cards(kDeal));

@@ -39,11 +39,16 @@ std::to_chars_result to_chars(char* first, char* last, Integer value) requires s
 #endif
 
 #if defined(__cpp_lib_ranges)
+using std::ranges::any_of;
 using std::ranges::find;
 #else
 template <class Range, class T>
 auto find(Range&& range, const T& value) {
   return std::find(std::begin(range), std::end(range), value);
+}
+template <class Range, class Predicate>
+bool any_of(Range&& range, Predicate predicate) {
+  return std::any_of(std::begin(range), std::end(range), predicate);
 }
 #endif
 

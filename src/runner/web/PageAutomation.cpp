@@ -41,9 +41,11 @@ nlohmann::json PageRect(engine::Engine& engine, const std::string& name) {
   const engine::Vec2 size = element.size();
   float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
   for (const engine::Vec2 corner : {min, engine::Vec2{min.x + size.x, min.y}, engine::Vec2{min.x, min.y + size.y}, min + size}) {
-    // The engine's screen has y upwards, the window's downwards.
-    const engine::Vec2 up = element.worldTransform().Apply(corner);
-    const engine::Vec2 at = Window(engine).WindowPoint({up.x, engine.screenSize().y - up.y});
+    // Logical (y up) to device pixels (y down), then to the window's units.
+    const engine::ScreenFit& fit = engine.screenFit();
+    const engine::Vec2 device = fit.ToDevice(element.worldTransform().Apply(corner));
+    const engine::Vec2 window = Window(engine).WindowSize();
+    const engine::Vec2 at{device.x * window.x / fit.output.x, device.y * window.y / fit.output.y};
     left = std::fmin(left, at.x);
     top = std::fmin(top, at.y);
     right = std::fmax(right, at.x);
