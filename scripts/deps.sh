@@ -10,7 +10,7 @@ bench_pkgs=(libbenchmark-dev xvfb time sqlite3)
 fuzz_pkgs=(clang libclang-rt-14-dev)
 # The web build: the compiler, the tools the libraries' sources build with,
 # and the browser its test drives.
-web_pkgs=(emscripten dpkg-dev autoconf automake libtool python3 chromium brotli)
+web_pkgs=(emscripten dpkg-dev tcl python3 chromium brotli)
 
 wanted=("${build_pkgs[@]}")
 case "${1:-build}" in
@@ -18,7 +18,11 @@ case "${1:-build}" in
   test) wanted+=("${test_pkgs[@]}") ;;
   bench) wanted+=("${bench_pkgs[@]}") ;;
   fuzz) wanted+=("${fuzz_pkgs[@]}") ;;
-  web) wanted+=("${web_pkgs[@]}") ;;
+  web)
+    wanted+=("${web_pkgs[@]}")
+    # The browser test's driver comes from the npm registry; a Node.js from
+    # elsewhere may bring its own npm.
+    command -v npm >/dev/null || wanted+=(npm) ;;
   *) echo "usage: $0 build|test|bench|fuzz|web" >&2; exit 2 ;;
 esac
 
