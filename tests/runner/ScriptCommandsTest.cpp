@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -68,6 +69,11 @@ TEST(RunnerBinaryTest, BadOptionsEndTheRunWithAUsageErrorBeforeAnythingRuns) {
       {"--replay 9223372036854775808", "is past 9223372036854775807", false},
       {"--replay 1", "--replay: no game 1 is kept", true},
       {"--export-history ''", "an empty value; give a file", false},
+      {"--size 1920", "'1920' is not a size WxH", false},
+      {"--size 1920x", "'1920x' is not a size WxH", false},
+      {"--size 1920x-1080", "'1920x-1080' is not a size WxH", false},
+      {"--size 32x32", "'32x32' is not a size WxH", false},
+      {"--size 9000x1080", "'9000x1080' is not a size WxH", false},
   };
   for (const Case& c : cases) {
     testing_support::TempFolder folder;
@@ -78,6 +84,23 @@ TEST(RunnerBinaryTest, BadOptionsEndTheRunWithAUsageErrorBeforeAnythingRuns) {
     EXPECT_TRUE(run.out.empty()) << c.options << ": nothing ran";
     ASSERT_FALSE(run.err.empty()) << c.options;
     EXPECT_NE(run.err[0].find(c.said), std::string::npos) << c.options << ": " << run.err[0];
+  }
+}
+
+// A headless run draws as a window of --size device pixels would: its
+// screenshots are that size, whatever the screen.
+TEST(RunnerBinaryTest, ScreenshotsAreDrawnAtTheSizeAskedFor) {
+  for (const char* size : {"800x360", "2400x1080"}) {
+    testing_support::TempFolder folder;
+    const std::string shot = folder / "shot.png";
+    const testing_support::BinaryRun run = testing_support::RunFivecard(
+        folder, std::string("--size ") + size + " --screen GamePlay", "wait 2\nscreenshot " + shot + "\nquit\n");
+    ASSERT_EQ(run.status, 0) << size;
+    std::ifstream png(shot, std::ios::binary);
+    unsigned char header[24] = {};
+    ASSERT_TRUE(png.read(reinterpret_cast<char*>(header), sizeof header)) << size;
+    auto word = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+    EXPECT_EQ(std::to_string(word(16)) + "x" + std::to_string(word(20)), size);
   }
 }
 

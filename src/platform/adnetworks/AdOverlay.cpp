@@ -42,7 +42,8 @@ void AdOverlay::Build(const Options& options) {
   const engine::Vec2 screen = root.engine().screenSize();
   root.SetAnchor({0, 0});
   root.SetPivot({0, 0});
-  root.SetSize(screen);
+  root.SetStretch(true, true);  // the whole screen, whatever its shape
+  root.SetSize({});
   root.AddComponent<engine::Image>(engine::Sprite{}, kOverlayColor);  // catches every tap below it
 
   engine::HostObject& title = root.CreateChild(options.name + "Title");
