@@ -98,6 +98,7 @@ HostObject& MakeRow(HostObject& seat, const std::string& name, int slots, float 
     HostObject& slot = MakeImage(row, name + std::to_string(i), {x, 0}, shape.card, L::kCardBack);
     auto& item = slot.AddComponent<game::CardItem>();
     item.player = &player;
+    item.home = {x, 0};
     slot.AddComponent<engine::Button>().onClick.Add(&item, [&item] { item.OnClick(); });
   }
   return row;
@@ -167,15 +168,22 @@ game::AlertInfo& MakeAlertPanel(HostObject& root) {
   auto& alert = panel.AddComponent<game::AlertInfo>();
   panel.AddComponent<engine::Button>().onClick.Add(&alert, [&alert] { alert.OnClick(); });
   MakeText(panel, L::kAlertText, L::kAlertTextAt, L::kAlertTextSize, L::kAlertMessage, L::kAlertFont, L::kTextDark);
-  HostObject& reason = Place(panel, L::kAlertReason, {0, L::kAlertReasonY}, {L::kAlertSize.x, L::kAlertScore.y});
+  util::Transition::Attach(panel, util::anim::kPanel);
+  panel.SetActive(false);
+
+  // The reason, drawn over the panel's lower half while the panel shows and
+  // on its own after: a tap on it is a tap on the panel.
+  HostObject& reason = MakeImage(root, L::kAlertReason, L::kAlertAt + L::kAlertReasonAt, L::kAlertReasonSize, "panel");
+  reason.AddComponent<engine::Button>().onClick.Add(&alert, [&alert] { alert.OnClick(); });
+  alert.reason = &reason;
   alert.downScore = &MakeReadout(reason, L::kAlertDownScore, {-L::kAlertScoreX, 0}, L::kAlertScore,
                                  L::kAlertPointsFont, L::kAlertWatersFont);
   MakeText(reason, L::kAlertSign, {}, {L::kAlertScoreX, L::kAlertScore.y}, "<", L::kAlertSignFont, L::kInvalidRed)
       .set_bold(true);
   alert.upScore = &MakeReadout(reason, L::kAlertUpScore, {L::kAlertScoreX, 0}, L::kAlertScore, L::kAlertPointsFont,
                                L::kAlertWatersFont);
-  util::Transition::Attach(panel, util::anim::kPanel);
-  panel.SetActive(false);
+  util::Transition::Attach(reason, util::anim::kPanel);
+  reason.SetActive(false);
   return alert;
 }
 
@@ -248,6 +256,9 @@ game::GameOver& MakeResultsPanel(HostObject& root, game::GameManager& manager) {
   MakeText(box, L::kResultsTitle, {0, L::kResultsTitleY}, L::kResultsTitleSize, L::kResultsTitleText,
            L::kResultsFont + 6, L::kTextDark)
       .set_bold(true);
+  results.practiceMark =
+      &MakeImage(box, L::kResultsPractice, L::kResultsPracticeAt, L::kResultsPracticeSize, L::kReplayMarkSprite);
+  results.practiceMark->SetActive(false);
   for (int id = 1; id <= 3; ++id)
     MakeResultRow(box, results, id, L::kResultsFirstRowY - L::kResultsRowStep * static_cast<float>(id - 1));
 
@@ -285,6 +296,7 @@ void BuildGamePlay(HostObject& root) {
   auto& manager = manager_host.AddComponent<game::GameManager>();
   manager.sprite_infront_portail = Sprite{L::kCardBack};
   manager.sprite_infront_lanscapce = Sprite{L::kCardBack};
+  manager.sprite_empty_place = Sprite{L::kEmptyPlace};
   manager.SetDeck(game::StandardDeck::Make());
 
   manager.totalMoney = &MakeBar(root, L::kMoneyPanel, L::kMoneyAt, L::kMoneyIcon, L::kMoneyText);

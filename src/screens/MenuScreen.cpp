@@ -65,6 +65,21 @@ void BuildStakePanel(HostObject& canvas, app::MenuController& menu) {
     auto& item = button.AddComponent<app::Item>();
     item.ID = id;
     OnTap(button, item, [&item] { item.OnClick(); });
+    // The lock takes no tap of its own: a tap on a locked stake is the
+    // button's, which says how much it needs.
+    HostObject& lock = MakeImage(button, name + L::kStakeLockSuffix, nullptr, {0.5f, 0.5f}, {}, L::kStakeButtonSize,
+                                 L::kStakeLockDim);
+    lock.GetComponent<engine::Image>()->set_raycastTarget(false);
+    MakeImage(lock, name + L::kStakeLockSuffix + "_icon", L::kLockSprite, {0.5f, 0.5f}, L::kStakeLockIconAt,
+              L::kStakeLockIconSize)
+        .GetComponent<engine::Image>()
+        ->set_raycastTarget(false);
+    engine::Text& need = MakeText(lock, name + L::kStakeLockSuffix + "_text", "", {0.5f, 0.5f}, L::kStakeLockTextAt,
+                                  L::kStakeLockTextSize, L::kStakeLockFont, L::kStakeLockText);
+    need.set_bold(true);
+    item.lock = &lock;
+    item.lockText = &need;
+    lock.SetActive(false);
   }
 
   HostObject& close = MakeImage(frame, L::kStakeClose, L::kCloseSprite, {1, 1}, L::kStakeCloseAt, L::kCloseSize);
@@ -161,6 +176,22 @@ void BuildMenuScreen(HostObject& root) {
   OnTap(rate, menu, [&menu, &rate] { menu.Rate(rate); });
   HostObject& more = MakeIconButton(canvas, L::kMoreGames);
   OnTap(more, menu, [&menu, &more] { menu.MoreGame(more); });
+  BuildStatisticsButton(canvas, menu);
+
+  HostObject& short_of = MakeImage(canvas, L::kMoneyShort, L::kMoneyShortSprite, {1, 1}, L::kMoneyShortAt,
+                                   L::kMoneyShortSize);
+  MakeImage(short_of, std::string(L::kMoneyShort) + "_icon", L::kLockSprite, {0.5f, 0.5f}, L::kMoneyShortIconAt,
+            L::kMoneyShortIconSize);
+  MakeText(short_of, std::string(L::kMoneyShort) + "_text",
+           util::RielText(app::GameData::kStakes.front() * app::GameData::kStakeEntryMultiple), {0.5f, 0.5f},
+           L::kMoneyShortTextAt, L::kMoneyShortTextSize, L::kMoneyFont, L::kMoneyColor)
+      .set_bold(true);
+  MakeImage(short_of, std::string(L::kMoneyShort) + "_pointer", L::kPointerSprite, {0.5f, 0.5f},
+            L::kMoneyShortPointerAt, L::kMoneyShortPointerSize);
+  short_of.SetActive(false);
+  menu.moneyShort = &short_of;
+
+  // The panels last, each over everything made before it.
 
   // Under the panels, which cover it while they are up.
   const L::IconButton rules_icon{rules_layout::kButton, rules_layout::kButtonSprite, rules_layout::kMenuButtonLabel,
