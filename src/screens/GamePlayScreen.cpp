@@ -10,6 +10,7 @@
 #include "game/GameOver.h"
 #include "game/GroupReadout.h"
 #include "game/Player.h"
+#include "game/RulesPanel.h"
 #include "game/StandardDeck.h"
 #include "game/TableConfig.h"
 #include "game/TableHint.h"
@@ -19,6 +20,9 @@
 #include "platform/ui/Text.h"
 #include "screens/GamePlayLayout.h"
 #include "screens/Readouts.h"
+#include "screens/RulesLayout.h"
+#include "screens/RulesPages.h"
+#include "screens/TableGuideView.h"
 #include "util/Transition.h"
 
 namespace screens {
@@ -312,8 +316,15 @@ void BuildGamePlay(HostObject& root) {
   manager.buttonBack = &back.host();
 
   manager.tableHint = &MakeHint(root, manager);
+  // Under the panels, which cover it while they are up.
+  engine::Button& rules = MakeButton(root, rules_layout::kButton, rules_layout::kTableButtonAt,
+                                     rules_layout::kTableButtonSize, rules_layout::kButtonSprite, nullptr);
+  AtEdge(rules.host(), L::kBackEdge);
   manager.alertInfo = &MakeAlertPanel(root);
   manager.gameOver = &MakeResultsPanel(root, manager);
+  BuildTableGuide(root, manager);
+  game::RulesPanel& panel = BuildRulesPanel(root);
+  rules.onClick.Add(&panel, [&panel, &rules] { panel.Open(rules.host()); });
 }
 
 }  // namespace screens

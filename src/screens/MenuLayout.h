@@ -158,10 +158,16 @@ inline constexpr SettingRow kSpeedRow{"speed_icon", "icon_speed", "speed_label",
 inline constexpr const char* kSpeedNormalSprite = "speed_normal";
 inline constexpr const char* kSpeedFastSprite = "speed_fast";
 inline constexpr const char* kSpeedOffSprite = "speed_off";
-inline constexpr std::array<const SettingRow*, 4> kSettingRows = {&kSoundRow, &kMusicRow, &kSpeedRow, &kFourColourRow};
+// The first-game guide: on brings it back at the next table.
+inline constexpr SettingRow kGuideRow{"guide_icon", "guide_arrow", "guide_label", "ណែនាំ", "guide_switch", false};  // guide
+inline constexpr std::array<const SettingRow*, 5> kSettingRows = {&kSoundRow, &kMusicRow, &kSpeedRow, &kFourColourRow,
+                                                                  &kGuideRow};
 inline constexpr float kSettingRowsTop = 110;  // from the panel's top edge to the first row's top
-inline constexpr float kSettingRowHeight = 100;
-inline constexpr float kSettingRowsBottom = 40;  // under the last row
+inline constexpr float kSettingRowHeight = 88;
+inline constexpr float kSettingRowsBottom = 30;  // under the last row
+// The frame stands above the middle of the screen, clear of the banner at
+// the bottom.
+inline constexpr float kSettingRaise = 36;
 inline constexpr float kSettingIconX = -200;
 inline constexpr Vec2 kSettingIconSize{80, 80};
 inline constexpr float kSettingLabelX = -30;

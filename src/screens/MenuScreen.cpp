@@ -2,15 +2,16 @@
 
 #include <string>
 
-#include "app/FourColourSwitch.h"
 #include "app/GameData.h"
 #include "app/Item.h"
 #include "app/MenuController.h"
 #include "app/MoneyReadout.h"
+#include "app/SavedSwitch.h"
 #include "app/SelectMoney.h"
 #include "app/SettingController.h"
 #include "app/SpeedSwitch.h"
 #include "audio/BackgroundMusic.h"
+#include "game/RulesPanel.h"
 #include "platform/engine/HostObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -19,6 +20,8 @@
 #include "screens/HistoryPanels.h"
 #include "screens/MenuLayout.h"
 #include "screens/MenuParts.h"
+#include "screens/RulesLayout.h"
+#include "screens/RulesPages.h"
 #include "util/MoneyFormat.h"
 #include "util/Transition.h"
 
@@ -94,6 +97,16 @@ HostObject& MakeSettingRow(HostObject& frame, const L::SettingRow& row, int inde
   return MakeImage(frame, row.toggle, L::kSwitchOnSprite, {0.5f, 1}, {L::kSettingSwitchX, y}, L::kSettingSwitchSize);
 }
 
+void WireSavedSwitch(HostObject& toggle, int (app::GameData::*read)() const, void (app::GameData::*write)(int)) {
+  auto& saved = toggle.AddComponent<app::SavedSwitch>();
+  saved.image = toggle.GetComponent<engine::Image>();
+  saved.sprite_on = {L::kSwitchOnSprite};
+  saved.sprite_off = {L::kSwitchOffSprite};
+  saved.read = read;
+  saved.write = write;
+  OnTap(toggle, saved, [&saved] { saved.OnClick(); });
+}
+
 void BuildSettingPanel(HostObject& canvas, app::MenuController& menu) {
   HostObject& modal = MakeModal(canvas, L::kSettingPanel);
   auto& setting = modal.AddComponent<app::SettingController>();
@@ -101,6 +114,7 @@ void BuildSettingPanel(HostObject& canvas, app::MenuController& menu) {
 
   HostObject& frame = MakeFrame(modal, L::kSettingFrame, L::kSettingFrameSize, L::kSettingTitle, L::kSettingTitleText,
                                 L::kSettingTitleAt, L::kSettingTitleSize);
+  frame.SetAnchoredPosition({0, L::kSettingRaise});
   util::Transition::Attach(modal, util::anim::kPanel, &frame);
   setting.sprite_on = {L::kSwitchOnSprite};
   setting.sprite_off = {L::kSwitchOffSprite};
@@ -120,11 +134,9 @@ void BuildSettingPanel(HostObject& canvas, app::MenuController& menu) {
       pace.sprite_off = {L::kSpeedOffSprite};
       OnTap(toggle, pace, [&pace] { pace.OnClick(); });
     } else if (&row == &L::kFourColourRow) {
-      auto& four = toggle.AddComponent<app::FourColourSwitch>();
-      four.image = toggle.GetComponent<engine::Image>();
-      four.sprite_on = {L::kSwitchOnSprite};
-      four.sprite_off = {L::kSwitchOffSprite};
-      OnTap(toggle, four, [&four] { four.OnClick(); });
+      WireSavedSwitch(toggle, &app::GameData::FourColourDeck, &app::GameData::SetFourColourDeck);
+    } else if (&row == &L::kGuideRow) {
+      WireSavedSwitch(toggle, &app::GameData::Guide, &app::GameData::SetGuide);
     }
   }
 
@@ -181,9 +193,16 @@ void BuildMenuScreen(HostObject& root) {
 
   // The panels last, each over everything made before it.
 
+  // Under the panels, which cover it while they are up.
+  const L::IconButton rules_icon{rules_layout::kButton, rules_layout::kButtonSprite, rules_layout::kMenuButtonLabel,
+                                 {1, 1}, rules_layout::kMenuButtonAt, rules_layout::kMenuButtonSize};
+  HostObject& rules = MakeIconButton(canvas, rules_icon);
+
   BuildStakePanel(canvas, menu);
   BuildSettingPanel(canvas, menu);
   BuildHistoryPanels(canvas, menu);
+  game::RulesPanel& panel = BuildRulesPanel(canvas);
+  OnTap(rules, panel, [&panel, &rules] { panel.Open(rules); });
 }
 
 }  // namespace screens
