@@ -27,14 +27,14 @@ var Module = {
   history.pushState({ fivecard: 'game' }, '');
   window.addEventListener('popstate', function () {
     history.pushState({ fivecard: 'game' }, '');
-    if (Module._fivecard_back) Module._fivecard_back();
+    if (Module.fivecardRunning) Module._fivecard_back();
     wake();
   });
 
   // The game's loop stops asking for frames while nothing moves; any input
   // wakes it (SDL takes the event itself).
   function wake() {
-    if (Module._fivecard_wake) Module._fivecard_wake();
+    if (Module.fivecardRunning) Module._fivecard_wake();
   }
   ['pointerdown', 'pointermove', 'pointerup', 'touchstart', 'touchmove', 'touchend', 'keydown', 'keyup',
    'resize', 'focus', 'visibilitychange'].forEach(function (type) {

@@ -82,7 +82,7 @@ try {
     report(false, 'Chromium starts', e.message.split('\n')[0]);
     throw e;
   }
-  const page = context.pages()[0] || (await context.newPage());
+  let page = context.pages()[0] || (await context.newPage());
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
 
@@ -152,6 +152,23 @@ try {
   const rows = listed?.history?.rows || [];
   report(rows.length === 1 && money && rows[0].result === settledResult, 'a reload keeps the game in the history',
     `rows ${JSON.stringify(rows)}, settled ${settledResult}`);
+
+  // A second page of the game waits while the first holds the saved game,
+  // and starts, with the same money, once the first is closed.
+  const second = await context.newPage();
+  second.on('pageerror', (e) => errors.push(e.message));
+  await second.goto(`${site}?automation=1`);
+  await command(page, 'wait 2');
+  const waited = await second.evaluate(() => window.fivecard.command('dump'));
+  report(waited.startsWith('error:'), 'a second page waits while the first is open', waited.slice(0, 80));
+  await page.close();
+  const took = await until(async () => {
+    const d = await dump(second);
+    return d && d.screen === 'Menu' && shown(d, 'button_play') ? d : null;
+  }, 30);
+  report(took && find(took.elements, 'money_text')?.text === money, 'it starts once the first is closed',
+    `money ${took && find(took.elements, 'money_text')?.text}`);
+  page = second;
 
   await until(() => page.evaluate(() => navigator.serviceWorker.controller !== null), 15);
   await context.setOffline(true);
