@@ -9,6 +9,11 @@ prefix=$(scripts/web-libs.sh)
 source scripts/web-env.sh
 obj=build/web-obj
 site=build/web
+# CMake keeps what it found of the libraries: a build made against another
+# prefix (other versions) starts again.
+if [ -f "$obj/prefix" ] && [ "$(cat "$obj/prefix")" != "$prefix" ]; then rm -rf "$obj"; fi
+mkdir -p "$obj"
+echo "$prefix" >"$obj/prefix"
 emcmake cmake -S . -B "$obj" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFIVECARD_BUILD_TESTS=OFF \
   -DFIVECARD_WEB_PREFIX="$prefix" >/dev/null
 cmake --build "$obj" --target fivecard -j"${FIVECARD_WEB_JOBS:-5}"
