@@ -103,11 +103,11 @@ std::pair<int, int> PersistentStore::HoldSum(const std::string& key, std::int64_
 }
 
 int PersistentStore::Settle(const std::string& key, std::int64_t delta, int default_value, int lowest, int highest,
-                            GameRecord& record) {
+                            GameRecord& record, std::size_t opponent) {
   Renumber(record);
   if (file_ && unsaved_.empty() && unsaved_games_.empty()) {
     try {
-      const int value = file_->Settle(key, delta, default_value, lowest, highest, record);
+      const int value = file_->Settle(key, delta, default_value, lowest, highest, record, opponent);
       known_[key] = value;
       return value;
     } catch (const std::exception& e) {
@@ -120,6 +120,7 @@ int PersistentStore::Settle(const std::string& key, std::int64_t delta, int defa
     record.moneyBefore = before;
   }
   record.moneyAfter = after;
+  if (opponent < record.moved.size()) record.moved[opponent] = std::int64_t{after} - before;
   HoldGame(record);
   Save();
   Renumber(record);

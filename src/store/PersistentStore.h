@@ -52,7 +52,7 @@ class PersistentStore final : public engine::IntStore, public GameHistory {
   void AttachLog(engine::StoreLog log) override;
 
   int Settle(const std::string& key, std::int64_t delta, int default_value, int lowest, int highest,
-             GameRecord& record) override;
+             GameRecord& record, std::size_t opponent) override;
   void SaveHint(const GameRecord& record) override;
   std::optional<GameRecord> Game(std::int64_t number) const override;
   std::vector<GameLine> Newest(int count) const override;

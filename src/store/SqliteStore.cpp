@@ -117,7 +117,7 @@ void SqliteStore::OpenHistory() {
     std::string moved;
     switch (HistoryTable::Inspect(db_.get())) {
       case HistoryTable::Found::Nothing: HistoryTable::Create(db_.get()); break;
-      case HistoryTable::Found::Ours: break;
+      case HistoryTable::Found::Ours: HistoryTable::Upgrade(db_.get()); break;
       case HistoryTable::Found::Newer:
         Exec("COMMIT");
         Remark(
@@ -311,11 +311,11 @@ int SqliteStore::RunChange(const Change& change) {
 }
 
 std::map<std::string, int> SqliteStore::Apply(const std::vector<Change>& changes, std::vector<GameRecord>* games) {
-  return Commit(changes, games, false);
+  return Commit(changes, games, std::nullopt);
 }
 
 int SqliteStore::Settle(const std::string& key, std::int64_t delta, int default_value, int lowest, int highest,
-                        GameRecord& record) {
+                        GameRecord& record, std::size_t opponent) {
   std::vector<GameRecord> games{record};
   const std::map<std::string, int> stored = Commit({{.key = key,
                                                      .amount = delta,
@@ -323,13 +323,13 @@ int SqliteStore::Settle(const std::string& key, std::int64_t delta, int default_
                                                      .default_value = default_value,
                                                      .lowest = lowest,
                                                      .highest = highest}},
-                                                   &games, true);
+                                                   &games, opponent);
   record = games.front();
   return stored.at(key);
 }
 
 std::map<std::string, int> SqliteStore::Commit(const std::vector<Change>& changes, std::vector<GameRecord>* games,
-                                               bool settle) {
+                                               std::optional<std::size_t> settle) {
   for (const Change& change : changes) RequireWritable(change.key);
   // The records change only once the commit is done: a failed one leaves
   // them as they were given.
@@ -340,17 +340,21 @@ std::map<std::string, int> SqliteStore::Commit(const std::vector<Change>& change
     throw std::runtime_error("cannot save to '" + path_ + "': " + ErrorText());
   std::map<std::string, int> stored;
   try {
+    int before = 0;
     for (const Change& change : changes) {
       if (settle && !kept.empty()) {
         // Read in the transaction, so that no other copy's sum falls between.
-        const int found = Find(change.key).value_or(change.default_value);
+        before = std::clamp(Find(change.key).value_or(change.default_value), change.lowest, change.highest);
         GameRecord& game = kept.front();
-        if (game.number <= 0) game.moneyBefore = std::clamp(found, change.lowest, change.highest);
+        if (game.number <= 0) game.moneyBefore = before;
       }
       stored[change.key] = RunChange(change);
     }
     for (GameRecord& game : kept) {
-      if (settle) game.moneyAfter = stored.at(changes.front().key);
+      if (settle) {
+        game.moneyAfter = stored.at(changes.front().key);
+        if (*settle < game.moved.size()) game.moved[*settle] = std::int64_t{game.moneyAfter} - before;
+      }
       const bool added = game.number <= 0;
       history_->Write(game);
       if (added) history_->Fold(history_cap_);
@@ -362,7 +366,7 @@ std::map<std::string, int> SqliteStore::Commit(const std::vector<Change>& change
     if (!e.tables_at_fault()) throw std::runtime_error("cannot save to '" + path_ + "': " + e.what());
     // The values are kept all the same, without the record.
     HistoryFailed(e.what());
-    return Commit(changes, nullptr, false);
+    return Commit(changes, nullptr, std::nullopt);
   } catch (...) {
     RollBack();
     throw;

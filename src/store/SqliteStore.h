@@ -113,7 +113,7 @@ class SqliteStore final : public engine::IntStore, public GameHistory {
 
   // --- GameHistory ----------------------------------------------------------
   int Settle(const std::string& key, std::int64_t delta, int default_value, int lowest, int highest,
-             GameRecord& record) override;
+             GameRecord& record, std::size_t opponent) override;
   void SaveHint(const GameRecord& record) override;
   std::optional<GameRecord> Game(std::int64_t number) const override;
   std::vector<GameLine> Newest(int count) const override;
@@ -144,8 +144,10 @@ class SqliteStore final : public engine::IntStore, public GameHistory {
   // True when the values' table passes its own check.
   bool ValuesSound();
   // Makes the changes and keeps the games; with `settle`, the one change's
-  // value before and after become the money of the one game.
-  std::map<std::string, int> Commit(const std::vector<Change>& changes, std::vector<GameRecord>* games, bool settle);
+  // value before and after become the money of the one game, and what it
+  // moved the move of that opponent.
+  std::map<std::string, int> Commit(const std::vector<Change>& changes, std::vector<GameRecord>* games,
+                                    std::optional<std::size_t> settle);
   // Ends the transaction of a Commit that failed, with nothing of it kept.
   void RollBack();
   // Stops using the record of games for the rest of the run, telling why.

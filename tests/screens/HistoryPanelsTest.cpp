@@ -69,7 +69,7 @@ class HistoryPanelsTest : public StoreFolder, public testing_support::MenuFixtur
     for (std::size_t o = 0; o < waters.size(); ++o) {
       if (!waters[o]) continue;
       game.waters[o] = waters[o];
-      history().Settle("Money", std::int64_t{*waters[o]} * game.stake, 1000, 0, INT_MAX, game);
+      history().Settle("Money", std::int64_t{*waters[o]} * game.stake, 1000, 0, INT_MAX, game, o);
     }
   }
 

@@ -42,7 +42,8 @@ store::GameRecord NewGame(int stake) {
 // Settles the opponent `seat` (1 to 3) of `game` for `waters`, as the table would.
 int Settle(store::GameHistory& history, store::GameRecord& game, int seat, int waters) {
   game.waters[static_cast<std::size_t>(seat - 1)] = waters;
-  return history.Settle("Money", std::int64_t{waters} * game.stake, 1000, 0, INT_MAX, game);
+  return history.Settle("Money", std::int64_t{waters} * game.stake, 1000, 0, INT_MAX, game,
+                        static_cast<std::size_t>(seat - 1));
 }
 
 TEST(GameHistoryTest, AGameIsKeptWithEverySettlementAndTheMoneyAroundIt) {
