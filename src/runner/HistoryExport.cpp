@@ -10,6 +10,7 @@
 #include "runner/Csv.h"
 #include "runner/OptionChecks.h"
 #include "runner/StoreSetup.h"
+#include "store/ValuesCopy.h"
 
 namespace runner {
 namespace {
@@ -39,13 +40,35 @@ std::string Number(const std::optional<Int>& value) {
 }
 
 const std::vector<std::string>& Header() {
-  static const std::vector<std::string> header = {
-      "number",           "played_at",       "stake",          "seed",           "deck",
-      "deal",             "player_down",     "player_up",      "player_boom",    "opponent1_down",
-      "opponent1_up",     "opponent1_waters", "opponent2_down", "opponent2_up",   "opponent2_waters",
-      "opponent3_down",   "opponent3_up",    "opponent3_waters", "net_waters",    "result",
-      "money_before",     "money_after",     "best_up",        "expected_chosen", "expected_best",
-      "opponent1_moved",  "opponent2_moved", "opponent3_moved", "moved"};
+  static const std::vector<std::string> header = {"number",
+                                                  "played_at",
+                                                  "stake",
+                                                  "seed",
+                                                  "deck",
+                                                  "deal",
+                                                  "player_down",
+                                                  "player_up",
+                                                  "player_boom",
+                                                  "opponent1_down",
+                                                  "opponent1_up",
+                                                  "opponent1_waters",
+                                                  "opponent2_down",
+                                                  "opponent2_up",
+                                                  "opponent2_waters",
+                                                  "opponent3_down",
+                                                  "opponent3_up",
+                                                  "opponent3_waters",
+                                                  "net_waters",
+                                                  "result",
+                                                  "money_before",
+                                                  "money_after",
+                                                  "best_up",
+                                                  "expected_chosen",
+                                                  "expected_best",
+                                                  "opponent1_moved",
+                                                  "opponent2_moved",
+                                                  "opponent3_moved",
+                                                  "moved"};
   return header;
 }
 
@@ -85,8 +108,9 @@ std::size_t WriteHistoryCsv(const store::GameHistory& history, std::ostream& out
 
 int ExportHistory(const std::string& data_dir, const std::string& path, std::ostream& out, std::ostream& errors) {
   engine::OutputFile file;
-  const std::string store = StoreFilePath(data_dir);
-  if (const std::string refused = file.Open(path, {store, store + "-wal", store + "-shm", store + "-journal"});
+  const std::string kept = StoreFilePath(data_dir);
+  if (const std::string refused =
+          file.Open(path, {kept, kept + "-wal", kept + "-shm", kept + "-journal", store::values_copy::PathFor(kept)});
       !refused.empty()) {
     errors << "error: --export-history: " << refused << '\n';
     return kUsageError;

@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "screens/GamePlayLayout.h"
 #include "screens/Readouts.h"
+#include "screens/SaveWarningMark.h"
 #include "util/Transition.h"
 
 namespace screens {
@@ -124,8 +125,8 @@ game::Player& MakeSeat(HostObject& root, int id, game::GameManager& manager) {
   HostObject& label =
       MakeImage(seat, name + "_label", {0, -shape.size.y / 2 - L::kLabelBelow}, shape.label, "label_frame");
   label.SetActive(false);
-  player.descriptionText = &MakeText(label, name + "_label_text", {}, shape.label - Vec2{16, 0}, "", L::kLabelFont,
-                                     L::kTextLight);
+  player.descriptionText =
+      &MakeText(label, name + "_label_text", {}, shape.label - Vec2{16, 0}, "", L::kLabelFont, L::kTextLight);
   player.descriptionText->set_bold(true);
   return player;
 }
@@ -148,8 +149,8 @@ game::AlertInfo& MakeAlertPanel(HostObject& root) {
   panel.AddComponent<engine::Button>().onClick.Add(&alert, [&alert] { alert.OnClick(); });
   MakeText(panel, L::kAlertText, L::kAlertTextAt, L::kAlertTextSize, L::kAlertMessage, L::kAlertFont, L::kTextDark);
   HostObject& reason = Place(panel, L::kAlertReason, {0, L::kAlertReasonY}, {L::kAlertSize.x, L::kAlertScore.y});
-  alert.downScore = &MakeReadout(reason, L::kAlertDownScore, {-L::kAlertScoreX, 0}, L::kAlertScore,
-                                 L::kAlertPointsFont, L::kAlertWatersFont);
+  alert.downScore = &MakeReadout(reason, L::kAlertDownScore, {-L::kAlertScoreX, 0}, L::kAlertScore, L::kAlertPointsFont,
+                                 L::kAlertWatersFont);
   MakeText(reason, L::kAlertSign, {}, {L::kAlertScoreX, L::kAlertScore.y}, "<", L::kAlertSignFont, L::kInvalidRed)
       .set_bold(true);
   alert.upScore = &MakeReadout(reason, L::kAlertUpScore, {L::kAlertScoreX, 0}, L::kAlertScore, L::kAlertPointsFont,
@@ -170,7 +171,8 @@ game::TableHint& MakeHint(HostObject& root, game::GameManager& manager) {
   hint.valueText = &MakeText(value, L::kHintValueText, {}, {L::kHintValueSize.x - 16, L::kHintValueFont * 2 + 4}, "",
                              L::kHintValueFont, L::kWatersText);
   hint.valueText->set_bold(true);
-  hint.valueMark = MakeImage(value, L::kHintValueMark, {}, L::kHintMarkSize, L::kMarkInvalid).GetComponent<engine::Image>();
+  hint.valueMark =
+      MakeImage(value, L::kHintValueMark, {}, L::kHintMarkSize, L::kMarkInvalid).GetComponent<engine::Image>();
   value.SetActive(false);
   return hint;
 }
@@ -206,7 +208,8 @@ void MakeSplitRow(HostObject& box, game::GameOver& results) {
     text.set_bold(bold);
     return text;
   };
-  results.playedText = &half(-L::kResultsSplitHalf, L::kResultPlayedIcon, L::kPlayerAvatar, L::kResultPlayedText, false);
+  results.playedText =
+      &half(-L::kResultsSplitHalf, L::kResultPlayedIcon, L::kPlayerAvatar, L::kResultPlayedText, false);
   results.bestText = &half(L::kResultsSplitHalf, L::kResultBestIcon, L::kHintSprite, L::kResultBestText, true);
   // The check sits on the portrait's corner; the refusal mark takes the best's place.
   const Vec2 corner = Vec2{-L::kResultsSplitHalf - L::kResultsSplitTextSize.x / 2 + 14 + 4, -14};
@@ -268,6 +271,7 @@ void BuildGamePlay(HostObject& root) {
 
   manager.totalMoney = &MakeBar(root, L::kMoneyPanel, L::kMoneyAt, L::kMoneyIcon, L::kMoneyText);
   manager.totalMoney->host().AddComponent<app::MoneyReadout>();
+  if (HostObject* bar = manager.totalMoney->host().parent()) AddSaveWarning(*bar, L::kBarSize);
   manager.deck = &MakeDeck(root);
   manager.moneyPerWater = &MakeBar(root, L::kStakePanel, L::kStakeAt, L::kStakeIcon, L::kStakeText);
   manager.replayMark = &MakeImage(root, L::kReplayMark, L::kReplayMarkAt, L::kReplayMarkSize, L::kReplayMarkSprite);

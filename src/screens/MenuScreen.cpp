@@ -19,6 +19,7 @@
 #include "screens/HistoryPanels.h"
 #include "screens/MenuLayout.h"
 #include "screens/MenuParts.h"
+#include "screens/SaveWarningMark.h"
 #include "util/MoneyFormat.h"
 #include "util/Transition.h"
 
@@ -35,13 +36,13 @@ void BuildStakePanel(HostObject& canvas, app::MenuController& menu) {
   auto& select = modal.AddComponent<app::SelectMoney>();
   menu.panelLevelSelect = &modal;
 
-  HostObject& frame =
-      MakeFrame(modal, L::kStakeFrame, L::kStakeFrameSize, L::kStakeTitle, L::kStakeTitleText, L::kStakeTitleAt, L::kStakeTitleSize);
+  HostObject& frame = MakeFrame(modal, L::kStakeFrame, L::kStakeFrameSize, L::kStakeTitle, L::kStakeTitleText,
+                                L::kStakeTitleAt, L::kStakeTitleSize);
   util::Transition::Attach(modal, util::anim::kPanel, &frame);
 
   // The viewport catches the drag also between the buttons.
-  HostObject& viewport =
-      MakeImage(frame, L::kStakeViewport, nullptr, {0.5f, 0.5f}, L::kStakeViewportAt, L::kStakeViewportSize, {1, 1, 1, 0});
+  HostObject& viewport = MakeImage(frame, L::kStakeViewport, nullptr, {0.5f, 0.5f}, L::kStakeViewportAt,
+                                   L::kStakeViewportSize, {1, 1, 1, 0});
   const float step = L::kStakeButtonSize.x + L::kStakeSpacing;
   HostObject& row = Place(viewport, L::kStakeContent, {0, 0.5f}, {},
                           {L::kStakeSpacing + step * app::GameData::kStakeLevelCount, L::kStakeViewportSize.y});
@@ -56,8 +57,8 @@ void BuildStakePanel(HostObject& canvas, app::MenuController& menu) {
                                    {L::kStakeSpacing + step * static_cast<float>(id) + L::kStakeButtonSize.x / 2, 0},
                                    L::kStakeButtonSize);
     const int stake = app::GameData::kStakes[static_cast<std::size_t>(id)];
-    MakeText(button, name + L::kLabelSuffix, util::RielText(stake), {0.5f, 0.5f}, {}, L::kStakeButtonSize, L::kStakeFont,
-             L::kStakeTextColor)
+    MakeText(button, name + L::kLabelSuffix, util::RielText(stake), {0.5f, 0.5f}, {}, L::kStakeButtonSize,
+             L::kStakeFont, L::kStakeTextColor)
         .set_bold(true);
     auto& item = button.AddComponent<app::Item>();
     item.ID = id;
@@ -136,6 +137,7 @@ void BuildMenuScreen(HostObject& root) {
   money.set_bold(true);
   money.host().AddComponent<app::MoneyReadout>();
   menu.coinText = &money;
+  AddSaveWarning(bar, L::kMoneyBarSize);
 
   HostObject& play = MakeIconButton(canvas, L::kPlay);
   menu.buttonPlay = &play;

@@ -4,10 +4,13 @@
 #include <exception>
 #include <utility>
 
+#include "store/ValuesCopy.h"
+
 namespace store {
 
-PersistentStore::PersistentStore(std::unique_ptr<SqliteStore> file, Opener open, std::map<std::string, int> known)
-    : file_(std::move(file)), open_(std::move(open)), known_(std::move(known)) {}
+PersistentStore::PersistentStore(std::unique_ptr<SqliteStore> file, Opener open, std::map<std::string, int> known,
+                                 std::string copy_path)
+    : file_(std::move(file)), open_(std::move(open)), known_(std::move(known)), copy_path_(std::move(copy_path)) {}
 
 PersistentStore::~PersistentStore() { Save(); }
 
@@ -78,6 +81,7 @@ int PersistentStore::AddInt(const std::string& key, std::int64_t delta, int defa
     try {
       const int value = file_->AddInt(key, delta, default_value, lowest, highest);
       known_[key] = value;
+      RenewCopy();
       return value;
     } catch (const std::exception& e) {
       Failed(e.what());
@@ -109,6 +113,7 @@ int PersistentStore::Settle(const std::string& key, std::int64_t delta, int defa
     try {
       const int value = file_->Settle(key, delta, default_value, lowest, highest, record, opponent);
       known_[key] = value;
+      RenewCopy();
       return value;
     } catch (const std::exception& e) {
       Failed(e.what());
@@ -176,6 +181,19 @@ void PersistentStore::ForEachGame(const std::function<void(const GameRecord&)>& 
   if (file_) file_->ForEachGame(visit);
 }
 
+void PersistentStore::RenewCopy() {
+  if (copy_path_.empty() || !file_) return;
+  std::string failed;
+  try {
+    failed = values_copy::Write(copy_path_, file_->All());
+  } catch (const std::exception& e) {
+    failed = e.what();
+  }
+  // Told once: the store itself keeps every value all the same.
+  if (!failed.empty() && !copy_failing_) Note("Store: the copy of the values is not renewed: " + failed);
+  copy_failing_ = !failed.empty();
+}
+
 bool PersistentStore::Save() {
   if (unsaved_.empty() && unsaved_games_.empty()) return true;
   if (!file_) {
@@ -207,6 +225,7 @@ bool PersistentStore::Save() {
       saved_numbers_[own] = games[i].number;
   unsaved_.clear();
   unsaved_games_.clear();
+  RenewCopy();
   if (failing_) {
     failing_ = false;
     Note("Store: saving again; every value held in memory is saved");

@@ -24,7 +24,7 @@ inline const std::vector<Layer> kLayers = {
   {"rules",    {"rules"},                                {},                               {}},
   {"platform", {"platform/engine", "platform/ui", "platform/render", "platform/tween", "platform/shake",
                 "platform/audio", "platform/dialog", "platform/ads"},
-                                                         {"rules"},                        {"tweeny/", "unistd.h", "fcntl.h", "sys/stat.h"}},
+                                                         {"rules"},                        {"tweeny/", "unistd.h", "fcntl.h", "signal.h", "sys/stat.h"}},
   {"store",    {"store"},                                {"platform"},                     {"sqlite3.h", "unistd.h", "fcntl.h", "sys/file.h"}},
   {"headless", {"platform/headless"},                    {"platform"},                     {}},
   {"sdl",      {"platform/sdl"},                         {"platform"},                     {"SDL", "unicode/", "png.h", "malloc.h", "immintrin.h"}},
