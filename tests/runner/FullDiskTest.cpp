@@ -23,6 +23,10 @@ std::string ShownMoney(const json& dump) {
 
 // The dump says the store is not saving, and the table's readout shows it.
 bool SaveWarningShown(const json& dump) {
+  if (!dump.contains("save_warning")) {
+    ADD_FAILURE() << "the dump has no save_warning";
+    return false;
+  }
   const json* mark = testing_support::FindElement(dump["elements"], "save_warning");
   EXPECT_NE(mark, nullptr);
   EXPECT_EQ(mark && (*mark)["active"].get<bool>(), dump["save_warning"].get<bool>());

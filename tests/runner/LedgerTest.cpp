@@ -181,11 +181,11 @@ TEST(LedgerTest, ATruncatedStoreAndANewerStoreKeepTheirMoney) {
     ASSERT_EQ(run.status, 0);
     const std::vector<json> dumps = run.dumps();
     ASSERT_EQ(dumps.size(), 2u);
-    EXPECT_EQ(dumps[0]["store"]["Money"], 123'456);
+    EXPECT_EQ(dumps[0]["store"].value("Money", -1), 123'456);
     EXPECT_EQ(dumps[1]["screen"], "GamePlay") << "the game plays";
-    EXPECT_EQ(dumps[1]["store"]["Money"], 123'456 + testing_support::Winnings(dumps[1]));
+    EXPECT_EQ(dumps[1]["store"].value("Money", -1), 123'456 + testing_support::Winnings(dumps[1]));
     for (const json& dump : dumps) {
-      EXPECT_EQ(dump["save_warning"], newer);
+      EXPECT_EQ(dump.value("save_warning", json()), newer);
       const json* mark = testing_support::FindElement(dump["elements"], "save_warning");
       ASSERT_NE(mark, nullptr);
       EXPECT_EQ((*mark)["active"], newer) << dump["screen"];
@@ -195,7 +195,7 @@ TEST(LedgerTest, ATruncatedStoreAndANewerStoreKeepTheirMoney) {
       EXPECT_EQ(testing_support::FolderNames(folder / "data"), std::vector<std::string>{"store.db"});
     } else {
       EXPECT_EQ(runner::OpenGameStore(folder / "data").store->GetInt("Money", -1),
-                dumps[1]["store"]["Money"].get<int>())
+                dumps[1]["store"].value("Money", -2))
           << "saved in the fresh store";
     }
   }
