@@ -30,8 +30,8 @@ target_compile_options(fivecard_rules PRIVATE $<$<CONFIG:Debug>:-O2>)
 
 # The engine, backend-neutral, with the headless backend for tests and tools.
 fivecard_layer(fivecard_platform
-  DIRS platform/engine platform/ui platform/render platform/tween platform/shake platform/audio
-       platform/dialog platform/ads platform/headless
+  DIRS platform/engine platform/ui platform/render platform/tween platform/shake platform/playback
+       platform/dialog platform/adnetworks platform/headless
   DEPS fivecard_rules)
 target_include_directories(fivecard_platform SYSTEM PRIVATE ${TWEENY_INCLUDE_DIR})
 # The saved values and the games kept, in SQLite; the game stands on them,

@@ -335,7 +335,7 @@ SpriteArt Coin(GlyphMasks& glyphs) {
   c.Fill(c.bounds(), [](float x, float y) { return Circle(x, y, 48, 46, 44); },
          RadialGradient{36, 32, 60, Hex(0xfff0a0), Hex(0xd9a21b)});
   c.Stroke(c.bounds(), [](float x, float y) { return Circle(x, y, 48, 46, 35); }, 2.5f, Hex(0xb07f14));
-  Letter(c, glyphs, "\xE1\x9F\x9B", 46, true, 48, 46, Hex(0x9a6a0c));
+  Letter(c, glyphs, "៛", 46, true, 48, 46, Hex(0x9a6a0c));  // the riel sign
   return art;
 }
 
@@ -400,9 +400,9 @@ const std::map<std::string, Painter>& UiPictures() {
       {"avatar_2", [](GlyphMasks&) { return Avatar(0xc084fc, 0x6b21a8); }},
       {"avatar_3", [](GlyphMasks&) { return Avatar(0x7cc4ff, 0x1d5fb8); }},
       {"avatar_player", [](GlyphMasks&) { return Avatar(0x6ff0dc, 0x0f8a7d); }},
-      {"win", [](GlyphMasks& g) { return Badge(0x6be07a, 0x12833a, kGold, "\xE1\x9E\x88\xE1\x9F\x92\xE1\x9E\x93\xE1\x9F\x87", true, g); }},
-      {"lose", [](GlyphMasks& g) { return Badge(0xff6b6b, 0xa3141e, Hex(0xc0c4cc), "\xE1\x9E\x85\xE1\x9E\xB6\xE1\x9E\x89\xE1\x9F\x8B", false, g); }},
-      {"draw", [](GlyphMasks& g) { return Badge(0x6fb6ff, 0x1d4fa8, Hex(0xc0c4cc), "\xE1\x9E\x9F\xE1\x9F\x92\xE1\x9E\x98\xE1\x9E\xBE", false, g); }},
+      {"win", [](GlyphMasks& g) { return Badge(0x6be07a, 0x12833a, kGold, "ឈ្នះ", true, g); }},               // win
+      {"lose", [](GlyphMasks& g) { return Badge(0xff6b6b, 0xa3141e, Hex(0xc0c4cc), "ចាញ់", false, g); }},   // lose
+      {"draw", [](GlyphMasks& g) { return Badge(0x6fb6ff, 0x1d4fa8, Hex(0xc0c4cc), "ស្មើ", false, g); }},   // draw
       {"boom", [](GlyphMasks& g) { return Boom(g); }},
       {"button_green", [](GlyphMasks&) { return PillButton(0x7ee07c, 0x2f9e3c, 0x1b6626); }},
       {"button_red", [](GlyphMasks&) { return PillButton(0xff7a6e, 0xd22f2f, 0x8a1616); }},

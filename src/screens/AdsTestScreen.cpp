@@ -7,12 +7,11 @@
 #include "ads/TestAds.h"
 #include "ads/AdsConfig.h"
 #include "ads/VideoAdsManager.h"
-#include "platform/ads/MobileAdsNetwork.h"
-#include "platform/ads/SimulatedAdsConfig.h"
-#include "platform/ads/VideoNetwork.h"
+#include "platform/adnetworks/MobileAdsNetwork.h"
+#include "platform/adnetworks/SimulatedAdsConfig.h"
+#include "platform/adnetworks/VideoNetwork.h"
 #include "platform/engine/Api.h"
 #include "platform/engine/HostObject.h"
-#include "platform/engine/LogicalScreen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -119,11 +118,11 @@ void AddNetworkControl(engine::HostObject& canvas, const std::string& name, cons
 
 void BuildNetworkControls(engine::HostObject& canvas) {
   AddNetworkControl(canvas, "FailNextLoadButton", "Fail the next load", 0, [] {
-    mobile_ads::MobileAdsNetwork::Get().SetNextLoad(std::nullopt, {false, ads_sim::kDefaultFailure});
+    adnetworks::mobile_ads::MobileAdsNetwork::Get().SetNextLoad(std::nullopt, {false, adnetworks::kDefaultFailure});
     engine::LogLine("Simulated mobile ads: the next load fails");
   });
   AddNetworkControl(canvas, "VideoReadyButton", "Make a video ready", 1, [] {
-    video_network::VideoNetwork::Get().SetReady(ads_config::kVideoPlacement, true);
+    adnetworks::video_network::VideoNetwork::Get().SetReady(ads::config::kVideoPlacement, true);
     engine::LogLine("Simulated video network: a video is ready");
   });
 }
@@ -132,7 +131,8 @@ void BuildNetworkControls(engine::HostObject& canvas) {
 
 void BuildAdsTestScreen(engine::HostObject& root) {
   engine::HostObject& canvas = root.CreateChild("AdsTestCanvas");
-  canvas.SetSize(engine::kLogicalScreenSize);
+  canvas.SetStretch(true, true);  // the whole screen, whatever its shape
+  canvas.SetSize({});
   canvas.AddComponent<engine::Image>(engine::Sprite{}, kBackground);
   AddLabel(canvas, "AdsTestTitle", "Ad test panels", {1280, 60}, {0, 320}, 40);
   BuildTestAdsPanel(canvas);

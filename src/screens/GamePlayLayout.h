@@ -3,7 +3,10 @@
 // The "GamePlay" screen as a scene editor would hold it: element names (the
 // automation commands and the tests tap and read them), sizes, positions and
 // texts. Positions are offsets of an element's centre from its parent's
-// centre, in logical pixels with y up, on a 1280x720 screen.
+// centre, in logical pixels with y up, on a 1280x720 screen. On a wider or
+// taller screen the table keeps its middle (the seats, the deck, the
+// panels) as it is and the felt fills the screen; what belongs to an edge
+// says which (kTopLeft...) and keeps its distance from it.
 
 #include <array>
 
@@ -14,6 +17,13 @@ namespace screens::gameplay {
 
 using engine::Color;
 using engine::Vec2;
+
+// The screen the positions are written for, and the edges an element may
+// belong to (its anchor on the screen).
+inline constexpr Vec2 kDesignScreen{1280, 720};
+inline constexpr Vec2 kTopLeft{0, 1};
+inline constexpr Vec2 kTopRight{1, 1};
+inline constexpr Vec2 kBottomRight{1, 0};
 
 // The table's music: quieter than the menu's, behind the cards.
 inline constexpr const char* kMusic = audio::config::kMusicKhim;
@@ -152,6 +162,7 @@ inline constexpr Vec2 kMarkSize{60, 60};
 // --- the hint --------------------------------------------------------------
 // In the free corner under the right-hand opponent, within the thumb's reach.
 inline constexpr Vec2 kHintAt{480, -215};
+inline constexpr Vec2 kHintEdge = kBottomRight;
 inline constexpr Vec2 kHintSize{110, 110};
 inline constexpr Vec2 kHintValueAt{480, -312};
 inline constexpr Vec2 kHintValueSize{180, 56};
@@ -167,6 +178,7 @@ inline constexpr Vec2 kDeckEdge{-2, -3};  // each card below the one above
 // --- top bar ---------------------------------------------------------------
 inline constexpr Vec2 kMoneyAt{-487, 325};
 inline constexpr Vec2 kStakeAt{-487, 268};
+inline constexpr Vec2 kBarsEdge = kTopLeft;  // the money, the stake and the replay mark
 // Beside the stake while the table deals a kept game again, which moves no money.
 inline constexpr const char* kReplayMark = "replay_mark";
 inline constexpr const char* kReplayMarkSprite = "button_replay";
@@ -180,6 +192,7 @@ inline constexpr const char* kStakeIcon = "chip";
 inline constexpr float kBarFont = 32;
 inline constexpr Color kBarText{1.0f, 0.86f, 0.35f, 1};
 inline constexpr Vec2 kBackAt{590, 305};
+inline constexpr Vec2 kBackEdge = kTopRight;
 inline constexpr Vec2 kBackSize{72, 72};
 
 // --- panels ----------------------------------------------------------------

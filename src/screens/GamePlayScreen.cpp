@@ -37,6 +37,22 @@ HostObject& Place(HostObject& parent, std::string name, Vec2 at, Vec2 size) {
   return o;
 }
 
+// `o`, placed for the design screen, kept as far from `edge` as it was:
+// on a wider screen it stays at that edge.
+HostObject& AtEdge(HostObject& o, Vec2 edge) {
+  const Vec2 centre_to_edge{(edge.x - 0.5f) * L::kDesignScreen.x, (edge.y - 0.5f) * L::kDesignScreen.y};
+  o.SetAnchor(edge);
+  o.SetAnchoredPosition(o.anchoredPosition() - centre_to_edge);
+  return o;
+}
+
+// A layer as large as the screen, whatever its shape.
+HostObject& FillScreen(HostObject& o) {
+  o.SetStretch(true, true);
+  o.SetSize({});
+  return o;
+}
+
 HostObject& MakeImage(HostObject& parent, std::string name, Vec2 at, Vec2 size, const char* sprite) {
   HostObject& o = Place(parent, std::move(name), at, size);
   o.AddComponent<engine::Image>(Sprite{sprite});
@@ -57,7 +73,7 @@ engine::Button& MakeButton(HostObject& parent, const std::string& name, Vec2 at,
 
 // A bar of the top corner: an icon and a text.
 engine::Text& MakeBar(HostObject& root, const char* name, Vec2 at, const char* icon, const char* text) {
-  HostObject& bar = MakeImage(root, name, at, L::kBarSize, "panel_dark");
+  HostObject& bar = AtEdge(MakeImage(root, name, at, L::kBarSize, "panel_dark"), L::kBarsEdge);
   const float left = -L::kBarSize.x / 2;
   MakeImage(bar, std::string(name) + "_icon", {left + L::kBarIconSize.x / 2 + 8, 0}, L::kBarIconSize, icon);
   const Vec2 text_size{L::kBarSize.x - L::kBarIconSize.x - 16, L::kBarSize.y};
@@ -161,12 +177,13 @@ game::AlertInfo& MakeAlertPanel(HostObject& root) {
 }
 
 game::TableHint& MakeHint(HostObject& root, game::GameManager& manager) {
-  HostObject& button = MakeImage(root, L::kHintButton, L::kHintAt, L::kHintSize, L::kHintSprite);
+  HostObject& button = AtEdge(MakeImage(root, L::kHintButton, L::kHintAt, L::kHintSize, L::kHintSprite), L::kHintEdge);
   auto& hint = button.AddComponent<game::TableHint>();
   hint.gameManager = &manager;
   button.AddComponent<engine::Button>().onClick.Add(&hint, [&hint] { hint.OnClick(); });
   // The value hangs under the button, on the table itself.
-  HostObject& value = MakeImage(root, L::kHintValue, L::kHintValueAt, L::kHintValueSize, "label_frame");
+  HostObject& value =
+      AtEdge(MakeImage(root, L::kHintValue, L::kHintValueAt, L::kHintValueSize, "label_frame"), L::kHintEdge);
   hint.valuePanel = &value;
   hint.valueText = &MakeText(value, L::kHintValueText, {}, {L::kHintValueSize.x - 16, L::kHintValueFont * 2 + 4}, "",
                              L::kHintValueFont, L::kWatersText);
@@ -222,7 +239,7 @@ void MakeSplitRow(HostObject& box, game::GameOver& results) {
 }
 
 game::GameOver& MakeResultsPanel(HostObject& root, game::GameManager& manager) {
-  HostObject& panel = Place(root, L::kResultsPanel, {}, root.size());
+  HostObject& panel = FillScreen(Place(root, L::kResultsPanel, {}, {}));
   panel.AddComponent<engine::Image>(Sprite{}, L::kDim);
   auto& results = panel.AddComponent<game::GameOver>();
   results.gameManager = &manager;
@@ -261,7 +278,7 @@ game::GameOver& MakeResultsPanel(HostObject& root, game::GameManager& manager) {
 }  // namespace
 
 void BuildGamePlay(HostObject& root) {
-  MakeImage(root, L::kTable, {}, root.size(), "table_felt");
+  FillScreen(MakeImage(root, L::kTable, {}, {}, "table_felt"));
   root.AddComponent<audio::BackgroundMusic>().piece = L::kMusic;
   HostObject& manager_host = root.CreateChild(L::kGameManager);
   auto& manager = manager_host.AddComponent<game::GameManager>();
@@ -274,13 +291,15 @@ void BuildGamePlay(HostObject& root) {
   if (HostObject* bar = manager.totalMoney->host().parent()) AddSaveWarning(*bar, L::kBarSize);
   manager.deck = &MakeDeck(root);
   manager.moneyPerWater = &MakeBar(root, L::kStakePanel, L::kStakeAt, L::kStakeIcon, L::kStakeText);
-  manager.replayMark = &MakeImage(root, L::kReplayMark, L::kReplayMarkAt, L::kReplayMarkSize, L::kReplayMarkSprite);
+  manager.replayMark =
+      &AtEdge(MakeImage(root, L::kReplayMark, L::kReplayMarkAt, L::kReplayMarkSize, L::kReplayMarkSprite), L::kBarsEdge);
   manager.replayMark->SetActive(false);
 
   for (int id = 0; id < game::config::kSeats; ++id) manager.playerList.push_back(&MakeSeat(root, id, manager));
   manager.player = manager.playerList.front();
 
   engine::Button& back = MakeButton(root, L::kBackButton, L::kBackAt, L::kBackSize, "button_back", nullptr);
+  AtEdge(back.host(), L::kBackEdge);
   back.onClick.Add(&manager, [&manager, &back] { manager.BackToMenu(&back.host()); });
   manager.buttonBack = &back.host();
 

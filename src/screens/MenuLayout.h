@@ -9,7 +9,9 @@
 // The "Menu" screen as a scene editor would hold it: element names (the
 // automation taps and reads them, docs/automation.md), pictures, texts,
 // positions and sizes in logical pixels (1280x720, y up). A position is the
-// element's centre relative to its anchor.
+// element's centre relative to its anchor. A wider or taller screen keeps
+// these: the canvas, the background and the dim layers fill it, the stake
+// row spans its width, and what is anchored to an edge stays at that edge.
 namespace screens::menu_layout {
 
 using engine::Color;

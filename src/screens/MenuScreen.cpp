@@ -36,13 +36,13 @@ void BuildStakePanel(HostObject& canvas, app::MenuController& menu) {
   auto& select = modal.AddComponent<app::SelectMoney>();
   menu.panelLevelSelect = &modal;
 
-  HostObject& frame = MakeFrame(modal, L::kStakeFrame, L::kStakeFrameSize, L::kStakeTitle, L::kStakeTitleText,
-                                L::kStakeTitleAt, L::kStakeTitleSize);
+  HostObject& frame = FillWidth(
+      MakeFrame(modal, L::kStakeFrame, L::kStakeFrameSize, L::kStakeTitle, L::kStakeTitleText, L::kStakeTitleAt, L::kStakeTitleSize));
   util::Transition::Attach(modal, util::anim::kPanel, &frame);
 
   // The viewport catches the drag also between the buttons.
-  HostObject& viewport = MakeImage(frame, L::kStakeViewport, nullptr, {0.5f, 0.5f}, L::kStakeViewportAt,
-                                   L::kStakeViewportSize, {1, 1, 1, 0});
+  HostObject& viewport = FillWidth(
+      MakeImage(frame, L::kStakeViewport, nullptr, {0.5f, 0.5f}, L::kStakeViewportAt, L::kStakeViewportSize, {1, 1, 1, 0}));
   const float step = L::kStakeButtonSize.x + L::kStakeSpacing;
   HostObject& row = Place(viewport, L::kStakeContent, {0, 0.5f}, {},
                           {L::kStakeSpacing + step * app::GameData::kStakeLevelCount, L::kStakeViewportSize.y});
@@ -122,11 +122,11 @@ void BuildSettingPanel(HostObject& canvas, app::MenuController& menu) {
 }  // namespace
 
 void BuildMenuScreen(HostObject& root) {
-  HostObject& canvas = Place(root, L::kCanvas, {0.5f, 0.5f}, {}, L::kScreenSize);
+  HostObject& canvas = FillScreen(Place(root, L::kCanvas, {0.5f, 0.5f}, {}, L::kScreenSize));
   auto& menu = canvas.AddComponent<app::MenuController>();
   canvas.AddComponent<audio::BackgroundMusic>().piece = L::kMusic;
 
-  MakeImage(canvas, L::kBackground, L::kBackgroundSprite, {0.5f, 0.5f}, {}, L::kScreenSize);
+  FillScreen(MakeImage(canvas, L::kBackground, L::kBackgroundSprite, {0.5f, 0.5f}, {}, L::kScreenSize));
   menu.wheels = &MakeImage(canvas, L::kWheel, L::kWheelSprite, {0.5f, 0.5f}, L::kWheelAt, L::kWheelSize);
   menu.speed = L::kWheelSpeed;
 

@@ -149,7 +149,8 @@ TEST(LedgerTest, TheExportRefusesTheStoresSideFilesAndCleansWhatAKilledExportLef
   for (const std::string& side : {store + "-wal", store + "-shm", store + "-journal", store + ".values"}) {
     SCOPED_TRACE(side);
     const bool there = fs::exists(side);
-    const testing_support::BinaryRun run = testing_support::RunFivecard(folder, "--export-history '" + side + "'", "");
+    const testing_support::BinaryRun run =
+        testing_support::RunFivecard(folder, "--export-history '" + side + "'", "", {"is the game's own saved data"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(fs::exists(side), there) << "nothing is written in its place";
   }
@@ -194,8 +195,7 @@ TEST(LedgerTest, ATruncatedStoreAndANewerStoreKeepTheirMoney) {
       EXPECT_EQ(testing_support::ReadText(store), bytes) << "byte for byte";
       EXPECT_EQ(testing_support::FolderNames(folder / "data"), std::vector<std::string>{"store.db"});
     } else {
-      EXPECT_EQ(runner::OpenGameStore(folder / "data").store->GetInt("Money", -1),
-                dumps[1]["store"].value("Money", -2))
+      EXPECT_EQ(runner::OpenGameStore(folder / "data").store->GetInt("Money", -1), dumps[1]["store"].value("Money", -2))
           << "saved in the fresh store";
     }
   }

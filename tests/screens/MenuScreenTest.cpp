@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -65,6 +66,41 @@ TEST_F(MenuScreenTest, ButtonsAndTextsOfEachViewLieOnTheScreen) {
   Tap("stake_close");
   TapAndWait("button_settings");
   check_view(Find("panel_setting"));
+}
+
+}  // namespace
+
+namespace {
+
+// On a 20:9 phone the menu uses the whole screen: the gift and the
+// statistics keep to the right edge, the money to the top-left corner and
+// the round buttons to the bottom-left, the wheel stays in the middle; a
+// finger on the device's pixels lands on what is drawn there.
+TEST_F(MenuScreenTest, AWideScreenKeepsEachEdgesButtonsAtItsEdgeAndTapsLandOnThem) {
+  LoadMenu();
+  engine().SetOutputSize(2400, 1080);
+  const engine::ScreenFit& fit = engine().screenFit();
+  ASSERT_EQ(fit.logical, (engine::Vec2{1600, 720}));
+  struct Case {
+    const char* name;
+    engine::Vec2 at;  // logical, y up
+  };
+  const Case cases[] = {
+      {"button_gift", {1500, 620}},      {"button_statistics", {1500, 430}}, {"button_settings", {110, 200}},
+      {"button_more_games", {390, 200}}, {"button_play", {910, 400}},        {"money_bar", {200, 660}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const engine::Vec2 centre = engine::ScreenCenter(Find(c.name));
+    EXPECT_NEAR(centre.x, c.at.x, 0.5f);
+    EXPECT_NEAR(centre.y, c.at.y, 0.5f);
+    const engine::Vec2 device = fit.ToDevice(centre);
+    HostObject* hit = engine().eventSystem().HitTest(engine(), fit.ToLogical({std::floor(device.x), std::floor(device.y)}));
+    bool inside = false;
+    for (HostObject* o = hit; o; o = o->parent()) inside |= o == &Find(c.name);
+    if (Find(c.name).GetComponent<engine::Button>()) EXPECT_TRUE(inside) << (hit ? hit->name() : "nothing");
+  }
+  EXPECT_EQ(Find("menu_background_image").size(), (engine::Vec2{1600, 720})) << "no bands at the sides";
 }
 
 }  // namespace

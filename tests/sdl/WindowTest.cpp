@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/playback/AudioClip.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlBackend.h"
@@ -61,34 +61,55 @@ TEST_F(WindowTest, OpensTitledAndDrawsOnlyWhenSomethingChanged) {
   EXPECT_EQ(backend.presentedFrames(), after_first + 1);
 }
 
-TEST_F(WindowTest, ClicksInAResizedWindowMapThroughTheLetterbox) {
+// Clicks land where the picture showed them: a window taller than 16:10
+// has bars above and below, a 20:9 one is all picture, wider in logical
+// pixels.
+TEST_F(WindowTest, ClicksInAResizedWindowMapThroughTheScreensFit) {
   sdl::SdlBackend backend{testing_support::Pictures()};
   Build(backend);
   backend.Open(*engine_);
   SDL_Window* window = SDL_GetWindowFromID(1);
-  SDL_SetWindowSize(window, 1280, 920);  // 100 pixels of bar above and below
+  auto click = [&](int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.windowID = 1;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+    e.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&e);
+  };
+  SDL_SetWindowSize(window, 1280, 920);  // 16:10 and 60 pixels of bar above and below
+  for (SDL_Event got; SDL_PollEvent(&got);) backend.Handle(got);
   engine_->Step(0.016f);
-  SDL_Event e{};
-  e.type = SDL_MOUSEBUTTONDOWN;
-  e.button.windowID = 1;
-  e.button.button = SDL_BUTTON_LEFT;
-  e.button.x = 640;
-  e.button.y = 50;  // in the top bar
-  SDL_PushEvent(&e);
-  e.button.y = 110;  // just inside the picture
-  SDL_PushEvent(&e);
+  EXPECT_EQ(engine_->screenSize(), (engine::Vec2{1280, 800}));
+  click(640, 30);  // in the top bar
+  click(640, 70);  // just inside the picture
   for (SDL_Event got; SDL_PollEvent(&got);) backend.Handle(got);
   engine::Input input;
   backend.PollInput(input);
-  ASSERT_EQ(input.pointer_events.size(), 1u);
+  ASSERT_EQ(input.pointer_events.size(), 2u) << "the press in the bar and its release are dropped";
   EXPECT_NEAR(input.pointer_events[0].position.x, 640, 1);
-  EXPECT_NEAR(input.pointer_events[0].position.y, 710, 1.5);
+  EXPECT_NEAR(input.pointer_events[0].position.y, 790, 1.5);
+
+  SDL_SetWindowSize(window, 2400, 1080);
+  for (SDL_Event got; SDL_PollEvent(&got);) backend.Handle(got);
+  engine_->Step(0.016f);
+  EXPECT_EQ(engine_->screenSize(), (engine::Vec2{1600, 720}));
+  click(2397, 3);
+  for (SDL_Event got; SDL_PollEvent(&got);) backend.Handle(got);
+  input = {};
+  backend.PollInput(input);
+  ASSERT_EQ(input.pointer_events.size(), 2u);
+  EXPECT_NEAR(input.pointer_events[0].position.x, 1598, 1);
+  EXPECT_NEAR(input.pointer_events[0].position.y, 718, 1);
 }
 
-// The software path draws into the window's own picture while it has the
-// logical size; a resize moves it to a picture of its own, letterboxed into
-// the window (under ASan: nothing is drawn into the picture SDL let go).
-TEST_F(WindowTest, TheSoftwarePathDrawsInTheWindowUntilItIsResized) {
+// The software path draws into the window's own picture at every size: a
+// resize starts it again on the picture SDL makes for the new size (under
+// ASan: nothing is drawn into the one SDL let go).
+TEST_F(WindowTest, TheSoftwarePathDrawsInTheWindowAtEachSize) {
   sdl::SdlBackend backend{testing_support::Pictures()};
   Build(backend);
   backend.Open(*engine_);
@@ -103,7 +124,7 @@ TEST_F(WindowTest, TheSoftwarePathDrawsInTheWindowUntilItIsResized) {
   EXPECT_NE(paper, 0u) << "the panel is in the window";
   EXPECT_EQ(pixel(640, 100), 0u) << "above the panel";
 
-  SDL_SetWindowSize(window, 1280, 920);  // 100 pixels of bar above and below
+  SDL_SetWindowSize(window, 1280, 920);  // 16:10, with 60 pixels of bar above and below
   for (SDL_Event got; SDL_PollEvent(&got);) backend.Handle(got);
   engine_->Step(0.016f);
   EXPECT_EQ(backend.presentedFrames(), 2u);
@@ -129,7 +150,7 @@ TEST_F(WindowTest, ScreenshotRunSavesTheWindowAndEnds) {
 TEST_F(WindowTest, MixerGivesEachSourceItsOwnChannelAndGrows) {
   sdl::SdlAudio audio;
   std::vector<std::int16_t> hum(22050, 1000);
-  auto music = std::make_shared<engine::AudioClip>("music", 22050, hum);
+  auto music = std::make_shared<playback::AudioClip>("music", 22050, hum);
   audio.Play(50, music, 0.4f, true);  // before the device opens
   audio.Play(51, music, 0.4f, true);
   audio.Stop(51);
@@ -140,20 +161,20 @@ TEST_F(WindowTest, MixerGivesEachSourceItsOwnChannelAndGrows) {
   EXPECT_EQ(audio.ChannelOf(51), -1) << "stopped before it could start";
   std::vector<std::int16_t> beep(4410);
   for (std::size_t i = 0; i < beep.size(); ++i) beep[i] = std::int16_t((i / 20) % 2 ? 8000 : -8000);
-  auto clip = std::make_shared<engine::AudioClip>("beep", 22050, beep);
+  auto clip = std::make_shared<playback::AudioClip>("beep", 22050, beep);
   const int first = audio.channelCount();
-  for (engine::AudioOutput::SourceId id = 1; id <= engine::AudioOutput::SourceId(first) + 3; ++id)
+  for (playback::AudioOutput::SourceId id = 1; id <= playback::AudioOutput::SourceId(first) + 3; ++id)
     audio.Play(id, clip, 0.5f, false);
   EXPECT_GT(audio.channelCount(), first);
   std::set<int> channels;
-  for (engine::AudioOutput::SourceId id = 1; id <= engine::AudioOutput::SourceId(first) + 3; ++id)
+  for (playback::AudioOutput::SourceId id = 1; id <= playback::AudioOutput::SourceId(first) + 3; ++id)
     channels.insert(audio.ChannelOf(id));
   EXPECT_EQ(channels.size(), std::size_t(first) + 3);
   audio.Release(2);
   EXPECT_EQ(audio.ChannelOf(2), -1);
   audio.Play(100, clip, 1, true);
   EXPECT_GE(audio.ChannelOf(100), 0) << "a released channel serves the next source";
-  auto silent = std::make_shared<engine::AudioClip>("named only", 1.0f);
+  auto silent = std::make_shared<playback::AudioClip>("named only", 1.0f);
   audio.Play(101, silent, 1, false);  // nothing to hear, nothing breaks
 }
 
@@ -161,7 +182,7 @@ TEST_F(WindowTest, AMusicPieceIsConvertedAsideAndStartsOnceItIs) {
   sdl::SdlAudio audio;
   audio.Open();
   auto clip = [](const char* name, float seconds) {
-    return std::make_shared<engine::AudioClip>(name, 22050, std::vector<std::int16_t>(std::size_t(seconds * 22050), 500));
+    return std::make_shared<playback::AudioClip>(name, 22050, std::vector<std::int16_t>(std::size_t(seconds * 22050), 500));
   };
   audio.Play(1, clip("beep", 0.5f), 1, false);
   EXPECT_FALSE(audio.IsWaiting(1)) << "a short sound starts at once";
@@ -190,17 +211,17 @@ TEST_F(WindowTest, AMusicPieceIsConvertedAsideAndStartsOnceItIs) {
 TEST_F(WindowTest, TheSoundDeviceIsOpeningUntilOpenedAndOpenOnlyWhenSomethingHearsIt) {
   struct Case {
     const char* driver;
-    engine::AudioOutput::Device opened;
+    playback::AudioOutput::Device opened;
   };
   const std::filesystem::path played = 
       std::filesystem::temp_directory_path() / ("fivecard-sound-" + std::to_string(getpid()) + ".raw");
   setenv("SDL_DISKAUDIOFILE", played.c_str(), 1);
-  for (const Case& c : {Case{"disk", engine::AudioOutput::Device::kOpen}, Case{"dummy", engine::AudioOutput::Device::kAbsent}}) {
+  for (const Case& c : {Case{"disk", playback::AudioOutput::Device::kOpen}, Case{"dummy", playback::AudioOutput::Device::kAbsent}}) {
     SCOPED_TRACE(c.driver);
     setenv("SDL_AUDIODRIVER", c.driver, 1);
     {
       sdl::SdlAudio audio;
-      EXPECT_EQ(audio.device(), engine::AudioOutput::Device::kOpening);
+      EXPECT_EQ(audio.device(), playback::AudioOutput::Device::kOpening);
       audio.Open();
       EXPECT_EQ(audio.device(), c.opened);
     }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/KeptGames.h"
-#include "platform/ads/VideoNetwork.h"
+#include "platform/adnetworks/VideoNetwork.h"
 #include "platform/engine/HostObject.h"
 #include "platform/ui/Text.h"
 #include "screens/Screens.h"
@@ -52,6 +52,6 @@ std::string MenuFixture::TextOf(const std::string& name) {
 
 bool MenuFixture::Visible(const std::string& name) { return Find(name).activeInHierarchy(); }
 
-video_network::VideoNetwork& MenuFixture::video() { return video_network::VideoNetwork::Get(); }
+adnetworks::video_network::VideoNetwork& MenuFixture::video() { return adnetworks::video_network::VideoNetwork::Get(); }
 
 }  // namespace testing_support

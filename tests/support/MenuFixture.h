@@ -13,7 +13,7 @@ namespace store {
 class PersistentStore;
 }
 
-namespace video_network {
+namespace adnetworks::video_network {
 class VideoNetwork;
 }
 
@@ -42,7 +42,7 @@ class MenuFixture : public HeadlessTest {
   std::string TextOf(const std::string& name);
   std::string MoneyText() { return TextOf("money_text"); }
   bool Visible(const std::string& name);
-  video_network::VideoNetwork& video();
+  adnetworks::video_network::VideoNetwork& video();
 };
 
 }  // namespace testing_support

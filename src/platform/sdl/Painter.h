@@ -26,6 +26,7 @@ class FontLibrary;
 // What a screen shows that has to be painted before it can be drawn.
 struct PaintOrders {
   std::vector<std::string> sprites;  // sprite names
+  float scale = 1;                   // the sprites': output pixels per logical pixel
   std::vector<TextOrder> texts;
 };
 
@@ -46,20 +47,23 @@ class Painter {
 
   // Starts on each order not already asked for.
   void Request(const PaintOrders& orders);
-  // The picture of `name`: an ordered one when it is ready (waiting while
-  // it is being painted, painting it here when no painter took it yet), else
-  // painted now. Nothing for a name without a picture.
-  std::optional<render::Picture> TakeSprite(const std::string& name);
+  // The picture of `name` painted for `scale` output pixels per logical
+  // pixel: an ordered one when it is ready (waiting while it is being
+  // painted, painting it here when no painter took it yet), else painted
+  // now. Nothing for a name without a picture.
+  std::optional<render::Picture> TakeSprite(const std::string& name, float scale);
   // The same for a text.
   PaintedText TakeText(const TextOrder& order);
   // Drops the texts ordered but not taken: they changed before they were
   // drawn.
   void DropTexts();
 
-  // Paints `name` on this thread, whether or not it was ordered.
-  std::optional<render::Picture> PaintSprite(const std::string& name);
+  // Paints `name` on this thread, whether or not it was ordered: its
+  // canvases hold `scale` pixels per unit, so that a picture drawn one unit
+  // per logical pixel has the output's pixels.
+  std::optional<render::Picture> PaintSprite(const std::string& name, float scale);
   // What a name without a picture shows, painted on this thread.
-  render::Picture PaintMissing();
+  render::Picture PaintMissing(float scale);
 
   // How many painters to run on this machine: the cores but one (the main
   // thread's), within `most`.
@@ -69,13 +73,15 @@ class Painter {
   struct Job {
     enum class State { Queued, Painting, Done } state = State::Queued;
     std::optional<TextOrder> text;  // none: a sprite, named by the key
+    std::string sprite_name;
+    float sprite_scale = 1;
     std::optional<render::Picture> sprite;
     PaintedText painted_text;
   };
   // False when `key` is already ordered.
-  bool Enqueue(std::string key, std::optional<TextOrder> text);
+  bool Enqueue(std::string key, std::shared_ptr<Job> job);
   void Work();
-  void Run(const std::string& key, Job& job);
+  void Run(Job& job);
   // The job of `key` once it is done and no longer listed; none when it was
   // never ordered. A job no painter took yet is done here.
   std::shared_ptr<Job> Claim(const std::string& key);
@@ -86,7 +92,7 @@ class Painter {
   std::mutex mutex_;
   std::condition_variable queued_;    // for the painters
   std::condition_variable finished_;  // for those waiting to take a job
-  std::map<std::string, std::shared_ptr<Job>> jobs_;  // by key: "s" + name, "t" + text key
+  std::map<std::string, std::shared_ptr<Job>> jobs_;  // by key: SpriteKey, "t" + text key
   std::deque<std::string> queue_;
   bool stopping_ = false;
   std::vector<std::thread> workers_;  // started at the first order

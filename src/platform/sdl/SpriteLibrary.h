@@ -47,6 +47,10 @@ class SpriteLibrary {
   SpriteLibrary(const SpriteLibrary&) = delete;
   SpriteLibrary& operator=(const SpriteLibrary&) = delete;
 
+  // Pictures are painted for `scale` output pixels per logical pixel; a
+  // new scale drops those painted for the last.
+  void SetScale(float scale);
+  float scale() const { return scale_; }
   // Those of `names` not loaded yet.
   std::vector<std::string> NotLoaded(const std::vector<std::string>& names) const;
   // The picture of `name`; an unknown name gets what the provider shows for
@@ -65,6 +69,7 @@ class SpriteLibrary {
 
  private:
   const SpriteTexture& Missing();
+  void DropAll();
   // The picture as this library keeps it; kept pixels are taken from `painted`.
   SpriteTexture Upload(const std::string& name, render::Picture& painted);
 
@@ -74,6 +79,7 @@ class SpriteLibrary {
   SDL_Renderer* renderer_;
   Painter& painter_;
   Keep keep_;
+  float scale_ = 1;
   std::map<std::string, render::ArgbImage> kept_;  // the pixels behind `SpriteTexture::pixels`
   std::map<std::string, SpriteTexture> textures_;
   std::set<std::string> unknown_;

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/ads/AdEvents.h"
-#include "platform/ads/AdRequest.h"
-#include "platform/ads/DelayedEvents.h"
-#include "platform/ads/SimulatedAdsConfig.h"
+#include "platform/adnetworks/AdEvents.h"
+#include "platform/adnetworks/AdRequest.h"
+#include "platform/adnetworks/DelayedEvents.h"
+#include "platform/adnetworks/SimulatedAdsConfig.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RecentList.h"
 
-namespace mobile_ads {
+namespace adnetworks::mobile_ads {
 
 class RewardBasedVideoAd;
 
@@ -68,7 +68,7 @@ class MobileAdsNetwork final : public engine::FrameSystem {
   template <class Ad>
   void Load(Ad& ad, AdKind kind, const std::string& unit_id, const AdRequest& request, std::function<void()> on_fill) {
     const LoadOutcome outcome = StartLoad(kind, unit_id, request);
-    Deliver(ad, ads_sim::kLoadSeconds, [&ad, outcome, on_fill = std::move(on_fill)] {
+    Deliver(ad, adnetworks::kLoadSeconds, [&ad, outcome, on_fill = std::move(on_fill)] {
       if (!outcome.fills) {
         ad.OnAdFailedToLoad.Invoke(ad, AdFailedToLoadEventArgs{outcome.message});
         return;
@@ -97,11 +97,11 @@ class MobileAdsNetwork final : public engine::FrameSystem {
   std::deque<PlannedLoad> next_loads_;
   engine::RecentList<LoadRecord> loads_{kKeptLoads};
   std::array<std::uint64_t, kAdKinds> load_counts_{};
-  ads_sim::DelayedEvents events_;
+  adnetworks::DelayedEvents events_;
   std::unique_ptr<RewardBasedVideoAd> reward_based_video_;
 };
 
 // Registers the app with the network.
 inline void Initialize(std::string app_id) { MobileAdsNetwork::Get().Initialize(std::move(app_id)); }
 
-}  // namespace mobile_ads
+}  // namespace adnetworks::mobile_ads

@@ -12,7 +12,7 @@ namespace engine {
 class Text;
 }  // namespace engine
 
-namespace ads_sim {
+namespace adnetworks {
 
 // A full-screen ad on top of everything: a title, a countdown and one button
 // that a person (or the `tap` command) presses. The button reads
@@ -69,4 +69,4 @@ class AdOverlay final : public engine::Component {
   engine::Text* button_label_ = nullptr;
 };
 
-}  // namespace ads_sim
+}  // namespace adnetworks

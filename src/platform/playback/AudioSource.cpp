@@ -1,18 +1,18 @@
-#include "platform/audio/AudioSource.h"
+#include "platform/playback/AudioSource.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/engine/Engine.h"
 
-namespace engine {
+namespace playback {
 namespace {
 AudioOutput::SourceId g_next_id = 0;
 }  // namespace
 
 // The output is taken once: the backend outlives the engine and so every
 // source, and a source must still reach it while the engine is torn down.
-AudioSource::AudioSource() : output_(Engine::Current().backend().audioOutput()), id_(++g_next_id) {}
+AudioSource::AudioSource() : output_(engine::Engine::Current().backend().audioOutput()), id_(++g_next_id) {}
 
 AudioSource::~AudioSource() {
   if (output_) output_->Release(id_);
@@ -33,7 +33,7 @@ void AudioSource::SetVolume(float volume) {
 void AudioSource::Play() {
   if (!clip_) return;
   playing_ = true;
-  started_at_ = Engine::Current().time();
+  started_at_ = engine::Engine::Current().time();
   if (output_) output_->Play(id_, clip_, volume_, loop_);
 }
 
@@ -57,6 +57,6 @@ float AudioSource::time() const {
   return static_cast<float>(std::min<double>(elapsed, clip_->length()));
 }
 
-double AudioSource::Elapsed() const { return Engine::Current().time() - started_at_; }
+double AudioSource::Elapsed() const { return engine::Engine::Current().time() - started_at_; }
 
-}  // namespace engine
+}  // namespace playback

@@ -1,10 +1,10 @@
-#include "platform/ads/VideoNetwork.h"
+#include "platform/adnetworks/VideoNetwork.h"
 
-#include "platform/ads/AdOverlay.h"
-#include "platform/ads/SimulatedAdsConfig.h"
+#include "platform/adnetworks/AdOverlay.h"
+#include "platform/adnetworks/SimulatedAdsConfig.h"
 #include "platform/engine/DueTime.h"
 
-namespace video_network {
+namespace adnetworks::video_network {
 
 const char* ShowResultName(ShowResult result) {
   switch (result) {
@@ -34,7 +34,7 @@ bool VideoNetwork::IsReady(const std::optional<std::string>& placement) {
   if (!placement) return !ready_.empty();
   if (ready_.count(*placement)) return true;
   if (auto_fill_ && !filling_.count(*placement))
-    filling_[*placement] = engine_.time() + ads_sim::kVideoFillSeconds;
+    filling_[*placement] = engine_.time() + adnetworks::kVideoFillSeconds;
   return false;
 }
 
@@ -58,10 +58,10 @@ void VideoNetwork::Show(const std::optional<std::string>& placement, ShowOptions
   showing_ = shown;
   show_callback_ = std::move(options.resultCallback);
   ++show_count_;
-  ads_sim::AdOverlay& overlay = ads_sim::AdOverlay::Open({
+  adnetworks::AdOverlay& overlay = adnetworks::AdOverlay::Open({
       .name = "NetworkVideo",
       .title = "Test Video: " + shown,
-      .seconds = ads_sim::kNetworkVideoSeconds,
+      .seconds = adnetworks::kNetworkVideoSeconds,
       .countdown_prefix = "Video ends in ",
       .countdown_done = "Video finished",
       .button_early = "Skip",
@@ -83,7 +83,7 @@ bool VideoNetwork::EndShow(ShowResult result) {
 }
 
 void VideoNetwork::Finish(ShowResult result) {
-  if (ads_sim::AdOverlay* overlay = overlay_.get()) overlay->Close();
+  if (adnetworks::AdOverlay* overlay = overlay_.get()) overlay->Close();
   overlay_.reset();
   showing_.reset();
   Report(std::move(show_callback_), result);
@@ -92,7 +92,7 @@ void VideoNetwork::Finish(ShowResult result) {
 
 void VideoNetwork::Report(std::function<void(ShowResult)> callback, ShowResult result) {
   if (!callback) return;
-  events_.Schedule(engine_.time() + ads_sim::kEventSeconds, life_,
+  events_.Schedule(engine_.time() + adnetworks::kEventSeconds, life_,
                    [callback = std::move(callback), result] { callback(result); });
 }
 
@@ -116,4 +116,4 @@ void VideoNetwork::Tick(float /*dt*/) {
   events_.RunDue(now);
 }
 
-}  // namespace video_network
+}  // namespace adnetworks::video_network

@@ -6,7 +6,7 @@
 #include "platform/engine/Callbacks.h"
 #include "platform/engine/Object.h"
 
-namespace mobile_ads {
+namespace adnetworks::mobile_ads {
 
 // The event records of the mobile ads network. Every event passes the object
 // that raised it (the sender) and its record.
@@ -33,4 +33,4 @@ inline constexpr std::size_t kAdKinds = 3;
 
 const char* AdKindName(AdKind kind);
 
-}  // namespace mobile_ads
+}  // namespace adnetworks::mobile_ads

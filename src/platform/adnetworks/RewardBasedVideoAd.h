@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "platform/ads/AdEvents.h"
-#include "platform/ads/AdRequest.h"
+#include "platform/adnetworks/AdEvents.h"
+#include "platform/adnetworks/AdRequest.h"
 #include "platform/engine/Object.h"
 
-namespace ads_sim {
+namespace adnetworks {
 class AdOverlay;
 }
 
-namespace mobile_ads {
+namespace adnetworks::mobile_ads {
 
 // The one rewarded video of the simulated mobile ads network, shared by the
 // whole app. A loaded video is shown once, as an overlay (named
@@ -42,7 +42,7 @@ class RewardBasedVideoAd final : public engine::Object {
   void Close();
 
   bool loaded_ = false;
-  engine::WeakRef<ads_sim::AdOverlay> overlay_;
+  engine::WeakRef<adnetworks::AdOverlay> overlay_;
 };
 
-}  // namespace mobile_ads
+}  // namespace adnetworks::mobile_ads

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace playback {
 
 // A sound by name: its length and, when it has sound data, mono 16-bit PCM.
 // A clip never changes once made, so sources and the backend share it, from
@@ -46,4 +46,4 @@ class AudioClip {
   mutable std::vector<std::int16_t> samples_;
 };
 
-}  // namespace engine
+}  // namespace playback

@@ -1,14 +1,14 @@
-#include "platform/ads/RewardBasedVideoAd.h"
+#include "platform/adnetworks/RewardBasedVideoAd.h"
 
-#include "platform/ads/AdOverlay.h"
-#include "platform/ads/MobileAdsNetwork.h"
-#include "platform/ads/SimulatedAdsConfig.h"
+#include "platform/adnetworks/AdOverlay.h"
+#include "platform/adnetworks/MobileAdsNetwork.h"
+#include "platform/adnetworks/SimulatedAdsConfig.h"
 #include "platform/engine/Api.h"
 
-namespace mobile_ads {
+namespace adnetworks::mobile_ads {
 
 RewardBasedVideoAd::~RewardBasedVideoAd() {
-  if (ads_sim::AdOverlay* overlay = overlay_.get()) overlay->Close();
+  if (adnetworks::AdOverlay* overlay = overlay_.get()) overlay->Close();
 }
 
 RewardBasedVideoAd& RewardBasedVideoAd::Instance() { return MobileAdsNetwork::Get().rewardBasedVideo(); }
@@ -24,10 +24,10 @@ void RewardBasedVideoAd::LoadAd(const AdRequest& request, const std::string& ad_
 void RewardBasedVideoAd::Show() {
   if (!loaded_ || showing()) return;
   loaded_ = false;  // a video is shown once
-  ads_sim::AdOverlay& overlay = ads_sim::AdOverlay::Open({
+  adnetworks::AdOverlay& overlay = adnetworks::AdOverlay::Open({
       .name = "AdRewardedVideo",
       .title = "Test Ad: rewarded video",
-      .seconds = ads_sim::kRewardedSeconds,
+      .seconds = adnetworks::kRewardedSeconds,
       .countdown_prefix = "Reward in ",
       .countdown_done = "Reward earned",
       .button_early = "Skip",
@@ -37,26 +37,26 @@ void RewardBasedVideoAd::Show() {
   });
   overlay.onButton = engine::BindWeak(this, [this](bool) { Close(); });
   overlay.onCountdownDone = engine::BindWeak(this, [this] {
-    MobileAdsNetwork::Get().Deliver(*this, ads_sim::kEventSeconds, [this] {
-      OnAdRewarded.Invoke(*this, Reward{ads_sim::kRewardType, ads_sim::kRewardAmount});
+    MobileAdsNetwork::Get().Deliver(*this, adnetworks::kEventSeconds, [this] {
+      OnAdRewarded.Invoke(*this, Reward{adnetworks::kRewardType, adnetworks::kRewardAmount});
     });
   });
   overlay.onLearnMore = engine::BindWeak(this, [this] {
-    MobileAdsNetwork::Get().Deliver(*this, ads_sim::kEventSeconds,
+    MobileAdsNetwork::Get().Deliver(*this, adnetworks::kEventSeconds,
                                     [this] { OnAdLeavingApplication.Invoke(*this, AdEventArgs{}); });
   });
   overlay_ = &overlay;
   auto& network = MobileAdsNetwork::Get();
-  network.Deliver(*this, ads_sim::kEventSeconds, [this] {
+  network.Deliver(*this, adnetworks::kEventSeconds, [this] {
     OnAdOpening.Invoke(*this, AdEventArgs{});
     OnAdStarted.Invoke(*this, AdEventArgs{});
   });
 }
 
 void RewardBasedVideoAd::Close() {
-  if (ads_sim::AdOverlay* overlay = overlay_.get()) overlay->Close();
+  if (adnetworks::AdOverlay* overlay = overlay_.get()) overlay->Close();
   overlay_.reset();
-  MobileAdsNetwork::Get().Deliver(*this, ads_sim::kEventSeconds, [this] { OnAdClosed.Invoke(*this, AdEventArgs{}); });
+  MobileAdsNetwork::Get().Deliver(*this, adnetworks::kEventSeconds, [this] { OnAdClosed.Invoke(*this, AdEventArgs{}); });
 }
 
-}  // namespace mobile_ads
+}  // namespace adnetworks::mobile_ads

@@ -1,8 +1,8 @@
-#include "platform/ads/AdRequest.h"
+#include "platform/adnetworks/AdRequest.h"
 
 #include <cstdio>
 
-namespace mobile_ads {
+namespace adnetworks::mobile_ads {
 namespace {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -68,4 +68,4 @@ AdRequest AdRequest::Builder::Build() const {
   return request;
 }
 
-}  // namespace mobile_ads
+}  // namespace adnetworks::mobile_ads

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/ads/AdEvents.h"
-#include "platform/ads/AdRequest.h"
+#include "platform/adnetworks/AdEvents.h"
+#include "platform/adnetworks/AdRequest.h"
 #include "platform/engine/HostObject.h"
 
-namespace mobile_ads {
+namespace adnetworks::mobile_ads {
 
 // A banner of the simulated mobile ads network: a strip at the top or the
 // bottom of the screen, marked as a test ad, drawn while the view is shown
@@ -41,4 +41,4 @@ class BannerView final : public engine::Object {
   engine::WeakRef<engine::HostObject> strip_;
 };
 
-}  // namespace mobile_ads
+}  // namespace adnetworks::mobile_ads

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "platform/ads/AdEvents.h"
-#include "platform/ads/AdRequest.h"
+#include "platform/adnetworks/AdEvents.h"
+#include "platform/adnetworks/AdRequest.h"
 #include "platform/engine/Object.h"
 
-namespace ads_sim {
+namespace adnetworks {
 class AdOverlay;
 }
 
-namespace mobile_ads {
+namespace adnetworks::mobile_ads {
 
 // A full-screen interstitial of the simulated mobile ads network. A loaded
 // ad is shown once; showing one that is not loaded does nothing. On screen
@@ -38,7 +38,7 @@ class InterstitialAd final : public engine::Object {
 
   std::string ad_unit_id_;
   bool loaded_ = false;
-  engine::WeakRef<ads_sim::AdOverlay> overlay_;
+  engine::WeakRef<adnetworks::AdOverlay> overlay_;
 };
 
-}  // namespace mobile_ads
+}  // namespace adnetworks::mobile_ads

@@ -4,7 +4,7 @@
 
 // How the two simulated ad networks behave and look: timings in game
 // seconds, the layout on the 1280x720 logical screen (y up) and the texts.
-namespace ads_sim {
+namespace adnetworks {
 
 // A load answers after this long, as a real network answers after a
 // round trip; every other event (opening, closing, results) follows the
@@ -45,4 +45,4 @@ inline constexpr float kTitleFontSize = 44;
 inline constexpr float kCountdownFontSize = 32;
 inline constexpr float kBannerFontSize = 26;
 
-}  // namespace ads_sim
+}  // namespace adnetworks

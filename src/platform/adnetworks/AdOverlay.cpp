@@ -1,15 +1,15 @@
-#include "platform/ads/AdOverlay.h"
+#include "platform/adnetworks/AdOverlay.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ads/SimulatedAdsConfig.h"
+#include "platform/adnetworks/SimulatedAdsConfig.h"
 #include "platform/engine/Api.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-namespace ads_sim {
+namespace adnetworks {
 namespace {
 
 // A button with its label as its one child.
@@ -42,7 +42,8 @@ void AdOverlay::Build(const Options& options) {
   const engine::Vec2 screen = root.engine().screenSize();
   root.SetAnchor({0, 0});
   root.SetPivot({0, 0});
-  root.SetSize(screen);
+  root.SetStretch(true, true);  // the whole screen, whatever its shape
+  root.SetSize({});
   root.AddComponent<engine::Image>(engine::Sprite{}, kOverlayColor);  // catches every tap below it
 
   engine::HostObject& title = root.CreateChild(options.name + "Title");
@@ -123,4 +124,4 @@ void AdOverlay::Close() {
   engine::HostObject::Destroy(&host());
 }
 
-}  // namespace ads_sim
+}  // namespace adnetworks

@@ -1,9 +1,9 @@
-#include "platform/audio/AudioClip.h"
+#include "platform/playback/AudioClip.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-namespace engine {
+namespace playback {
 namespace {
 
 int CheckedRate(const std::string& name, int sample_rate) {
@@ -41,4 +41,4 @@ const std::vector<std::int16_t>& AudioClip::samples() const {
   return samples_;
 }
 
-}  // namespace engine
+}  // namespace playback

@@ -2,17 +2,17 @@
 
 #include <memory>
 
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioOutput.h"
+#include "platform/playback/AudioClip.h"
+#include "platform/playback/AudioOutput.h"
 #include "platform/engine/Component.h"
 
-namespace engine {
+namespace playback {
 
 // Plays one clip at a time on its host object. Playback runs on the game
 // clock: a source that is not looping is idle again once its clip's length
 // has passed, whether or not a sound device is there to hear it. The
 // backend's output, if any, is told of every change.
-class AudioSource final : public Component {
+class AudioSource final : public engine::Component {
  public:
   AudioSource();
   ~AudioSource() override;
@@ -51,4 +51,4 @@ class AudioSource final : public Component {
   double paused_at_ = 0;  // Elapsed() when paused
 };
 
-}  // namespace engine
+}  // namespace playback

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace mobile_ads {
+namespace adnetworks::mobile_ads {
 
 enum class Gender { Unknown, Male, Female };
 
@@ -60,4 +60,4 @@ class AdRequest::Builder {
   AdRequest request_;  // filled as the calls come
 };
 
-}  // namespace mobile_ads
+}  // namespace adnetworks::mobile_ads

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace engine {
+namespace playback {
 
 class AudioClip;
 
@@ -34,4 +34,4 @@ class AudioOutput {
   virtual void Release(SourceId source) = 0;
 };
 
-}  // namespace engine
+}  // namespace playback

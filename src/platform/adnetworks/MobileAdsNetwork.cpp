@@ -1,10 +1,10 @@
-#include "platform/ads/MobileAdsNetwork.h"
+#include "platform/adnetworks/MobileAdsNetwork.h"
 
 #include <algorithm>
 
-#include "platform/ads/RewardBasedVideoAd.h"
+#include "platform/adnetworks/RewardBasedVideoAd.h"
 
-namespace mobile_ads {
+namespace adnetworks::mobile_ads {
 
 const char* AdKindName(AdKind kind) {
   switch (kind) {
@@ -46,4 +46,4 @@ void MobileAdsNetwork::Deliver(const engine::Object& target, float delay, std::f
 
 void MobileAdsNetwork::Tick(float /*dt*/) { events_.RunDue(engine_.time()); }
 
-}  // namespace mobile_ads
+}  // namespace adnetworks::mobile_ads

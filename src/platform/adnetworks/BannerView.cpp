@@ -1,13 +1,13 @@
-#include "platform/ads/BannerView.h"
+#include "platform/adnetworks/BannerView.h"
 
-#include "platform/ads/MobileAdsNetwork.h"
-#include "platform/ads/SimulatedAdsConfig.h"
+#include "platform/adnetworks/MobileAdsNetwork.h"
+#include "platform/adnetworks/SimulatedAdsConfig.h"
 #include "platform/engine/Api.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-namespace mobile_ads {
+namespace adnetworks::mobile_ads {
 
 BannerView::BannerView(std::string ad_unit_id, AdSize size, AdPosition position)
     : ad_unit_id_(std::move(ad_unit_id)) {
@@ -19,16 +19,22 @@ BannerView::~BannerView() { engine::HostObject::Destroy(strip_.get()); }
 void BannerView::BuildStrip(AdSize size, AdPosition position) {
   engine::HostObject& strip = engine::CreateObject("AdBanner");
   engine::DontDestroyOnLoad(strip);
-  const engine::Vec2 screen = strip.engine().screenSize();
   const float y = position == AdPosition::Bottom ? 0.0f : 1.0f;
   strip.SetAnchor({0.5f, y});
   strip.SetPivot({0.5f, y});
-  strip.SetSize(size == AdSize::SmartBanner ? engine::Vec2{screen.x, ads_sim::kBannerHeight} : engine::Vec2{320, 50});
-  strip.AddComponent<engine::Image>(engine::Sprite{}, ads_sim::kBannerColor);
+  // A smart banner spans the screen's width, whatever its shape.
+  if (size == AdSize::SmartBanner) {
+    strip.SetStretch(true, false);
+    strip.SetSize({0, adnetworks::kBannerHeight});
+  } else {
+    strip.SetSize({320, 50});
+  }
+  strip.AddComponent<engine::Image>(engine::Sprite{}, adnetworks::kBannerColor);
   strip.AddComponent<engine::Button>().onClick.Add(this, [this] { Clicked(); });
   engine::HostObject& text = strip.CreateChild("AdBannerText");
-  text.SetSize(strip.size());
-  text.AddComponent<engine::Text>("Test Ad  " + ad_unit_id_, ads_sim::kBannerFontSize, ads_sim::kAdTextColor);
+  text.SetStretch(true, true);
+  text.SetSize({});
+  text.AddComponent<engine::Text>("Test Ad  " + ad_unit_id_, adnetworks::kBannerFontSize, adnetworks::kAdTextColor);
   strip_ = &strip;
   Refresh();
 }
@@ -56,12 +62,12 @@ void BannerView::Refresh() {
 
 void BannerView::Clicked() {
   auto& network = MobileAdsNetwork::Get();
-  network.Deliver(*this, ads_sim::kEventSeconds, [this] {
+  network.Deliver(*this, adnetworks::kEventSeconds, [this] {
     OnAdOpening.Invoke(*this, AdEventArgs{});
     OnAdLeavingApplication.Invoke(*this, AdEventArgs{});
   });
-  network.Deliver(*this, ads_sim::kEventSeconds + ads_sim::kReturnFromClickSeconds,
+  network.Deliver(*this, adnetworks::kEventSeconds + adnetworks::kReturnFromClickSeconds,
                   [this] { OnAdClosed.Invoke(*this, AdEventArgs{}); });
 }
 
-}  // namespace mobile_ads
+}  // namespace adnetworks::mobile_ads

@@ -1,10 +1,10 @@
-#include "platform/ads/DelayedEvents.h"
+#include "platform/adnetworks/DelayedEvents.h"
 
 #include <algorithm>
 
 #include "platform/engine/DueTime.h"
 
-namespace ads_sim {
+namespace adnetworks {
 
 void DelayedEvents::Schedule(double due, std::weak_ptr<const void> target, std::function<void()> action) {
   events_.push_back({due, next_order_++, std::move(target), std::move(action)});
@@ -37,4 +37,4 @@ std::optional<double> DelayedEvents::nextDue() const {
   return due;
 }
 
-}  // namespace ads_sim
+}  // namespace adnetworks

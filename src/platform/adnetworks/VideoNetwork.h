@@ -7,15 +7,15 @@
 #include <set>
 #include <string>
 
-#include "platform/ads/DelayedEvents.h"
+#include "platform/adnetworks/DelayedEvents.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Object.h"
 
-namespace ads_sim {
+namespace adnetworks {
 class AdOverlay;
 }
 
-namespace video_network {
+namespace adnetworks::video_network {
 
 enum class ShowResult { Failed, Skipped, Finished };
 const char* ShowResultName(ShowResult result);
@@ -85,8 +85,8 @@ class VideoNetwork final : public engine::FrameSystem {
   std::map<std::string, double> filling_;  // placement -> when its video arrives
   std::optional<std::string> showing_;
   std::function<void(ShowResult)> show_callback_;
-  engine::WeakRef<ads_sim::AdOverlay> overlay_;
-  ads_sim::DelayedEvents events_;
+  engine::WeakRef<adnetworks::AdOverlay> overlay_;
+  adnetworks::DelayedEvents events_;
 };
 
-}  // namespace video_network
+}  // namespace adnetworks::video_network

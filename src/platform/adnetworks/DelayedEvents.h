@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace ads_sim {
+namespace adnetworks {
 
 // Events that a simulated network delivers a little later, on the main
 // thread, in the order they fall due (and, at the same time, in the order
@@ -33,4 +33,4 @@ class DelayedEvents {
   std::uint64_t next_order_ = 0;
 };
 
-}  // namespace ads_sim
+}  // namespace adnetworks
