@@ -1,6 +1,7 @@
 #include "store/GameRecord.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace store {
 
@@ -23,17 +24,29 @@ std::optional<std::int64_t> GameRecord::Moved() const {
   return sum;
 }
 
+namespace {
+
+// Totals read from a file may be anything: their sum stops at the ends of
+// 64 bits instead of wrapping.
+std::int64_t Add(std::int64_t a, std::int64_t b) {
+  std::int64_t sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+}  // namespace
+
 HistoryTotals HistoryTotals::With(const HistoryTotals& other) const {
-  return {.games = games + other.games,
-          .won = won + other.won,
-          .lost = lost + other.lost,
-          .drawn = drawn + other.drawn,
-          .net = net + other.net,
+  return {.games = Add(games, other.games),
+          .won = Add(won, other.won),
+          .lost = Add(lost, other.lost),
+          .drawn = Add(drawn, other.drawn),
+          .net = Add(net, other.net),
           .biggestWin = std::max(biggestWin, other.biggestWin),
           .biggestLoss = std::min(biggestLoss, other.biggestLoss),
-          .booms = booms + other.booms,
-          .hinted = hinted + other.hinted,
-          .bestChosen = bestChosen + other.bestChosen};
+          .booms = Add(booms, other.booms),
+          .hinted = Add(hinted, other.hinted),
+          .bestChosen = Add(bestChosen, other.bestChosen)};
 }
 
 }  // namespace store

@@ -67,7 +67,10 @@ std::string TotalsSql() {
          " ifnull(waters1 = 0, 0) + ifnull(waters2 = 0, 0) + ifnull(waters3 = 0, 0) AS drawn,"
          " player_boom, expected_chosen IS NOT NULL AND expected_best IS NOT NULL AS hinted,"
          " ifnull(expected_chosen >= expected_best, 0) AS best"
-         " FROM games WHERE number <= ?1)"
+         // A row whose sums pass 64 bits (SQLite makes them REAL) is left
+         // out, as reading it leaves it out.
+         " FROM games WHERE number <= ?1 AND typeof(" +
+         kMoved + ") = 'integer' AND typeof(" + kResult + ") = 'integer')"
          " SELECT count(*), ifnull(sum(won), 0), ifnull(sum(lost), 0), ifnull(sum(drawn), 0), ifnull(sum(result), 0),"
          " max(ifnull(max(result), 0), 0), min(ifnull(min(result), 0), 0), ifnull(sum(player_boom), 0),"
          " ifnull(sum(hinted), 0), ifnull(sum(best), 0) FROM g";

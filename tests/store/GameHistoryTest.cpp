@@ -386,6 +386,35 @@ TEST(GameHistoryTest, ARecordFromBeforeTheMovesGainsTheirColumnsAndReadsItsResul
   EXPECT_EQ(store.Totals().net, -900);
 }
 
+TEST(GameHistoryTest, ARowWhoseSumsPass64BitsIsLeftOutOfEveryFigure) {
+  TempFolder folder;
+  const std::string path = folder / "store.db";
+  {
+    store::SqliteStore store(path);
+    store.SetInt("Money", 5000);
+    for (int waters : {2, -1}) {
+      store::GameRecord game = NewGame(100);
+      Settle(store, game, 1, waters);
+    }
+  }
+  // Edited by hand: three times the largest int, times the largest stake.
+  ExecSql(path,
+          "UPDATE games SET stake = 2147483647, waters1 = 2147483647, waters2 = 2147483647, waters3 = 2147483647,"
+          " moved1 = NULL WHERE number = 2");
+  store::SqliteStore store(path);
+  std::vector<std::string> lines;
+  store.AttachLog([&lines](std::string_view line) { lines.emplace_back(line); });
+  const store::HistoryTotals totals = store.Totals();
+  EXPECT_EQ(totals.games, 1);
+  EXPECT_EQ(totals.net, 200);
+  EXPECT_EQ(totals.biggestWin, 200);
+  EXPECT_EQ(store.Game(2), std::nullopt);
+  EXPECT_EQ(store.Newest(10).size(), 1u);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("game 2 cannot be read"), std::string::npos) << lines[0];
+  EXPECT_TRUE(store.recording()) << "the record goes on";
+}
+
 TEST(GameHistoryTest, GamesSettledOnAFullDiskAreSavedWithTheirMoneyOnceThereIsRoom) {
   TempFolder folder;
   const std::string path = folder / "store.db";
