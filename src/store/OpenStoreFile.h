@@ -33,7 +33,7 @@ struct StoreFileOptions {
 // carrying the time, never deleted; a fresh store takes its place, with the
 // values salvaged from the pages of the file that can still be read, or,
 // when their own page is lost, from their copy beside it (ValuesCopy.h),
-// which the store renews after every write. A store of a later version of
+// which the store renews whenever the money moves. A store of a later version of
 // the game is never moved aside nor written: its values are read and the
 // game plays on with them in memory, saving nothing. A file
 // that is sound but cannot be written now (read-only, a full disk, an I/O

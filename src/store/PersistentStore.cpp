@@ -113,7 +113,9 @@ int PersistentStore::Settle(const std::string& key, std::int64_t delta, int defa
     try {
       const int value = file_->Settle(key, delta, default_value, lowest, highest, record, opponent);
       known_[key] = value;
-      RenewCopy();
+      // Once a game, when its last opponent is settled: a copy costs a
+      // synced write of its own.
+      if (std::ranges::all_of(record.waters, [](const std::optional<int>& w) { return w.has_value(); })) RenewCopy();
       return value;
     } catch (const std::exception& e) {
       Failed(e.what());
@@ -214,6 +216,8 @@ bool PersistentStore::Save() {
   }
   std::vector<GameRecord> games = unsaved_games_;
   for (GameRecord& game : games) Renumber(game);
+  // Sums held (money won while the file was away), not a switch set.
+  const bool money = !games.empty() || std::ranges::any_of(unsaved_, [](const auto& u) { return u.second.add; });
   try {
     for (const auto& [key, value] : file_->Apply(changes, &games)) known_[key] = value;
   } catch (const std::exception& e) {
@@ -225,7 +229,7 @@ bool PersistentStore::Save() {
       saved_numbers_[own] = games[i].number;
   unsaved_.clear();
   unsaved_games_.clear();
-  RenewCopy();
+  if (money) RenewCopy();
   if (failing_) {
     failing_ = false;
     Note("Store: saving again; every value held in memory is saved");

@@ -40,8 +40,9 @@ class PersistentStore final : public engine::IntStore, public GameHistory {
   // `file` may be null: then `known` (the values read from the file some
   // other way, or nothing) stands in until `open` gives a file; without
   // `open`, nothing is ever written. With `copy_path`, the copy of the values
-  // there (see ValuesCopy.h) is renewed after every sum the file takes: each
-  // settlement of a game, each amount added.
+  // there (see ValuesCopy.h) is renewed whenever the money the file holds
+  // moves: at the last settlement of each game, at each amount added, and
+  // when sums held while the file was away are saved.
   PersistentStore(std::unique_ptr<SqliteStore> file, Opener open, std::map<std::string, int> known = {},
                   std::string copy_path = {});
   ~PersistentStore() override;

@@ -7,8 +7,9 @@
 namespace store {
 
 // A copy of the store's values in a small text file of its own beside the
-// store, for the day the page that holds them in the store is lost: a
-// store whose values cannot be salvaged gives them back from here.
+// store, renewed whenever the money moves, for the day the page that holds
+// them in the store is lost: a store whose values cannot be salvaged gives
+// them back from here.
 //
 // It is written whole under another name and moved into place, so a kill at
 // any moment leaves the old copy or the new one; it ends with a count of its

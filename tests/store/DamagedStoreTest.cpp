@@ -32,8 +32,11 @@ std::string MakeStore(const TempFolder& folder) {
     opened.store->SetInt("MoneyPlay", 3);
     store::GameRecord game;
     game.stake = 100;
-    game.waters[0] = 2;
-    opened.store->Settle("Money", 200, 1000, 0, INT_MAX, game, 0);
+    const int waters[] = {2, -1, 1};  // the copy is renewed at the game's last settlement
+    for (std::size_t o = 0; o < 3; ++o) {
+      game.waters[o] = waters[o];
+      opened.store->Settle("Money", waters[o] * 100, 1000, 0, INT_MAX, game, o);
+    }
   }
   EXPECT_EQ(testing_support::QuerySql(path, "SELECT rootpage FROM sqlite_schema WHERE name = 'ints'"), "2");
   EXPECT_EQ(testing_support::QuerySql(path, "PRAGMA page_size"), std::to_string(kPage));

@@ -45,9 +45,7 @@ TEST(OpenStoreFileTest, CreatesTheFolderAndKeepsValuesBetweenRuns) {
   EXPECT_TRUE(again.log_lines.empty());
   EXPECT_EQ(again.store->GetInt("Money", 1000), 2500);
   again.store.reset();  // an open store has its log and index files beside it
-  EXPECT_EQ(testing_support::FolderNames(folder / "deep/data"),
-            (std::vector<std::string>{"store.db", "store.db.values"}))
-      << "the store and the copy of its values";
+  EXPECT_EQ(testing_support::FolderNames(folder / "deep/data"), (std::vector<std::string>{"store.db"}));
 }
 
 TEST(OpenStoreFileTest, AGarbageFileIsMovedAsideWithItsCompanionsAndTheGameStartsFresh) {
@@ -136,8 +134,7 @@ TEST(OpenStoreFileTest, AStoreHeldByAnotherCopyIsLeftAloneAndTheRunKeepsValuesIn
     ASSERT_EQ(opened.log_lines.size(), 1u);
     EXPECT_NE(opened.log_lines[0].find("in memory only"), std::string::npos) << opened.log_lines[0];
   }
-  EXPECT_EQ(testing_support::FolderNames(folder.path()), (std::vector<std::string>{"store.db", "store.db.values"}))
-      << "nothing was moved";
+  EXPECT_EQ(testing_support::FolderNames(folder.path()), (std::vector<std::string>{"store.db"})) << "nothing was moved";
   EXPECT_EQ(store::OpenStoreFile(path).store->GetInt("Money", 1000), 7777);
 }
 
