@@ -10,6 +10,7 @@
 #include "game/GameOver.h"
 #include "game/GroupReadout.h"
 #include "game/Player.h"
+#include "game/RulesPanel.h"
 #include "game/StandardDeck.h"
 #include "game/TableConfig.h"
 #include "game/TableHint.h"
@@ -19,7 +20,10 @@
 #include "platform/ui/Text.h"
 #include "screens/GamePlayLayout.h"
 #include "screens/Readouts.h"
+#include "screens/RulesLayout.h"
+#include "screens/RulesPages.h"
 #include "screens/SaveWarningMark.h"
+#include "screens/TableGuideView.h"
 #include "util/Transition.h"
 
 namespace screens {
@@ -95,6 +99,7 @@ HostObject& MakeRow(HostObject& seat, const std::string& name, int slots, float 
     HostObject& slot = MakeImage(row, name + std::to_string(i), {x, 0}, shape.card, L::kCardBack);
     auto& item = slot.AddComponent<game::CardItem>();
     item.player = &player;
+    item.home = {x, 0};
     slot.AddComponent<engine::Button>().onClick.Add(&item, [&item] { item.OnClick(); });
   }
   return row;
@@ -141,8 +146,8 @@ game::Player& MakeSeat(HostObject& root, int id, game::GameManager& manager) {
   HostObject& label =
       MakeImage(seat, name + "_label", {0, -shape.size.y / 2 - L::kLabelBelow}, shape.label, "label_frame");
   label.SetActive(false);
-  player.descriptionText =
-      &MakeText(label, name + "_label_text", {}, shape.label - Vec2{16, 0}, "", L::kLabelFont, L::kTextLight);
+  player.descriptionText = &MakeText(label, name + "_label_text", {}, shape.label - Vec2{16, 0}, "", L::kLabelFont,
+                                     L::kTextLight);
   player.descriptionText->set_bold(true);
   return player;
 }
@@ -164,15 +169,22 @@ game::AlertInfo& MakeAlertPanel(HostObject& root) {
   auto& alert = panel.AddComponent<game::AlertInfo>();
   panel.AddComponent<engine::Button>().onClick.Add(&alert, [&alert] { alert.OnClick(); });
   MakeText(panel, L::kAlertText, L::kAlertTextAt, L::kAlertTextSize, L::kAlertMessage, L::kAlertFont, L::kTextDark);
-  HostObject& reason = Place(panel, L::kAlertReason, {0, L::kAlertReasonY}, {L::kAlertSize.x, L::kAlertScore.y});
-  alert.downScore = &MakeReadout(reason, L::kAlertDownScore, {-L::kAlertScoreX, 0}, L::kAlertScore, L::kAlertPointsFont,
-                                 L::kAlertWatersFont);
+  util::Transition::Attach(panel, util::anim::kPanel);
+  panel.SetActive(false);
+
+  // The reason, drawn over the panel's lower half while the panel shows and
+  // on its own after: a tap on it is a tap on the panel.
+  HostObject& reason = MakeImage(root, L::kAlertReason, L::kAlertAt + L::kAlertReasonAt, L::kAlertReasonSize, "panel");
+  reason.AddComponent<engine::Button>().onClick.Add(&alert, [&alert] { alert.OnClick(); });
+  alert.reason = &reason;
+  alert.downScore = &MakeReadout(reason, L::kAlertDownScore, {-L::kAlertScoreX, 0}, L::kAlertScore,
+                                 L::kAlertPointsFont, L::kAlertWatersFont);
   MakeText(reason, L::kAlertSign, {}, {L::kAlertScoreX, L::kAlertScore.y}, "<", L::kAlertSignFont, L::kInvalidRed)
       .set_bold(true);
   alert.upScore = &MakeReadout(reason, L::kAlertUpScore, {L::kAlertScoreX, 0}, L::kAlertScore, L::kAlertPointsFont,
                                L::kAlertWatersFont);
-  util::Transition::Attach(panel, util::anim::kPanel);
-  panel.SetActive(false);
+  util::Transition::Attach(reason, util::anim::kPanel);
+  reason.SetActive(false);
   return alert;
 }
 
@@ -188,8 +200,7 @@ game::TableHint& MakeHint(HostObject& root, game::GameManager& manager) {
   hint.valueText = &MakeText(value, L::kHintValueText, {}, {L::kHintValueSize.x - 16, L::kHintValueFont * 2 + 4}, "",
                              L::kHintValueFont, L::kWatersText);
   hint.valueText->set_bold(true);
-  hint.valueMark =
-      MakeImage(value, L::kHintValueMark, {}, L::kHintMarkSize, L::kMarkInvalid).GetComponent<engine::Image>();
+  hint.valueMark = MakeImage(value, L::kHintValueMark, {}, L::kHintMarkSize, L::kMarkInvalid).GetComponent<engine::Image>();
   value.SetActive(false);
   return hint;
 }
@@ -225,8 +236,7 @@ void MakeSplitRow(HostObject& box, game::GameOver& results) {
     text.set_bold(bold);
     return text;
   };
-  results.playedText =
-      &half(-L::kResultsSplitHalf, L::kResultPlayedIcon, L::kPlayerAvatar, L::kResultPlayedText, false);
+  results.playedText = &half(-L::kResultsSplitHalf, L::kResultPlayedIcon, L::kPlayerAvatar, L::kResultPlayedText, false);
   results.bestText = &half(L::kResultsSplitHalf, L::kResultBestIcon, L::kHintSprite, L::kResultBestText, true);
   // The check sits on the portrait's corner; the refusal mark takes the best's place.
   const Vec2 corner = Vec2{-L::kResultsSplitHalf - L::kResultsSplitTextSize.x / 2 + 14 + 4, -14};
@@ -247,6 +257,9 @@ game::GameOver& MakeResultsPanel(HostObject& root, game::GameManager& manager) {
   MakeText(box, L::kResultsTitle, {0, L::kResultsTitleY}, L::kResultsTitleSize, L::kResultsTitleText,
            L::kResultsFont + 6, L::kTextDark)
       .set_bold(true);
+  results.practiceMark =
+      &MakeImage(box, L::kResultsPractice, L::kResultsPracticeAt, L::kResultsPracticeSize, L::kReplayMarkSprite);
+  results.practiceMark->SetActive(false);
   for (int id = 1; id <= 3; ++id)
     MakeResultRow(box, results, id, L::kResultsFirstRowY - L::kResultsRowStep * static_cast<float>(id - 1));
 
@@ -284,6 +297,7 @@ void BuildGamePlay(HostObject& root) {
   auto& manager = manager_host.AddComponent<game::GameManager>();
   manager.sprite_infront_portail = Sprite{L::kCardBack};
   manager.sprite_infront_lanscapce = Sprite{L::kCardBack};
+  manager.sprite_empty_place = Sprite{L::kEmptyPlace};
   manager.SetDeck(game::StandardDeck::Make());
 
   manager.totalMoney = &MakeBar(root, L::kMoneyPanel, L::kMoneyAt, L::kMoneyIcon, L::kMoneyText);
@@ -304,8 +318,15 @@ void BuildGamePlay(HostObject& root) {
   manager.buttonBack = &back.host();
 
   manager.tableHint = &MakeHint(root, manager);
+  // Under the panels, which cover it while they are up.
+  engine::Button& rules = MakeButton(root, rules_layout::kButton, rules_layout::kTableButtonAt,
+                                     rules_layout::kTableButtonSize, rules_layout::kButtonSprite, nullptr);
+  AtEdge(rules.host(), L::kBackEdge);
   manager.alertInfo = &MakeAlertPanel(root);
   manager.gameOver = &MakeResultsPanel(root, manager);
+  BuildTableGuide(root, manager);
+  game::RulesPanel& panel = BuildRulesPanel(root);
+  rules.onClick.Add(&panel, [&panel, &rules] { panel.Open(rules.host()); });
 }
 
 }  // namespace screens

@@ -38,7 +38,8 @@ const std::vector<std::string> kListed = {
     "button_more", "gift", "switch_on", "switch_off", "icon_sound", "icon_music", "coin", "chip", "score_frame", "kind_faces",
     "kind_three", "kind_four", "mark_valid", "mark_invalid", "button_hint", "icon_four_colour", "icon_speed",
     "speed_normal", "speed_fast", "speed_off", "button_stats", "button_history", "button_replay",
-    "badge_up", "badge_down", "save_warning"};
+    "badge_up", "badge_down", "lock", "pointer",
+    "button_rules", "guide_arrow", "guide_next", "guide_skip", "save_warning"};
 
 // The usual deck's faces, or the four-colour deck's.
 std::vector<std::string> Deck(bool four_colour = false) {

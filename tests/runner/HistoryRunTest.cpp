@@ -105,6 +105,9 @@ TEST_F(HistoryRunTest, EveryGameIsKeptWithItsDealGroupsResultsAndMoney) {
     EXPECT_EQ(game->moneyAfter, money);
     EXPECT_EQ(ResultDump(g)["store"]["Money"], money);
     EXPECT_TRUE(game->expectedChosen && game->expectedBest) << "the hint came with the game";
+    const json* practice = testing_support::FindElement(ResultDump(g)["elements"], "results_practice");
+    ASSERT_NE(practice, nullptr);
+    EXPECT_FALSE((*practice)["active"].get<bool>()) << "a game for money is no practice";
     EXPECT_EQ(game->bestUp.size(), 2u);
   }
 }
@@ -125,6 +128,9 @@ TEST_F(HistoryRunTest, EachGameIsDealtAgainCardForCardAndMovesNoMoney) {
           << "played the same, it ends the same";
       EXPECT_EQ(dumps[again + 1]["table"]["results"], ResultDump(g)["table"]["results"]);
       EXPECT_EQ(dumps[again + 1]["store"]["Money"], money) << "no money moves";
+      const json* practice = testing_support::FindElement(dumps[again + 1]["elements"], "results_practice");
+      ASSERT_NE(practice, nullptr);
+      EXPECT_TRUE((*practice)["active"].get<bool>()) << "the results read as practice";
     }
   }
   store::OpenedStore opened = runner::OpenGameStore(folder_ / "data");

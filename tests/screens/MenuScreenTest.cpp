@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <set>
+#include <utility>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -54,8 +55,9 @@ TEST_F(MenuScreenTest, ButtonsAndTextsOfEachViewLieOnTheScreen) {
   LoadMenu();
   auto check_view = [&](HostObject& view) {
     Walk(view, [&](HostObject& o) {
-      if (!o.activeInHierarchy() || o.parent() == &Find("stake_content") || o.parent()->parent() == &Find("stake_content"))
-        return;  // the stake row scrolls off the screen by design
+      for (const HostObject* up = o.parent(); up; up = up->parent())
+        if (up == &Find("stake_content")) return;  // the stake row scrolls off the screen by design
+      if (!o.activeInHierarchy()) return;
       if (o.GetComponent<engine::Button>() || o.GetComponent<engine::Text>()) ExpectOnScreen(o);
     });
   };
@@ -66,6 +68,32 @@ TEST_F(MenuScreenTest, ButtonsAndTextsOfEachViewLieOnTheScreen) {
   Tap("stake_close");
   TapAndWait("button_settings");
   check_view(Find("panel_setting"));
+}
+
+// An open panel is on top: the menu's buttons under it are neither drawn
+// over it nor tapped through it.
+TEST_F(MenuScreenTest, AnOpenPanelCoversEveryMenuButton) {
+  LoadMenu();
+  HostObject& canvas = Find("menu_canvas");
+  auto index = [&](const char* name) {
+    for (std::size_t i = 0; i < canvas.childCount(); ++i)
+      if (canvas.child(i).name() == name) return i;
+    ADD_FAILURE() << name << " is not on the menu's canvas";
+    return std::size_t{0};
+  };
+  for (const char* panel : {"panel_level_select", "panel_setting", "panel_statistics"})
+    for (const char* button : {"button_play", "button_gift", "button_settings", "button_statistics"})
+      EXPECT_LT(index(button), index(panel)) << button << " is drawn over " << panel;
+
+  const std::pair<const char*, const char*> panels[] = {{"button_play", "stake_close"},
+                                                        {"button_settings", "setting_close"}};
+  for (const auto& [opener, close] : panels) {
+    TapAndWait(opener);
+    Tap("button_statistics");
+    Advance(0.5);
+    EXPECT_FALSE(Find("panel_statistics").activeInHierarchy()) << "tapped through the panel " << opener << " opened";
+    TapAndWait(close);
+  }
 }
 
 }  // namespace

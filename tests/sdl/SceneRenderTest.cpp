@@ -54,6 +54,22 @@ TEST_F(SceneRenderTest, RotationScaleAndPivotFollowTheTransform) {
   EXPECT_TRUE(Near(Pixel(210, 610), 0, 0, 0));
 }
 
+TEST_F(SceneRenderTest, AHalfTurnDrawsThePictureUpsideDown) {
+  // A gradient from light at its top to dark at its bottom: turned half
+  // round, the dark end is at the top. A half turn has no cross terms, as a
+  // picture that is not turned at all.
+  auto& plain = Panel("plain", {400, 360}, {200, 200}, {1, 1, 1, 1}, "backdrop");
+  plain.SetPivot({0.5f, 0.5f});
+  auto& turned = Panel("turned", {880, 360}, {200, 200}, {1, 1, 1, 1}, "backdrop");
+  turned.SetPivot({0.5f, 0.5f});
+  turned.SetLocalEulerAngles({0, 0, 180});
+  Frame();
+  Render("scene_half_turn");
+  EXPECT_TRUE(Near(Pixel(400, 450), 0x2f, 0x9a, 0x55)) << "upright: light at the top";
+  EXPECT_TRUE(Near(Pixel(880, 450), 0x0f, 0x4a, 0x26)) << "half turned: dark at the top";
+  EXPECT_TRUE(Near(Pixel(880, 270), 0x2f, 0x9a, 0x55)) << "and light at the bottom";
+}
+
 TEST_F(SceneRenderTest, HiddenIsNotDrawnAndPersistentObjectsDrawOnTop) {
   auto& persistent = Panel("modal", {0, 0}, {200, 200}, kBlue, "white");
   engine().MarkPersistent(persistent);

@@ -11,7 +11,11 @@
 namespace sdl {
 namespace {
 
-bool Upright(const engine::Affine2& t) { return std::fabs(t.ax.y) < 1e-4f && std::fabs(t.ay.x) < 1e-4f; }
+// Neither turned nor mirrored: a half turn has no cross terms either, but
+// its axes point the other way.
+bool Upright(const engine::Affine2& t) {
+  return std::fabs(t.ax.y) < 1e-4f && std::fabs(t.ay.x) < 1e-4f && t.ax.x > 0 && t.ay.y > 0;
+}
 
 }  // namespace
 
