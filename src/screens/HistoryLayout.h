@@ -120,7 +120,7 @@ inline constexpr float kResultWidth = 200;
 // --- one past game ----------------------------------------------------------------
 inline constexpr const char* kPastPanel = "panel_past_game";
 inline constexpr const char* kPastFrame = "past_frame";
-inline constexpr const char* kPastFrameSprite = "table_felt";  // the table, as the game ended on it
+inline constexpr const char* kPastFrameSprite = "past_felt";  // the table, as the game ended on it
 inline constexpr Vec2 kPastFrameSize{1140, 636};
 inline constexpr const char* kPastTitle = "past_title";
 inline constexpr Vec2 kPastTitleSize{460, 64};

@@ -60,7 +60,7 @@ class PainterTest : public ::testing::Test {
 // painted, still waiting in line or never ordered, a picture comes out the
 // same, and so does a text.
 TEST_F(PainterTest, OrderedWorkComesOutAsIfDoneHere) {
-  constexpr float kScale = 1.5f;
+  const sdl::PictureOutput kScale{1.5f};
   sdl::Painter ahead(fonts_, pictures_, 3);
   ahead.Request({kSprites, kScale, Texts()});
   ahead.Request({kSprites, kScale, Texts()});  // asking twice paints once
@@ -81,10 +81,10 @@ TEST_F(PainterTest, OrderedWorkComesOutAsIfDoneHere) {
 TEST_F(PainterTest, PicturesArePaintedAtTheScaleAskedFor) {
   const std::string name = kSprites.front();
   sdl::Painter ahead(fonts_, pictures_, 2);
-  ahead.Request({{name}, 2, {}});
-  const std::optional<Picture> one = ahead.TakeSprite(name, 1), two = ahead.TakeSprite(name, 2);
+  ahead.Request({{name}, {2}, {}});
+  const std::optional<Picture> one = ahead.TakeSprite(name, {1}), two = ahead.TakeSprite(name, {2});
   ASSERT_TRUE(one && two);
-  ExpectSame(one, here_.PaintSprite(name, 1));
+  ExpectSame(one, here_.PaintSprite(name, {1}));
   EXPECT_EQ(two->image.width, 2 * one->image.width);
   EXPECT_EQ(two->image.height, 2 * one->image.height);
   EXPECT_FLOAT_EQ(two->density, 2 * one->density) << "drawn at the same logical size";
@@ -93,7 +93,7 @@ TEST_F(PainterTest, PicturesArePaintedAtTheScaleAskedFor) {
 
 TEST_F(PainterTest, TextsDroppedBeforeTheyAreDrawnAreRenderedAgainWhenAsked) {
   sdl::Painter ahead(fonts_, pictures_, 2);
-  ahead.Request({{}, 1, Texts()});
+  ahead.Request({{}, {}, Texts()});
   ahead.DropTexts();
   const TextOrder order = Texts()[1];
   ExpectSame(ahead.TakeText(order), sdl::PaintText(fonts_, order));
@@ -107,10 +107,10 @@ TEST_F(PainterTest, LeavingWhileBusyWaitsForThePainters) {
   std::optional<Picture> first;
   {
     sdl::Painter ahead(fonts_, pictures_, 3);
-    ahead.Request({many, 1, Texts()});
-    first = ahead.TakeSprite(many.front(), 1);
+    ahead.Request({many, {}, Texts()});
+    first = ahead.TakeSprite(many.front(), {});
   }
-  ExpectSame(first, here_.PaintSprite(many.front(), 1));
+  ExpectSame(first, here_.PaintSprite(many.front(), {}));
 }
 
 }  // namespace

@@ -5,14 +5,21 @@ namespace render {
 namespace {
 
 thread_local float t_resolution = 1;
+thread_local engine::Vec2 t_screen = engine::kLogicalScreenSize;
 
 }  // namespace
 
-CanvasResolution::CanvasResolution(float pixels_per_unit) : outer_(t_resolution) {
-  t_resolution = pixels_per_unit > 0 ? pixels_per_unit : 1;
+PictureTarget::PictureTarget(float resolution, engine::Vec2 screen)
+    : outer_resolution_(t_resolution), outer_screen_(t_screen) {
+  t_resolution = resolution > 0 ? resolution : 1;
+  t_screen = screen.x > 0 && screen.y > 0 ? screen : engine::kLogicalScreenSize;
 }
-CanvasResolution::~CanvasResolution() { t_resolution = outer_; }
-float CanvasResolution::Current() { return t_resolution; }
+PictureTarget::~PictureTarget() {
+  t_resolution = outer_resolution_;
+  t_screen = outer_screen_;
+}
+float PictureTarget::Resolution() { return t_resolution; }
+engine::Vec2 PictureTarget::Screen() { return t_screen; }
 
 Canvas::Canvas(int width, int height)
     : width_(width),

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/engine/LogicalScreen.h"
 #include "platform/render/ArgbImage.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/GlyphMasks.h"
@@ -35,8 +36,8 @@ inline Rgba Mix(Rgba a, Rgba b, float t) {
 // pixel's centre and their edges stay one pixel soft.
 class Canvas {
  public:
-  // At the resolution of the CanvasResolution scope around it, else one
-  // pixel per unit.
+  // At the resolution of the PictureTarget scope around it, else one pixel
+  // per unit.
   Canvas(int width, int height);
 
   // In units.
@@ -124,19 +125,23 @@ class Canvas {
   std::vector<Rgba> pixels_;  // straight alpha
 };
 
-// While one lives, canvases made on its thread hold `pixels_per_unit`
-// pixels per unit: whoever asks for a picture chooses the size it is
-// painted at, and the drawing code stays in its own units. Scopes nest.
-class CanvasResolution {
+// What pictures painted on this thread are for, while one lives: canvases
+// hold `resolution` pixels per unit, and a picture made for the whole
+// screen (a backdrop) takes the shape of `screen`, the logical screen.
+// Whoever asks for a picture chooses these; the drawing code stays in its
+// own units. Scopes nest.
+class PictureTarget {
  public:
-  explicit CanvasResolution(float pixels_per_unit);
-  ~CanvasResolution();
-  CanvasResolution(const CanvasResolution&) = delete;
-  CanvasResolution& operator=(const CanvasResolution&) = delete;
-  static float Current();
+  PictureTarget(float resolution, engine::Vec2 screen);
+  ~PictureTarget();
+  PictureTarget(const PictureTarget&) = delete;
+  PictureTarget& operator=(const PictureTarget&) = delete;
+  static float Resolution();
+  static engine::Vec2 Screen();
 
  private:
-  float outer_;
+  float outer_resolution_;
+  engine::Vec2 outer_screen_;
 };
 
 }  // namespace render

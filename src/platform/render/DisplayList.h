@@ -57,8 +57,9 @@ struct Command {
 };
 
 struct DisplayList {
-  engine::Vec2 screen;  // the screen's size
+  engine::Vec2 screen;  // the screen's size: the logical screen's, or once mapped the output's
   std::vector<Command> commands;
+  engine::Vec2 logical = engine::kLogicalScreenSize;  // the logical screen's size
 };
 
 // Moves `list` from the logical screen onto the output `fit` describes:

@@ -13,8 +13,8 @@ namespace render {
 // asks it for each name the first time one is shown. Painting may happen on
 // several threads at once. A provider draws its canvases in their own units,
 // one per logical pixel at the picture's density; the backend chooses how
-// many pixels they hold (CanvasResolution), so that pictures have the
-// output's own pixels.
+// many pixels they hold and the screen's shape a backdrop takes
+// (PictureTarget), so that pictures have the output's own pixels.
 class PictureProvider {
  public:
   virtual ~PictureProvider() = default;

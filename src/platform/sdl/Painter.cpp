@@ -17,8 +17,9 @@ namespace {
 constexpr char kSpriteKey = 's';
 constexpr char kTextKey = 't';
 
-std::string SpriteKey(const std::string& name, float scale) {
-  return kSpriteKey + name + '\x1f' + std::to_string(scale);
+std::string SpriteKey(const std::string& name, const PictureOutput& output) {
+  return kSpriteKey + name + '\x1f' + std::to_string(output.scale) + '\x1f' + std::to_string(output.screen.x) + 'x' +
+         std::to_string(output.screen.y);
 }
 
 // Canvases and finished pixels are large and live for a moment, several at
@@ -63,8 +64,8 @@ void Painter::Request(const PaintOrders& orders) {
     for (const std::string& name : orders.sprites) {
       auto job = std::make_shared<Job>();
       job->sprite_name = name;
-      job->sprite_scale = orders.scale;
-      queued |= Enqueue(SpriteKey(name, orders.scale), std::move(job));
+      job->sprite_output = orders.output;
+      queued |= Enqueue(SpriteKey(name, orders.output), std::move(job));
     }
     for (const TextOrder& text : orders.texts) {
       auto job = std::make_shared<Job>();
@@ -105,7 +106,7 @@ void Painter::Work() {
 
 void Painter::Run(Job& job) {
   if (job.text) job.painted_text = PaintText(fonts_, *job.text);
-  else job.sprite = PaintSprite(job.sprite_name, job.sprite_scale);
+  else job.sprite = PaintSprite(job.sprite_name, job.sprite_output);
 }
 
 std::shared_ptr<Painter::Job> Painter::Claim(const std::string& key) {
@@ -125,9 +126,9 @@ std::shared_ptr<Painter::Job> Painter::Claim(const std::string& key) {
   return job;
 }
 
-std::optional<render::Picture> Painter::TakeSprite(const std::string& name, float scale) {
-  if (std::shared_ptr<Job> job = Claim(SpriteKey(name, scale))) return std::move(job->sprite);
-  return PaintSprite(name, scale);
+std::optional<render::Picture> Painter::TakeSprite(const std::string& name, const PictureOutput& output) {
+  if (std::shared_ptr<Job> job = Claim(SpriteKey(name, output))) return std::move(job->sprite);
+  return PaintSprite(name, output);
 }
 
 PaintedText Painter::TakeText(const TextOrder& order) {
@@ -142,25 +143,25 @@ void Painter::DropTexts() {
   std::erase_if(jobs_, [](const auto& entry) { return entry.first.front() == kTextKey; });
 }
 
-std::optional<render::Picture> Painter::PaintSprite(const std::string& name, float scale) {
-  const render::CanvasResolution resolution(scale);
+std::optional<render::Picture> Painter::PaintSprite(const std::string& name, const PictureOutput& output) {
+  const render::PictureTarget target(output.scale, output.screen);
   return pictures_.Paint(name, fonts_);
 }
 
-render::Picture Painter::PaintMissing(float scale) {
-  const render::CanvasResolution resolution(scale);
+render::Picture Painter::PaintMissing(const PictureOutput& output) {
+  const render::PictureTarget target(output.scale, output.screen);
   return pictures_.PaintMissing(fonts_);
 }
 
-PaintOrders OrdersOf(const render::DisplayList& list, float scale) {
+PaintOrders OrdersOf(const render::DisplayList& list, const PictureOutput& output) {
   std::set<std::string> seen;
   PaintOrders orders;
-  orders.scale = scale;
+  orders.output = output;
   for (const render::Command& command : list.commands) {
     if (const auto* image = std::get_if<render::ImageCommand>(&command.what)) {
       if (seen.insert(image->sprite).second) orders.sprites.push_back(image->sprite);
     } else {
-      orders.texts.push_back(TextOrder::For(std::get<render::TextCommand>(command.what), scale));
+      orders.texts.push_back(TextOrder::For(std::get<render::TextCommand>(command.what), output.scale));
     }
   }
   return orders;

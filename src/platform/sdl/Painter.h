@@ -23,10 +23,18 @@ namespace sdl {
 
 class FontLibrary;
 
+// What pictures are painted for: `scale` output pixels per logical pixel,
+// and the logical screen's size, whose shape a backdrop takes.
+struct PictureOutput {
+  float scale = 1;
+  engine::Vec2 screen = engine::kLogicalScreenSize;
+  bool operator==(const PictureOutput&) const = default;
+};
+
 // What a screen shows that has to be painted before it can be drawn.
 struct PaintOrders {
   std::vector<std::string> sprites;  // sprite names
-  float scale = 1;                   // the sprites': output pixels per logical pixel
+  PictureOutput output;              // the sprites'
   std::vector<TextOrder> texts;
 };
 
@@ -47,11 +55,11 @@ class Painter {
 
   // Starts on each order not already asked for.
   void Request(const PaintOrders& orders);
-  // The picture of `name` painted for `scale` output pixels per logical
-  // pixel: an ordered one when it is ready (waiting while it is being
-  // painted, painting it here when no painter took it yet), else painted
-  // now. Nothing for a name without a picture.
-  std::optional<render::Picture> TakeSprite(const std::string& name, float scale);
+  // The picture of `name` painted for `output`: an ordered one when it is
+  // ready (waiting while it is being painted, painting it here when no
+  // painter took it yet), else painted now. Nothing for a name without a
+  // picture.
+  std::optional<render::Picture> TakeSprite(const std::string& name, const PictureOutput& output);
   // The same for a text.
   PaintedText TakeText(const TextOrder& order);
   // Drops the texts ordered but not taken: they changed before they were
@@ -59,11 +67,11 @@ class Painter {
   void DropTexts();
 
   // Paints `name` on this thread, whether or not it was ordered: its
-  // canvases hold `scale` pixels per unit, so that a picture drawn one unit
-  // per logical pixel has the output's pixels.
-  std::optional<render::Picture> PaintSprite(const std::string& name, float scale);
+  // canvases hold `output.scale` pixels per unit, so that a picture drawn
+  // one unit per logical pixel has the output's pixels.
+  std::optional<render::Picture> PaintSprite(const std::string& name, const PictureOutput& output);
   // What a name without a picture shows, painted on this thread.
-  render::Picture PaintMissing(float scale);
+  render::Picture PaintMissing(const PictureOutput& output);
 
   // How many painters to run on this machine: the cores but one (the main
   // thread's), within `most`.
@@ -74,7 +82,7 @@ class Painter {
     enum class State { Queued, Painting, Done } state = State::Queued;
     std::optional<TextOrder> text;  // none: a sprite, named by the key
     std::string sprite_name;
-    float sprite_scale = 1;
+    PictureOutput sprite_output;
     std::optional<render::Picture> sprite;
     PaintedText painted_text;
   };
@@ -98,10 +106,9 @@ class Painter {
   std::vector<std::thread> workers_;  // started at the first order
 };
 
-// What a display list shows that has to be painted, at `scale` output pixels
-// per logical pixel: each sprite name once, in the order they are drawn
-// (clear images too, so that a fade-in finds its picture ready), and each
-// text.
-PaintOrders OrdersOf(const render::DisplayList& list, float scale);
+// What a display list shows that has to be painted, for `output`: each
+// sprite name once, in the order they are drawn (clear images too, so that
+// a fade-in finds its picture ready), and each text.
+PaintOrders OrdersOf(const render::DisplayList& list, const PictureOutput& output);
 
 }  // namespace sdl

@@ -35,13 +35,14 @@ RendererPainter::RendererPainter(SDL_Renderer* renderer, Painter& painter, Sprit
 
 void RendererPainter::Prepare(render::DisplayList& list, float scale) {
   scale_ = scale;
-  sprites_.SetScale(scale);
+  const PictureOutput output{scale, list.logical};
+  sprites_.SetOutput(output);
   screen_height_ = list.screen.y;
   // Pictures and texts not seen before (a new screen, a panel opening) are
   // painted on the other cores while the texts are placed and the first
   // pictures drawn.
-  const PaintOrders shown = OrdersOf(list, scale);
-  painter_.Request({sprites_.NotLoaded(shown.sprites), scale, texts_.NotRendered(shown.texts)});
+  const PaintOrders shown = OrdersOf(list, output);
+  painter_.Request({sprites_.NotLoaded(shown.sprites), output, texts_.NotRendered(shown.texts)});
   for (render::Command& command : list.commands) {
     const auto* text = std::get_if<render::TextCommand>(&command.what);
     if (!text) continue;

@@ -55,7 +55,7 @@ void SdlBackend::Open(engine::Engine& engine) {
   // screen's size.
   const std::optional<WindowPlacement> last = WindowPlacement::Load(engine.store());
   if (last && !last->full_screen) engine.SetOutputSize(last->windowed.w, last->windowed.h);
-  painter_->Request(OrdersOf(render::BuildDisplayList(engine), engine.screenFit().scale));
+  painter_->Request(OrdersOf(render::BuildDisplayList(engine), {engine.screenFit().scale, engine.screenSize()}));
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   SDL_StopTextInput();  // no text is typed: taps and the back key only

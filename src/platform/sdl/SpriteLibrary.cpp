@@ -70,10 +70,10 @@ void SpriteLibrary::DropAll() {
   sources_.clear();
 }
 
-void SpriteLibrary::SetScale(float scale) {
-  if (scale == scale_) return;
+void SpriteLibrary::SetOutput(const PictureOutput& output) {
+  if (output == output_) return;
   DropAll();
-  scale_ = scale;
+  output_ = output;
 }
 
 SpriteTexture SpriteLibrary::Upload(const std::string& name, render::Picture& painted) {
@@ -124,7 +124,7 @@ const SDL_Surface* SpriteLibrary::Pixels(const std::string& name, int width, int
   auto source = sources.find(name);
   if (source == sources.end() && width > 0 && height > 0 && keep_ == Keep::Textures) {
     if (sources_.size() >= kKeptTurned) sources_.clear();
-    if (std::optional<render::Picture> painted = painter_.PaintSprite(name, scale_))
+    if (std::optional<render::Picture> painted = painter_.PaintSprite(name, output_))
       source = sources_.emplace(name, std::move(painted->image)).first;
   }
   SDL_Surface* surface =
@@ -142,7 +142,7 @@ float SpriteLibrary::Reach(const SDL_Surface* pixels) const {
 const SpriteTexture& SpriteLibrary::Get(const std::string& name, bool turned) {
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
   if (unknown_.count(name)) return Missing();
-  std::optional<render::Picture> painted = painter_.TakeSprite(name, scale_);
+  std::optional<render::Picture> painted = painter_.TakeSprite(name, output_);
   if (!painted) {
     unknown_.insert(name);
     engine::LogLine("no picture named '" + name + "'");
@@ -156,7 +156,7 @@ const SpriteTexture& SpriteLibrary::Get(const std::string& name, bool turned) {
 const SpriteTexture& SpriteLibrary::Missing() {
   // Not under a picture's name: an image may be named like no picture.
   if (!missing_) {
-    render::Picture painted = painter_.PaintMissing(scale_);
+    render::Picture painted = painter_.PaintMissing(output_);
     missing_ = Upload(std::string(1, '\0'), painted);
   }
   return *missing_;

@@ -8,6 +8,7 @@
 
 #include "platform/render/ArgbImage.h"
 #include "platform/render/Picture.h"
+#include "platform/sdl/Painter.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -15,7 +16,6 @@ struct SDL_Surface;
 
 namespace sdl {
 
-class Painter;
 
 // A picture ready to draw: a texture of the renderer, or its painted pixels
 // themselves, which the software path draws by its own blits. `border` > 0:
@@ -47,10 +47,10 @@ class SpriteLibrary {
   SpriteLibrary(const SpriteLibrary&) = delete;
   SpriteLibrary& operator=(const SpriteLibrary&) = delete;
 
-  // Pictures are painted for `scale` output pixels per logical pixel; a
-  // new scale drops those painted for the last.
-  void SetScale(float scale);
-  float scale() const { return scale_; }
+  // What pictures are painted for; a new output drops those painted for
+  // the last.
+  void SetOutput(const PictureOutput& output);
+  const PictureOutput& output() const { return output_; }
   // Those of `names` not loaded yet.
   std::vector<std::string> NotLoaded(const std::vector<std::string>& names) const;
   // The picture of `name`; an unknown name gets what the provider shows for
@@ -79,7 +79,7 @@ class SpriteLibrary {
   SDL_Renderer* renderer_;
   Painter& painter_;
   Keep keep_;
-  float scale_ = 1;
+  PictureOutput output_;
   std::map<std::string, render::ArgbImage> kept_;  // the pixels behind `SpriteTexture::pixels`
   std::map<std::string, SpriteTexture> textures_;
   std::set<std::string> unknown_;
