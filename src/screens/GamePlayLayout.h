@@ -172,7 +172,7 @@ inline constexpr Vec2 kHintAt{480, -228};
 inline constexpr Vec2 kHintEdge = kBottomRight;
 inline constexpr Vec2 kHintSize{110, 110};
 inline constexpr Vec2 kHintValueAt{480, -138};  // over the bulb, clear of the banner's band
-inline constexpr Vec2 kHintValueSize{180, 56};
+inline constexpr Vec2 kHintValueSize{210, 56};  // "+10.00 ទឹក" at full size
 inline constexpr float kHintValueFont = 34;
 inline constexpr Vec2 kHintMarkSize{42, 42};
 

@@ -40,15 +40,21 @@ inline constexpr Vec2 kTableButtonAt{500, 305};
 inline constexpr Vec2 kTableButtonSize{72, 72};
 
 // --- the panel -----------------------------------------------------------------
-inline constexpr Vec2 kFrameSize{1120, 660};
+// The frame stands above the middle of the screen, clear of the banner at
+// the bottom, as the other panels do.
+inline constexpr Vec2 kFrameSize{1120, 600};
+inline constexpr float kRaise = 36;
 inline constexpr Vec2 kTitleAt{0, -50};  // from the frame's top edge
 inline constexpr Vec2 kTitleSize{460, 70};
 inline constexpr Vec2 kCloseAt{-30, -30};  // from the frame's top-right corner
-inline constexpr Vec2 kPageAt{0, -10};
+// A page is laid out on 1040x470 and drawn a little smaller, to leave room
+// for the title and the arrows.
+inline constexpr Vec2 kPageAt{0, -2};
 inline constexpr Vec2 kPageSize{1040, 470};
-inline constexpr Vec2 kTurnSize{84, 84};  // the page arrows, in the bottom corners
-inline constexpr float kTurnX = 470;
-inline constexpr float kTurnY = -275;
+inline constexpr float kPageScale = 0.86f;
+inline constexpr Vec2 kTurnSize{76, 76};  // the page arrows, in the bottom corners
+inline constexpr float kTurnX = 480;
+inline constexpr float kTurnY = -250;
 inline constexpr float kNumberFont = 32;
 inline constexpr Color kText{0.35f, 0.18f, 0.08f, 1};
 inline constexpr Color kWin{0.08f, 0.52f, 0.18f, 1};
@@ -68,8 +74,8 @@ inline constexpr float kSignFont = 52;   // > < =
 inline constexpr Vec2 kBoomSize{190, 190};
 inline constexpr Vec2 kMarkSize{70, 70};
 inline constexpr Vec2 kAvatarSize{64, 64};
-inline constexpr Vec2 kLabelSize{460, 56};  // the example's result, as a seat's label
-inline constexpr float kLabelFont = 30;
+inline constexpr Vec2 kLabelSize{480, 62};  // the example's result, as a seat's label
+inline constexpr float kLabelFont = 34;
 
 // A card as the pages name it.
 struct Shown {
@@ -110,8 +116,6 @@ inline constexpr std::array<std::array<Shown, 3>, 4> kWatersRows = {{
     {C(2, CARDTYPE::HEART), C(5, CARDTYPE::BELL), C(9, CARDTYPE::HEART)},
 }};
 inline constexpr std::array<float, 4> kRowsY4 = {170, 57, -57, -170};
-inline constexpr Vec2 kSmallCard{60, 84};
-inline constexpr float kSmallCardStep = 66;
 
 // Page 2, what beats what: the order, then the winner's own waters.
 inline constexpr float kOrderY = 175;

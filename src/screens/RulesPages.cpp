@@ -128,15 +128,13 @@ void Beats(Page& page) {
   for (std::size_t d = 0; d < L::kDuels.size(); ++d) {
     const float y = L::kDuelsY[d];
     const std::string n = "duel" + std::to_string(d);
-    page.Felt(n + "_felt", {-360, y}, {180, 104});
-    const auto mine = page.Cards(n + "_mine", L::kDuels[d].mine, 2, {-360 - L::kSmallCardStep / 2, y}, L::kSmallCard,
-                                 L::kSmallCardStep);
-    page.Felt(n + "_theirs_felt", {100, y}, {180, 104});
-    const auto theirs = page.Cards(n + "_theirs", L::kDuels[d].theirs, 2, {100 - L::kSmallCardStep / 2, y},
-                                   L::kSmallCard, L::kSmallCardStep);
+    page.Felt(n + "_felt", {-360, y}, {190, 110});
+    const auto mine = page.Cards(n + "_mine", L::kDuels[d].mine, 2, {-360 - L::kCardStep / 2, y});
+    page.Felt(n + "_theirs_felt", {110, y}, {190, 110});
+    const auto theirs = page.Cards(n + "_theirs", L::kDuels[d].theirs, 2, {110 - L::kCardStep / 2, y});
     const GroupScore my_score = HandRules::PlayerGroup(mine), their_score = HandRules::PlayerGroup(theirs);
-    page.Readout(n + "_mine_score", {-220, y}, my_score);
-    page.Words(n + "_sign", Sign(my_score, their_score), {-130, y}, 70, L::kSignFont);
+    page.Readout(n + "_mine_score", {-215, y}, my_score);
+    page.Words(n + "_sign", Sign(my_score, their_score), {-127, y}, 70, L::kSignFont);
     page.Readout(n + "_theirs_score", {-40, y}, their_score);
     const int waters = HandRules::CompareGroups(my_score, their_score);
     page.Words(n + "_waters", Signed(waters), {330, y}, 160, L::kFont + 6, Tint(waters));
@@ -187,17 +185,19 @@ void DownNotWeaker(Page& page) {
 
 // One opponent settled, group by group, as the table settles it.
 void Example(Page& page) {
-  page.Picture("mine", "avatar_player", {-420, 190}, L::kAvatarSize);
-  page.Picture("theirs", "avatar_1", {80, 190}, L::kAvatarSize);
-  const std::array<float, 2> rows = {85, -55};
-  page.Felt("down_felt", {-400, rows[0]}, {250, 120});
-  const auto my_down = page.Cards("mine_down", L::kMyDown, 3, {-400 - L::kSmallCardStep, rows[0]}, L::kSmallCard, L::kSmallCardStep);
-  page.Felt("up_felt", {-400, rows[1]}, {250, 120});
-  const auto my_up = page.Cards("mine_up", L::kMyUp, 2, {-400 - L::kSmallCardStep / 2, rows[1]}, L::kSmallCard, L::kSmallCardStep);
-  page.Felt("theirs_down_felt", {100, rows[0]}, {250, 120});
-  const auto their_down = page.Cards("theirs_down", L::kTheirDown, 3, {100 - L::kSmallCardStep, rows[0]}, L::kSmallCard, L::kSmallCardStep);
-  page.Felt("theirs_up_felt", {100, rows[1]}, {250, 120});
-  const auto their_up = page.Cards("theirs_up", L::kTheirUp, 2, {100 - L::kSmallCardStep / 2, rows[1]}, L::kSmallCard, L::kSmallCardStep);
+  constexpr float kMine = -385, kTheirs = 115;  // the middle of each side's cards
+  constexpr Vec2 kFelt{270, 120};
+  page.Picture("mine", "avatar_player", {kMine, 200}, L::kAvatarSize);
+  page.Picture("theirs", "avatar_1", {kTheirs, 200}, L::kAvatarSize);
+  const std::array<float, 2> rows = {90, -50};
+  page.Felt("down_felt", {kMine, rows[0]}, kFelt);
+  const auto my_down = page.Cards("mine_down", L::kMyDown, 3, {kMine - L::kCardStep, rows[0]});
+  page.Felt("up_felt", {kMine, rows[1]}, kFelt);
+  const auto my_up = page.Cards("mine_up", L::kMyUp, 2, {kMine - L::kCardStep / 2, rows[1]});
+  page.Felt("theirs_down_felt", {kTheirs, rows[0]}, kFelt);
+  const auto their_down = page.Cards("theirs_down", L::kTheirDown, 3, {kTheirs - L::kCardStep, rows[0]});
+  page.Felt("theirs_up_felt", {kTheirs, rows[1]}, kFelt);
+  const auto their_up = page.Cards("theirs_up", L::kTheirUp, 2, {kTheirs - L::kCardStep / 2, rows[1]});
 
   // The opponent's groups are its points and the suit rule, as its own
   // arrangement scores them when they hold no face cards only nor three of a kind.
@@ -208,9 +208,9 @@ void Example(Page& page) {
   for (std::size_t i = 0; i < duels.size(); ++i) {
     const std::string n = i == 0 ? "down" : "up";
     const auto& [mine, theirs] = duels[i];
-    page.Readout(n + "_mine_score", {-230, rows[i]}, mine);
-    page.Words(n + "_sign", Sign(mine, theirs), {-150, rows[i]}, 70, L::kSignFont);
-    page.Readout(n + "_theirs_score", {-70, rows[i]}, theirs);
+    page.Readout(n + "_mine_score", {-205, rows[i]}, mine);
+    page.Words(n + "_sign", Sign(mine, theirs), {-135, rows[i]}, 70, L::kSignFont);
+    page.Readout(n + "_theirs_score", {-65, rows[i]}, theirs);
     const int waters = HandRules::CompareGroups(mine, theirs);
     page.Words(n + "_waters", Signed(waters), {380, rows[i]}, 160, L::kFont + 6, Tint(waters));
   }
@@ -232,12 +232,14 @@ game::RulesPanel& BuildRulesPanel(HostObject& canvas) {
   HostObject& modal = MakeModal(canvas, L::kPanel);
   auto& panel = modal.AddComponent<game::RulesPanel>();
   HostObject& frame = MakeFrame(modal, L::kFrame, L::kFrameSize, L::kTitle, L::kTitles[0], L::kTitleAt, L::kTitleSize);
+  frame.SetAnchoredPosition({0, L::kRaise});
   util::Transition::Attach(modal, util::anim::kPanel, &frame);
   panel.title = frame.Find(L::kTitle)->GetComponent<engine::Text>();
   for (std::size_t i = 0; i < kPages.size(); ++i) {
     const std::string name = L::kPagePrefix + std::to_string(i);
     // Clear, so that a tap anywhere on the page turns it.
     HostObject& page = MakeImage(frame, name, nullptr, kCentre, L::kPageAt, L::kPageSize, {1, 1, 1, 0});
+    page.SetLocalScale({L::kPageScale, L::kPageScale, 1});
     OnTap(page, panel, [&panel] { panel.Next(); });
     Page parts(page, name);
     kPages[i](parts);
