@@ -58,13 +58,16 @@ TEST(StdCompatTest, TooSmallABufferIsAnError) {
   EXPECT_EQ(result.ptr, text + sizeof text);
 }
 
-TEST(StdCompatTest, FindAndAnyOfOverRanges) {
+TEST(StdCompatTest, FindAnyOfAndAllOfOverRanges) {
   const std::array<int, 4> cards = {7, 3, 9, 3};
   EXPECT_EQ(compat::standin::find(cards, 3), cards.begin() + 1);
   EXPECT_EQ(compat::standin::find(cards, 5), cards.end());
   EXPECT_TRUE(compat::standin::any_of(cards, [](int c) { return c > 8; }));
   EXPECT_FALSE(compat::standin::any_of(cards, [](int c) { return c > 9; }));
   EXPECT_FALSE(compat::standin::any_of(std::vector<int>{}, [](int) { return true; }));
+  EXPECT_TRUE(compat::standin::all_of(cards, [](int c) { return c > 2; }));
+  EXPECT_FALSE(compat::standin::all_of(cards, [](int c) { return c > 3; }));
+  EXPECT_TRUE(compat::standin::all_of(std::vector<int>{}, [](int) { return false; }));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 // The few C++20 library parts the game uses that the web build's older
 // standard library (Emscripten's libc++) lacks: floating-point to_chars,
-// ranges::find and ranges::any_of. The game calls them here, in the
+// ranges::find, ranges::any_of and ranges::all_of. The game calls them here, in the
 // standard's own terms; a library that has them gives its own, and the
 // stand-ins below serve the rest (and their tests, everywhere).
 namespace compat {
@@ -58,6 +58,11 @@ bool any_of(Range&& range, Predicate predicate) {
   return std::any_of(std::begin(range), std::end(range), predicate);
 }
 
+template <class Range, class Predicate>
+bool all_of(Range&& range, Predicate predicate) {
+  return std::all_of(std::begin(range), std::end(range), predicate);
+}
+
 }  // namespace standin
 
 #if defined(__cpp_lib_to_chars)
@@ -71,9 +76,11 @@ std::to_chars_result to_chars(char* first, char* last, Integer value) requires s
 #endif
 
 #if defined(__cpp_lib_ranges)
+using std::ranges::all_of;
 using std::ranges::any_of;
 using std::ranges::find;
 #else
+using standin::all_of;
 using standin::any_of;
 using standin::find;
 #endif
