@@ -97,6 +97,15 @@ try {
 
   await touch(page, 'button_play');
   report(await until(async () => shown(await dump(page), 'panel_level_select'), 5), 'a touch on play opens the stake panel');
+  // The browser's back (a phone's back gesture) is the game's back key,
+  // and the page stays.
+  await page.goBack({ waitUntil: 'commit' }).catch(() => null);
+  report(await until(async () => {
+    const d = await dump(page);
+    return d && d.screen === 'Menu' && !shown(d, 'panel_level_select') && d.moving.length === 0;
+  }, 5), "the browser's back closes it");
+  await touch(page, 'button_play');
+  await until(async () => shown(await dump(page), 'panel_level_select') && (await dump(page)).moving.length === 0, 5);
 
   await touch(page, 'stake0');
   const table = await until(async () => {
