@@ -125,10 +125,11 @@ class WindowApp::Loop {
         // begins there rather than a leap later.
         last_ = Now();
       }
-      // Work that waits for a thread of its own where there is none runs
-      // here, a piece after each frame shown.
-      background = engine::Background::RunNext();
     }
+    // Work that waits for a thread of its own where there is none runs here,
+    // a piece in each turn once the first picture is up: after the frame
+    // just shown, or in a turn that had nothing to show.
+    if (backend_.presentedFrames() > 0) background = engine::Background::RunNext();
 
     double next_due = 0;
     bool waiting = engine_.HasPendingRoutines(&next_due);
