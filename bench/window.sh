@@ -9,8 +9,9 @@
 # medians. Prints the figures; asserts nothing.
 #
 # Budgets: first frame < 100 ms, peak RSS < 40 MB (the menu < 30 MB),
-# 0.0 % CPU at the still table, < 5 % on the menu, a deal at the software
-# path's full 25 frames a second (40 ms apart, none dropped).
+# 0.0 % CPU at the still table, a deal at the full 60 frames a second
+# (16.7 ms apart, none dropped). bench/budgets.sh holds the menu's CPU and
+# the frames' work beside a bare SDL2 program.
 #
 # Usage: bench/window.sh [ROUNDS [BINARY...]]   (default: 1 round of the release build)
 set -euo pipefail

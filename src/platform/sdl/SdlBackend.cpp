@@ -280,10 +280,6 @@ SDL_Rect SdlBackend::Letterbox() const {
 
 render::SceneRenderer& SdlBackend::scene() { return software_ ? software_->scene() : *scene_; }
 
-int SdlBackend::framesPerSecond() const {
-  return software_ ? config::kSoftwareFramesPerSecond : config::kFramesPerSecond;
-}
-
 void SdlBackend::ShowSoftwareFrame(const std::vector<render::Rect>& changed) {
   if (drawn_in_window_) {
     std::vector<SDL_Rect> shown;

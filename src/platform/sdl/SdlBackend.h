@@ -75,9 +75,6 @@ class SdlBackend final : public engine::Backend {
   const std::string& screenshotError() const { return screenshot_error_; }
   std::uint64_t presentedFrames() const { return presented_; }
   render::SceneRenderer& scene();
-  // The pace of frames while something moves: the display's with a graphics
-  // card, lower with the software path, where every frame costs the CPU.
-  int framesPerSecond() const;
 
  private:
   // Makes the window at placement_.

@@ -3,12 +3,15 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <thread>
 
 #include "platform/engine/Engine.h"
+#include "platform/sdl/FramePacer.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlConfig.h"
@@ -68,7 +71,8 @@ void WindowApp::Open(engine::Engine& engine) {
 }
 
 int WindowApp::Run(engine::Engine& engine, const WindowRunOptions& options) {
-  const double kFrame = 1.0 / backend_->framesPerSecond();
+  const double kFrame = 1.0 / config::kFramesPerSecond;
+  FramePacer pacer(kFrame);
   double last = Now();
   FrameTimes frame_times(std::getenv(config::kFrameTimesEnvironment));
   bool shot_requested = false;
@@ -117,11 +121,12 @@ int WindowApp::Run(engine::Engine& engine, const WindowRunOptions& options) {
       slept = false;
       continue;
     }
+    if (slept) pacer.Restart(now);
     slept = !busy;
     if (busy) {
-      // Pace the frames when the display does not (a software renderer).
-      const double spent = Now() - now;
-      if (spent < kFrame) SDL_Delay(Uint32((kFrame - spent) * 1000));
+      // Pace the frames when the display does not (the software path).
+      const double sleep = pacer.SleepAfterFrame(Now());
+      if (sleep > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
     } else if (waiting) {
       SDL_WaitEventTimeout(nullptr, int(std::ceil((next_due - engine.time()) * 1000)));
     } else {
