@@ -23,7 +23,7 @@ void SceneRenderer::Draw(engine::Engine& engine, float scale) {
 std::vector<Rect> SceneRenderer::DrawChanges(engine::Engine& engine, float scale) {
   DisplayList list = Prepared(engine, scale);
   std::vector<Rect> changed = ChangedRects(shown_, list);
-  painter_.Paint(list, changed);
+  painter_.PaintChanges(list, changed, StillTopOf(shown_, list));
   shown_ = std::move(list);
   return changed;
 }

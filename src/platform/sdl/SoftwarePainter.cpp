@@ -42,6 +42,52 @@ void SoftwarePainter::Prepare(render::DisplayList& list, float scale) {
   }
 }
 
+bool SoftwarePainter::WorthKeeping(const render::DisplayList& list, const std::vector<render::Rect>& parts,
+                                   const render::StillTop& still) const {
+  const render::Rect screen{0, 0, target_.w, target_.h};
+  if (parts.empty() || still.from >= list.commands.size()) return false;
+  double parts_area = 0, covered = 0;
+  for (const render::Rect& part : parts) {
+    if (part == screen) return false;
+    parts_area += double(part.area());
+    const render::Box area{float(part.x), screenHeight() - float(part.y + part.h), float(part.x + part.w),
+                           screenHeight() - float(part.y)};
+    for (std::size_t i = still.from; i < list.commands.size(); ++i) {
+      const render::Box over = list.commands[i].bounds.Intersect(area);
+      if (!over.empty()) covered += double(over.x1 - over.x0) * double(over.y1 - over.y0);
+    }
+  }
+  return covered > parts_area;
+}
+
+void SoftwarePainter::PaintChanges(const render::DisplayList& list, const std::vector<render::Rect>& parts,
+                                   const render::StillTop& still) {
+  if (!WorthKeeping(list, parts, still)) {
+    kept_top_.Drop();
+    Paint(list, parts);
+    return;
+  }
+  std::vector<render::Rect> drawn = parts;
+  if (!kept_top_.Holds(still.digest, parts)) {
+    // Kept over all the parts moving now, and over what the same top held
+    // before (a pulse that grows back), so that it is taken once.
+    render::Rect region = kept_top_.digest() == still.digest ? kept_top_.region() : render::Rect{};
+    for (const render::Rect& part : parts) region = region.Union(part);
+    PaintCommands(list, {region}, still.from, list.commands.size(), {0, 0, 0, 255});
+    SDL_RenderFlush(renderer());
+    kept_top_.TakeOverBlack(target_, region);
+    PaintCommands(list, {region}, still.from, list.commands.size(), {255, 255, 255, 255});
+    SDL_RenderFlush(renderer());
+    kept_top_.TakeOverWhite(target_, still.digest);
+    // The whole region held the top alone: all of it is drawn again.
+    drawn = {kept_top_.region()};
+  }
+  PaintCommands(list, drawn, 0, still.from);
+  SDL_RenderFlush(renderer());
+  for (const render::Rect& part : drawn) kept_top_.LayOver(target_, part);
+  EndFrame();
+}
+
 bool SoftwarePainter::DrawImageItself(const render::ImageCommand& image, const SpriteTexture& sprite, Tint tint,
                                       const SDL_Rect& clip) {
   if (!sprite.pixels) return false;
