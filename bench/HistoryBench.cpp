@@ -11,9 +11,6 @@
 #include "art/Catalogue.h"
 #include "game/StandardDeck.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameHistory.h"
-#include "platform/engine/OpenStoreFile.h"
-#include "platform/engine/SqliteStore.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "rules/OpponentArrangement.h"
@@ -21,6 +18,9 @@
 #include "rules/Shuffle.h"
 #include "screens/HistoryLayout.h"
 #include "screens/Screens.h"
+#include "store/GameHistory.h"
+#include "store/OpenStoreFile.h"
+#include "store/SqliteStore.h"
 
 namespace {
 
@@ -35,13 +35,13 @@ class FullRecord {
     std::string pattern = std::filesystem::temp_directory_path().string() + "/fivecard-history-bench-XXXXXX";
     if (!mkdtemp(pattern.data())) std::abort();
     folder_ = pattern;
-    engine::SqliteStore store(path());
-    std::vector<engine::GameRecord> games;
+    store::SqliteStore store(path());
+    std::vector<store::GameRecord> games;
     std::vector<rules::Card> deck = game::StandardDeck::Make();
     rules::SeededRandom random(7);
     int money = 1'000'000;
-    for (int n = 0; n < engine::GameHistory::kKeptGames; ++n) {
-      engine::GameRecord g;
+    for (int n = 0; n < store::GameHistory::kKeptGames; ++n) {
+      store::GameRecord g;
       g.playedAt = 1'700'000'000 + n * 60;
       constexpr int kStakes[] = {100, 500, 1000};
       g.stake = kStakes[(n / 500) % 3];
@@ -54,7 +54,7 @@ class FullRecord {
         for (int i = 0; i < 5; ++i) hand[static_cast<std::size_t>(i)] = g.deal[static_cast<std::size_t>(s + 4 * i)];
         const rules::Positions down =
             s == 0 ? rules::Without(rules::At(3) | rules::At(4)) : rules::ArrangeOpponent(hand).downPositions;
-        engine::GameRecord::Groups groups;
+        store::GameRecord::Groups groups;
         for (int i = 0; i < 5; ++i)
           (rules::Holds(down, i) ? groups.down : groups.up).push_back(hand[static_cast<std::size_t>(i)]);
         if (s == 0) g.player = groups;
@@ -86,7 +86,7 @@ class Menu {
   explicit Menu(const FullRecord& record) {
     engine::EngineOptions options;
     options.echo_log = false;
-    engine_ = std::make_unique<engine::Engine>(backend_, engine::OpenStoreFile(record.path()).store, options);
+    engine_ = std::make_unique<engine::Engine>(backend_, store::OpenStoreFile(record.path()).store, options);
     screens::RegisterScreens(*engine_);
     engine_->LoadScreen("Menu");
     for (int i = 0; i < 30; ++i) engine_->Step(engine::HeadlessBackend::kFrame);

@@ -30,11 +30,13 @@ target_compile_options(fivecard_rules PRIVATE $<$<CONFIG:Debug>:-O2>)
 
 # The engine, backend-neutral, with the headless backend for tests and tools.
 fivecard_layer(fivecard_platform
-  DIRS platform/engine platform/ui platform/render platform/tween platform/shake platform/audio
-       platform/dialog platform/ads platform/headless
-  DEPS fivecard_rules
-  PRIVATE_DEPS PkgConfig::SQLITE3)
+  DIRS platform/engine platform/ui platform/render platform/tween platform/shake platform/playback
+       platform/dialog platform/adnetworks platform/headless
+  DEPS fivecard_rules)
 target_include_directories(fivecard_platform SYSTEM PRIVATE ${TWEENY_INCLUDE_DIR})
+# The saved values and the games kept, in SQLite; the game stands on them,
+# and the program opens them and hands them to the engine.
+fivecard_layer(fivecard_store DIRS store DEPS fivecard_platform PRIVATE_DEPS PkgConfig::SQLITE3)
 fivecard_layer(fivecard_util DIRS util DEPS fivecard_platform)
 fivecard_layer(fivecard_ads DIRS ads DEPS fivecard_util)
 fivecard_layer(fivecard_audio DIRS audio DEPS fivecard_util)
@@ -42,7 +44,7 @@ fivecard_layer(fivecard_audio DIRS audio DEPS fivecard_util)
 # first sound is asked for: optimised in debug builds too, so that the first
 # screen of every test run and every debug run is not held up by it.
 set_source_files_properties(${PROJECT_SOURCE_DIR}/src/audio/Synth.cpp PROPERTIES COMPILE_OPTIONS $<$<CONFIG:Debug>:-O2>)
-fivecard_layer(fivecard_app DIRS app DEPS fivecard_ads fivecard_audio)
+fivecard_layer(fivecard_app DIRS app DEPS fivecard_ads fivecard_audio fivecard_store)
 fivecard_layer(fivecard_game DIRS game DEPS fivecard_app)
 fivecard_layer(fivecard_screens DIRS screens DEPS fivecard_game)
 

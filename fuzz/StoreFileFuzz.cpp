@@ -13,8 +13,8 @@
 #include <iterator>
 #include <string>
 
-#include "platform/engine/GameHistory.h"
-#include "platform/engine/OpenStoreFile.h"
+#include "store/GameHistory.h"
+#include "store/OpenStoreFile.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -46,30 +46,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ofstream(path, std::ios::binary) << bytes;
 
   {
-    engine::StoreFileOptions options;
+    store::StoreFileOptions options;
     options.busy_timeout = std::chrono::milliseconds(0);
-    engine::OpenedStore opened = engine::OpenStoreFile(path, options);
-    engine::IntStore& store = *opened.store;
-    store.GetInt("Money", 1000);
-    store.All();
-    const int money = store.AddInt("Money", 250, 1000, 0, INT_MAX);
+    store::OpenedStore opened = store::OpenStoreFile(path, options);
+    store::PersistentStore& values = *opened.store;
+    values.GetInt("Money", 1000);
+    values.All();
+    const int money = values.AddInt("Money", 250, 1000, 0, INT_MAX);
     if (money < 0) __builtin_trap();
-    store.SetInt("IsSound", 0);
-    if (store.GetInt("IsSound", 1) != 0) __builtin_trap();
-    if (store.GetInt("Money", 1000) != money) __builtin_trap();
+    values.SetInt("IsSound", 0);
+    if (values.GetInt("IsSound", 1) != 0) __builtin_trap();
+    if (values.GetInt("Money", 1000) != money) __builtin_trap();
 
     // Whatever the file held of past games, reading it never throws, and a
     // settlement moves the money whether or not its game can be recorded.
-    engine::GameHistory* history = store.history();
-    if (!history) __builtin_trap();
+    store::GameHistory* history = &values;
     history->Totals();
     history->Newest(100);
-    history->ForEachGame([](const engine::GameRecord&) {});
-    engine::GameRecord game;
+    history->ForEachGame([](const store::GameRecord&) {});
+    store::GameRecord game;
     game.stake = 100;
     game.waters[0] = 2;
     const int settled = history->Settle("Money", 200, 1000, 0, INT_MAX, game);
-    if (settled != engine::BoundedSum(money, 200, 0, INT_MAX) || store.GetInt("Money", 1000) != settled)
+    if (settled != engine::BoundedSum(money, 200, 0, INT_MAX) || values.GetInt("Money", 1000) != settled)
       __builtin_trap();
     if (game.number > 0 && (!history->Game(game.number) || history->Game(game.number)->moneyAfter != settled))
       __builtin_trap();

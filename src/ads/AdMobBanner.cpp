@@ -2,11 +2,11 @@
 
 namespace AdMob::AdMobManager {
 
-using mobile_ads::AdEventArgs;
-using mobile_ads::AdFailedToLoadEventArgs;
+using adnetworks::mobile_ads::AdEventArgs;
+using adnetworks::mobile_ads::AdFailedToLoadEventArgs;
 
-AdMobBanner::AdMobBanner(std::string _bannerId, mobile_ads::AdSize adSize, mobile_ads::AdPosition positoin)
-    : bannerView(std::make_unique<mobile_ads::BannerView>(std::move(_bannerId), adSize, positoin)) {
+AdMobBanner::AdMobBanner(std::string _bannerId, adnetworks::mobile_ads::AdSize adSize, adnetworks::mobile_ads::AdPosition positoin)
+    : bannerView(std::make_unique<adnetworks::mobile_ads::BannerView>(std::move(_bannerId), adSize, positoin)) {
   bannerView->OnAdLoaded.Add(this, [this](const auto& s, const auto& a) { HandleAdLoaded(s, a); });
   bannerView->OnAdFailedToLoad.Add(this, [this](const auto& s, const auto& a) { HandleAdFailedToLoad(s, a); });
   bannerView->OnAdOpening.Add(this, [this](const auto& s, const auto& a) { HandleAdOpened(s, a); });

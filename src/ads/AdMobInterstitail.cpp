@@ -2,11 +2,11 @@
 
 namespace AdMob::AdMobManager {
 
-using mobile_ads::AdEventArgs;
-using mobile_ads::AdFailedToLoadEventArgs;
+using adnetworks::mobile_ads::AdEventArgs;
+using adnetworks::mobile_ads::AdFailedToLoadEventArgs;
 
 AdMobInterstitail::AdMobInterstitail(std::string _adUnitId)
-    : interstitial(std::make_unique<mobile_ads::InterstitialAd>(std::move(_adUnitId))) {
+    : interstitial(std::make_unique<adnetworks::mobile_ads::InterstitialAd>(std::move(_adUnitId))) {
   interstitial->OnAdLoaded.Add(this, [this](const auto& s, const auto& a) { HandleInterstitialLoaded(s, a); });
   interstitial->OnAdFailedToLoad.Add(this, [this](const auto& s, const auto& a) { HandleInterstitialFailedToLoad(s, a); });
   interstitial->OnAdOpening.Add(this, [this](const auto& s, const auto& a) { HandleInterstitialOpened(s, a); });

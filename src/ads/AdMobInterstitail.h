@@ -4,8 +4,8 @@
 #include <string>
 
 #include "ads/AdmobAdRequest.h"
-#include "platform/ads/AdEvents.h"
-#include "platform/ads/InterstitialAd.h"
+#include "platform/adnetworks/AdEvents.h"
+#include "platform/adnetworks/InterstitialAd.h"
 #include "platform/engine/Hook.h"
 
 namespace AdMob::AdMobManager {
@@ -23,21 +23,21 @@ class AdMobInterstitail final : public engine::Object {
   // Shows a loaded interstitial; without one, requests one and shows nothing.
   void ShowInterstitial();
 
-  void HandleInterstitialLoaded(const engine::Object& sender, const mobile_ads::AdEventArgs& args);
-  void HandleInterstitialFailedToLoad(const engine::Object& sender, const mobile_ads::AdFailedToLoadEventArgs& args);
-  void HandleInterstitialOpened(const engine::Object& sender, const mobile_ads::AdEventArgs& args);
-  void HandleInterstitialClosed(const engine::Object& sender, const mobile_ads::AdEventArgs& args);
-  void HandleInterstitialLeftApplication(const engine::Object& sender, const mobile_ads::AdEventArgs& args);
+  void HandleInterstitialLoaded(const engine::Object& sender, const adnetworks::mobile_ads::AdEventArgs& args);
+  void HandleInterstitialFailedToLoad(const engine::Object& sender, const adnetworks::mobile_ads::AdFailedToLoadEventArgs& args);
+  void HandleInterstitialOpened(const engine::Object& sender, const adnetworks::mobile_ads::AdEventArgs& args);
+  void HandleInterstitialClosed(const engine::Object& sender, const adnetworks::mobile_ads::AdEventArgs& args);
+  void HandleInterstitialLeftApplication(const engine::Object& sender, const adnetworks::mobile_ads::AdEventArgs& args);
 
   static inline engine::Hook<> onAdLoaded;
-  static inline engine::Hook<const mobile_ads::AdFailedToLoadEventArgs&> onAdFailedToLoad;
+  static inline engine::Hook<const adnetworks::mobile_ads::AdFailedToLoadEventArgs&> onAdFailedToLoad;
   static inline engine::Hook<> onAdOpening;
   static inline engine::Hook<> onAdClosed;
   static inline engine::Hook<> onAdLeavingApplication;
 
  private:
   AdmobAdRequest admobAdRequest;
-  std::unique_ptr<mobile_ads::InterstitialAd> interstitial;
+  std::unique_ptr<adnetworks::mobile_ads::InterstitialAd> interstitial;
 };
 
 }  // namespace AdMob::AdMobManager

@@ -35,7 +35,7 @@ engine::RoutineStep AdMobListenerService::IEStartService() {
     if (requested) manager->adMobVideoAds->RequestRewardVideoAds();
     requested = true;
     if (manager->adMobVideoAds->IsLoaded()) return std::nullopt;
-    return ads_config::kListenerRequestSeconds;
+    return ads::config::kListenerRequestSeconds;
   };
 }
 

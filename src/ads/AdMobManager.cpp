@@ -1,6 +1,6 @@
 #include "ads/AdMobManager.h"
 
-#include "platform/ads/MobileAdsNetwork.h"
+#include "platform/adnetworks/MobileAdsNetwork.h"
 
 namespace AdMob::AdMobManager {
 
@@ -9,8 +9,8 @@ AdMobManager::AdMobManager(const AdMobConfiguration& adMobConfiguration)
       banner_ID(adMobConfiguration.Android_BannerID),
       interstitial_ID(adMobConfiguration.Android_InterstitialID),
       showRewardVideo_key(adMobConfiguration.Android_VideoRewordID) {
-  mobile_ads::Initialize(appID);
-  adMobBanner = std::make_unique<AdMobBanner>(banner_ID, mobile_ads::AdSize::SmartBanner, mobile_ads::AdPosition::Bottom);
+  adnetworks::mobile_ads::Initialize(appID);
+  adMobBanner = std::make_unique<AdMobBanner>(banner_ID, adnetworks::mobile_ads::AdSize::SmartBanner, adnetworks::mobile_ads::AdPosition::Bottom);
   adMobInterstitail = std::make_unique<AdMobInterstitail>(interstitial_ID);
   adMobVideoAds = std::make_unique<AdMobVideoAds>(this, showRewardVideo_key);
 }

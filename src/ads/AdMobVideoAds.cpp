@@ -4,12 +4,12 @@
 
 namespace AdMob::AdMobManager {
 
-using mobile_ads::AdEventArgs;
-using mobile_ads::AdFailedToLoadEventArgs;
+using adnetworks::mobile_ads::AdEventArgs;
+using adnetworks::mobile_ads::AdFailedToLoadEventArgs;
 
 AdMobVideoAds::AdMobVideoAds(AdMobManager* _adMobManager, std::string videoRewordID)
     : adMobManager(_adMobManager), adUnitId(std::move(videoRewordID)) {
-  rewardBasedVideo = &mobile_ads::RewardBasedVideoAd::Instance();
+  rewardBasedVideo = &adnetworks::mobile_ads::RewardBasedVideoAd::Instance();
   // Bound to this wrapper: the shared object outlives it, and a second
   // manager's wrapper subscribes beside this one.
   rewardBasedVideo->OnAdLoaded.Add(this, [this](const auto& s, const auto& a) { HandleRewardBasedVideoLoaded(s, a); });
@@ -53,7 +53,7 @@ void AdMobVideoAds::HandleRewardBasedVideoStarted(const engine::Object&, const A
 
 void AdMobVideoAds::HandleRewardBasedVideoClosed(const engine::Object&, const AdEventArgs&) { onVideoClosed.Invoke(); }
 
-void AdMobVideoAds::HandleRewardBasedVideoRewarded(const engine::Object&, const mobile_ads::Reward& args) {
+void AdMobVideoAds::HandleRewardBasedVideoRewarded(const engine::Object&, const adnetworks::mobile_ads::Reward& args) {
   if (AdMobManager* manager = adMobManager.get()) manager->StartAdMobListenerService();
   onVideoRewarded.Invoke(args);
 }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ads/AdmobAdRequest.h"
-#include "platform/ads/AdEvents.h"
-#include "platform/ads/RewardBasedVideoAd.h"
+#include "platform/adnetworks/AdEvents.h"
+#include "platform/adnetworks/RewardBasedVideoAd.h"
 #include "platform/engine/Hook.h"
 
 namespace AdMob::AdMobManager {
@@ -26,25 +26,25 @@ class AdMobVideoAds final : public engine::Object {
   // Shows a loaded video; without one, requests one and shows nothing.
   void ShowRewardVideoAds();
 
-  void HandleRewardBasedVideoLoaded(const engine::Object& sender, const mobile_ads::AdEventArgs& args);
+  void HandleRewardBasedVideoLoaded(const engine::Object& sender, const adnetworks::mobile_ads::AdEventArgs& args);
   void HandleRewardBasedVideoFailedToLoad(const engine::Object& sender,
-                                          const mobile_ads::AdFailedToLoadEventArgs& args);
-  void HandleRewardBasedVideoOpened(const engine::Object& sender, const mobile_ads::AdEventArgs& args);
-  void HandleRewardBasedVideoStarted(const engine::Object& sender, const mobile_ads::AdEventArgs& args);
-  void HandleRewardBasedVideoClosed(const engine::Object& sender, const mobile_ads::AdEventArgs& args);
-  void HandleRewardBasedVideoRewarded(const engine::Object& sender, const mobile_ads::Reward& args);
-  void HandleRewardBasedVideoLeftApplication(const engine::Object& sender, const mobile_ads::AdEventArgs& args);
+                                          const adnetworks::mobile_ads::AdFailedToLoadEventArgs& args);
+  void HandleRewardBasedVideoOpened(const engine::Object& sender, const adnetworks::mobile_ads::AdEventArgs& args);
+  void HandleRewardBasedVideoStarted(const engine::Object& sender, const adnetworks::mobile_ads::AdEventArgs& args);
+  void HandleRewardBasedVideoClosed(const engine::Object& sender, const adnetworks::mobile_ads::AdEventArgs& args);
+  void HandleRewardBasedVideoRewarded(const engine::Object& sender, const adnetworks::mobile_ads::Reward& args);
+  void HandleRewardBasedVideoLeftApplication(const engine::Object& sender, const adnetworks::mobile_ads::AdEventArgs& args);
 
   // The network's shared object; it outlives every wrapper.
-  mobile_ads::RewardBasedVideoAd* rewardBasedVideo = nullptr;
+  adnetworks::mobile_ads::RewardBasedVideoAd* rewardBasedVideo = nullptr;
   engine::WeakRef<AdMobManager> adMobManager;
 
   static inline engine::Hook<> onVideoLoaded;
-  static inline engine::Hook<const mobile_ads::AdFailedToLoadEventArgs&> onVideoFailedToLoad;
+  static inline engine::Hook<const adnetworks::mobile_ads::AdFailedToLoadEventArgs&> onVideoFailedToLoad;
   static inline engine::Hook<> onVideoOpened;
   static inline engine::Hook<> onVideoStarted;
   static inline engine::Hook<> onVideoClosed;
-  static inline engine::Hook<const mobile_ads::Reward&> onVideoRewarded;
+  static inline engine::Hook<const adnetworks::mobile_ads::Reward&> onVideoRewarded;
   static inline engine::Hook<> onVideoLeftApplication;
 
  private:

@@ -2,12 +2,12 @@
 
 namespace AdMob::AdMobManager {
 
-mobile_ads::AdRequest AdmobAdRequest::CreateAdRequest() const {
-  return mobile_ads::AdRequest::Builder()
+adnetworks::mobile_ads::AdRequest AdmobAdRequest::CreateAdRequest() const {
+  return adnetworks::mobile_ads::AdRequest::Builder()
       .AddTestDevice("SIMULATOR")
       .AddTestDevice("")
       .AddKeyword("game")
-      .SetGender(mobile_ads::Gender::Male)
+      .SetGender(adnetworks::mobile_ads::Gender::Male)
       .SetBirthday({1985, 1, 1})
       .TagForChildDirectedTreatment(false)
       .AddExtra("color_bg", "9B30FF")

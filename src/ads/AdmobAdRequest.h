@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/ads/AdRequest.h"
+#include "platform/adnetworks/AdRequest.h"
 
 namespace AdMob::AdMobManager {
 
 // Builds every ad request of the app the same way.
 class AdmobAdRequest {
  public:
-  mobile_ads::AdRequest CreateAdRequest() const;
+  adnetworks::mobile_ads::AdRequest CreateAdRequest() const;
 };
 
 }  // namespace AdMob::AdMobManager

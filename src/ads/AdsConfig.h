@@ -7,7 +7,7 @@
 // 10 digits for an ad unit. Until the app has its own publisher account both
 // sets below are the network's own published test ids, which serve test ads
 // and can never be charged for.
-namespace ads_config {
+namespace ads::config {
 
 struct AdMobIds {
   const char* app_id;
@@ -43,4 +43,4 @@ inline constexpr float kVideoCheckSeconds = 2.0f;
 // Seconds between rewarded-video requests after a reward, until one loads.
 inline constexpr float kListenerRequestSeconds = 5.0f;
 
-}  // namespace ads_config
+}  // namespace ads::config

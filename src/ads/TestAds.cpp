@@ -12,10 +12,10 @@ using AdMob::AdMobManager::AdMobVideoAds;
 
 void TestAds::Start() {
   AdMob::AdMobManager::AdMobConfiguration configuration;
-  configuration.Android_AppID = ads_config::kTestPanelAdMob.app_id;
-  configuration.Android_BannerID = ads_config::kTestPanelAdMob.banner_id;
-  configuration.Android_InterstitialID = ads_config::kTestPanelAdMob.interstitial_id;
-  configuration.Android_VideoRewordID = ads_config::kTestPanelAdMob.video_reward_id;
+  configuration.Android_AppID = ads::config::kTestPanelAdMob.app_id;
+  configuration.Android_BannerID = ads::config::kTestPanelAdMob.banner_id;
+  configuration.Android_InterstitialID = ads::config::kTestPanelAdMob.interstitial_id;
+  configuration.Android_VideoRewordID = ads::config::kTestPanelAdMob.video_reward_id;
   adsManager = std::make_unique<AdMob::AdMobManager::AdMobManager>(configuration);
   adsManager->AdMobRequest();
 
@@ -70,7 +70,7 @@ void TestAds::VideoAds() {
 
 void TestAds::HandleOnAdLoaded() { engine::LogLine("HandleAdLoaded event received"); }
 
-void TestAds::HandleOnAdFailedToLoad(const mobile_ads::AdFailedToLoadEventArgs& args) {
+void TestAds::HandleOnAdFailedToLoad(const adnetworks::mobile_ads::AdFailedToLoadEventArgs& args) {
   engine::LogLine("HandleFailedToReceiveAd event received with message: " + args.Message);
 }
 
@@ -82,7 +82,7 @@ void TestAds::HandleOnAdLeavingApplication() { engine::LogLine("HandleAdLeavingA
 
 void TestAds::HandleInterstitialLoaded() { engine::LogLine("HandleAdLoaded event received"); }
 
-void TestAds::HandleInterstitialFailedToLoad(const mobile_ads::AdFailedToLoadEventArgs& args) {
+void TestAds::HandleInterstitialFailedToLoad(const adnetworks::mobile_ads::AdFailedToLoadEventArgs& args) {
   engine::LogLine("HandleFailedToReceiveAd event received with message: " + args.Message);
 }
 
@@ -94,7 +94,7 @@ void TestAds::HandleInterstitialLeftApplication() { engine::LogLine("HandleAdLea
 
 void TestAds::HandleRewardBasedVideoLoaded() { engine::LogLine("HandleRewardBasedVideoLoaded event received"); }
 
-void TestAds::HandleRewardBasedVideoFailedToLoad(const mobile_ads::AdFailedToLoadEventArgs& args) {
+void TestAds::HandleRewardBasedVideoFailedToLoad(const adnetworks::mobile_ads::AdFailedToLoadEventArgs& args) {
   engine::LogLine("HandleRewardBasedVideoFailedToLoad event received with message: " + args.Message);
 }
 
@@ -104,7 +104,7 @@ void TestAds::HandleRewardBasedVideoStarted() { engine::LogLine("HandleRewardBas
 
 void TestAds::HandleRewardBasedVideoClosed() { engine::LogLine("HandleRewardBasedVideoClosed event received"); }
 
-void TestAds::HandleRewardBasedVideoRewarded(const mobile_ads::Reward& args) {
+void TestAds::HandleRewardBasedVideoRewarded(const adnetworks::mobile_ads::Reward& args) {
   // Whole amounts read without a decimal point ("10", not "10.000000").
   std::ostringstream amount;
   amount << std::setprecision(15) << args.Amount;

@@ -29,21 +29,21 @@ class TestAds final : public engine::Component {
 
  private:
   void HandleOnAdLoaded();
-  void HandleOnAdFailedToLoad(const mobile_ads::AdFailedToLoadEventArgs& args);
+  void HandleOnAdFailedToLoad(const adnetworks::mobile_ads::AdFailedToLoadEventArgs& args);
   void HandleOnAdOpened();
   void HandleOnAdClosed();
   void HandleOnAdLeavingApplication();
   void HandleInterstitialLoaded();
-  void HandleInterstitialFailedToLoad(const mobile_ads::AdFailedToLoadEventArgs& args);
+  void HandleInterstitialFailedToLoad(const adnetworks::mobile_ads::AdFailedToLoadEventArgs& args);
   void HandleInterstitialOpened();
   void HandleInterstitialClosed();
   void HandleInterstitialLeftApplication();
   void HandleRewardBasedVideoLoaded();
-  void HandleRewardBasedVideoFailedToLoad(const mobile_ads::AdFailedToLoadEventArgs& args);
+  void HandleRewardBasedVideoFailedToLoad(const adnetworks::mobile_ads::AdFailedToLoadEventArgs& args);
   void HandleRewardBasedVideoOpened();
   void HandleRewardBasedVideoStarted();
   void HandleRewardBasedVideoClosed();
-  void HandleRewardBasedVideoRewarded(const mobile_ads::Reward& args);
+  void HandleRewardBasedVideoRewarded(const adnetworks::mobile_ads::Reward& args);
   void HandleRewardBasedVideoLeftApplication();
 
   std::unique_ptr<AdMob::AdMobManager::AdMobManager> adsManager;

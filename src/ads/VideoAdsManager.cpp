@@ -3,18 +3,18 @@
 #include "ads/AdsConfig.h"
 #include "platform/engine/Api.h"
 
-using video_network::ShowResult;
-using video_network::VideoNetwork;
+using adnetworks::video_network::ShowResult;
+using adnetworks::video_network::VideoNetwork;
 
 VideoAdsManager::VideoAdsManager()
-    : gameID_Android(ads_config::kVideoGameIdAndroid),
-      gameID_IOS(ads_config::kVideoGameIdIOS),
-      zone_key(ads_config::kVideoPlacement) {}
+    : gameID_Android(ads::config::kVideoGameIdAndroid),
+      gameID_IOS(ads::config::kVideoGameIdIOS),
+      zone_key(ads::config::kVideoPlacement) {}
 
 void VideoAdsManager::Initialize() {
   VideoNetwork& network = VideoNetwork::Get();
   if (network.IsSupported() && !network.IsInitialized()) network.Initialize(gameID_Android, IsTestMode);
-  options = video_network::ShowOptions{engine::BindWeak(this, [this](ShowResult result) { AdCallbackhandler(result); })};
+  options = adnetworks::video_network::ShowOptions{engine::BindWeak(this, [this](ShowResult result) { AdCallbackhandler(result); })};
   StartCheckVideoAvailable();
 }
 
@@ -59,6 +59,6 @@ engine::RoutineStep VideoAdsManager::IEStartCheckVideoAvailable() {
       if (ready) return std::nullopt;
     }
     waited = true;
-    return ads_config::kVideoCheckSeconds;
+    return ads::config::kVideoCheckSeconds;
   };
 }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/ads/VideoNetwork.h"
+#include "platform/adnetworks/VideoNetwork.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Hook.h"
 #include "platform/engine/Routine.h"
@@ -30,7 +30,7 @@ class VideoAdsManager final : public engine::Component {
   static inline engine::Hook<bool> onVideoAvailable;
 
  private:
-  void AdCallbackhandler(video_network::ShowResult result);
+  void AdCallbackhandler(adnetworks::video_network::ShowResult result);
   void StartCheckVideoAvailable();
   void StopCheckVideoAvailable();
   engine::RoutineStep IEStartCheckVideoAvailable();
@@ -38,7 +38,7 @@ class VideoAdsManager final : public engine::Component {
   std::string gameID_Android;
   std::string gameID_IOS;
   std::optional<std::string> zone_key;
-  video_network::ShowOptions options;
+  adnetworks::video_network::ShowOptions options;
   engine::RoutineHandle checkRoutine;
   // This manager's restart handler in OnFinished, OnSkipped and OnFailed.
   engine::Callbacks<>::Id restartIds[3] = {0, 0, 0};

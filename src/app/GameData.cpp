@@ -5,8 +5,9 @@
 #include <iterator>
 #include <string>
 
+#include "app/KeptGames.h"
 #include "platform/engine/Api.h"
-#include "platform/engine/GameHistory.h"
+#include "store/GameHistory.h"
 
 namespace app {
 namespace {
@@ -59,8 +60,8 @@ void GameData::AddMoney(std::int64_t delta) {
   }
 }
 
-void GameData::SettleMoney(std::int64_t delta, engine::GameRecord& record) {
-  engine::GameHistory* history = History();
+void GameData::SettleMoney(std::int64_t delta, store::GameRecord& record) {
+  store::GameHistory* history = History();
   if (!history) return AddMoney(delta);
   try {
     history->Settle(kMoneyKey, delta, kDefaultMoney, 0, static_cast<int>(kMaxMoney), record);
@@ -69,7 +70,7 @@ void GameData::SettleMoney(std::int64_t delta, engine::GameRecord& record) {
   }
 }
 
-engine::GameHistory* GameData::History() { return engine::Store().history(); }
+store::GameHistory* GameData::History() { return KeptGames::Of(engine::Engine::Current()); }
 
 int GameData::MoneyPlay() const {
   const int level = Read(kMoneyPlayKey, kDefaultMoneyPlay);

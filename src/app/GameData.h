@@ -7,10 +7,10 @@
 #include "platform/engine/Component.h"
 #include "util/Motion.h"
 
-namespace engine {
+namespace store {
 class GameHistory;
 struct GameRecord;
-}  // namespace engine
+}  // namespace store
 
 namespace app {
 
@@ -23,8 +23,8 @@ class GameData final : public engine::Component {
  public:
   static constexpr int kStakeLevelCount = 9;
   // Riel per water of each stake level; a level is an index into this table.
-  static constexpr std::array<int, kStakeLevelCount> kStakes = {100,    500,    1000,    5000,    10000,
-                                                                50000,  100000, 1000000, 10000000};
+  static constexpr std::array<int, kStakeLevelCount> kStakes = {100,   500,    1000,    5000,    10000,
+                                                                50000, 100000, 1000000, 10000000};
   // A level is open to a player holding at least this many times its stake.
   static constexpr int kStakeEntryMultiple = 8;
 
@@ -65,9 +65,10 @@ class GameData final : public engine::Component {
   // Adds `delta` as AddMoney does and keeps `record`, the game it was won or
   // lost in, in the same step of the store: both are saved, or neither.
   // Without a record of games in the store, the money alone.
-  void SettleMoney(std::int64_t delta, engine::GameRecord& record);
-  // The record of games kept with the money; null when the store keeps none.
-  static engine::GameHistory* History();
+  void SettleMoney(std::int64_t delta, store::GameRecord& record);
+  // The record of games kept with the money (see KeptGames); null when the
+  // store keeps none.
+  static store::GameHistory* History();
 
   // The chosen stake level. The stake buttons store only 0..8; a stored value
   // outside that range reads as level 0, the smallest stake, so that a damaged

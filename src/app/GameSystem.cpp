@@ -17,10 +17,10 @@ GameSystem& GameSystem::Instane() {
 
 void GameSystem::Initialize() {
   AdMob::AdMobManager::AdMobConfiguration configuration;
-  configuration.Android_AppID = ads_config::kAppAdMob.app_id;
-  configuration.Android_BannerID = ads_config::kAppAdMob.banner_id;
-  configuration.Android_InterstitialID = ads_config::kAppAdMob.interstitial_id;
-  configuration.Android_VideoRewordID = ads_config::kAppAdMob.video_reward_id;
+  configuration.Android_AppID = ads::config::kAppAdMob.app_id;
+  configuration.Android_BannerID = ads::config::kAppAdMob.banner_id;
+  configuration.Android_InterstitialID = ads::config::kAppAdMob.interstitial_id;
+  configuration.Android_VideoRewordID = ads::config::kAppAdMob.video_reward_id;
   adMobManager = std::make_unique<AdMob::AdMobManager::AdMobManager>(configuration);
 
   engine::HostObject& video_host = engine::CreateObject("VideoAdsManager");

@@ -11,8 +11,8 @@
 namespace audio {
 namespace {
 
-engine::AudioSource& AddSource(engine::HostObject& parent, const char* name) {
-  return parent.CreateChild(name).AddComponent<engine::AudioSource>();
+playback::AudioSource& AddSource(engine::HostObject& parent, const char* name) {
+  return parent.CreateChild(name).AddComponent<playback::AudioSource>();
 }
 
 void Build(engine::HostObject& root, const SoundSwitches& switches) {

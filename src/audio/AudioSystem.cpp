@@ -40,7 +40,7 @@ void AudioSystem::PlayVoice(const std::string& file_name) {
   if (!IsPlayFx) return;
   Clip clip = GetClipByName(file_name);
   if (!clip) return;
-  engine::AudioSource& source = GetAudioSource();
+  playback::AudioSource& source = GetAudioSource();
   source.SetClip(std::move(clip));
   source.SetVolume(SwitchVolume(switches.sound()));
   source.Play();
@@ -54,10 +54,10 @@ void AudioSystem::PauseVoice() { audio_source->Pause(); }
 
 void AudioSystem::SetVolnumeSound(float _volume) { audio_source->SetVolume(_volume); }
 
-engine::AudioSource& AudioSystem::GetAudioSource() {
-  for (engine::AudioSource* source : list_audio_source_)
+playback::AudioSource& AudioSystem::GetAudioSource() {
+  for (playback::AudioSource* source : list_audio_source_)
     if (!source->isPlaying()) return *source;
-  engine::AudioSource& added = host().AddComponent<engine::AudioSource>();
+  playback::AudioSource& added = host().AddComponent<playback::AudioSource>();
   list_audio_source_.push_back(&added);
   return added;
 }
@@ -99,7 +99,7 @@ void AudioSystem::SetVolumeBGM(float _volume) { audio_source_bgm->SetVolume(_vol
 
 void AudioSystem::FadeMusicBGM(bool isFadeIn, float volume_target, std::function<void()> OnCompleted) {
   StopFadeMusicBGM();
-  engine::AudioSource& music = *audio_source_bgm;
+  playback::AudioSource& music = *audio_source_bgm;
   engine::RoutineStep step;
   if (isFadeIn) {
     // Up one step at a time; the target is met exactly, but a fade that

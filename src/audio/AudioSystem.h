@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "audio/SoundSwitches.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/playback/AudioClip.h"
+#include "platform/playback/AudioSource.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 
@@ -23,7 +23,7 @@ namespace audio {
 // the sources, the clip lists, IsPlayFx and the switches.
 class AudioSystem final : public engine::Component {
  public:
-  using Clip = std::shared_ptr<const engine::AudioClip>;
+  using Clip = std::shared_ptr<const playback::AudioClip>;
 
   // The one AudioSystem, created on first use from the prepared object. A
   // new engine gets a new one.
@@ -54,10 +54,10 @@ class AudioSystem final : public engine::Component {
 
   // --- set up by the prepared object -------------------------------------
   // The dedicated source; only SetVolnumeSound and PauseVoice act on it.
-  engine::AudioSource* audio_source = nullptr;
-  engine::AudioSource* audio_source_bgm = nullptr;
+  playback::AudioSource* audio_source = nullptr;
+  playback::AudioSource* audio_source_bgm = nullptr;
   // May be absent: the clock operations then do nothing.
-  engine::AudioSource* audio_source_clock = nullptr;
+  playback::AudioSource* audio_source_clock = nullptr;
   // The short sounds and the music pieces, each found by its clip's name.
   std::vector<Clip> audio_sources;
   std::vector<Clip> background_sources;
@@ -68,13 +68,13 @@ class AudioSystem final : public engine::Component {
 
   // The pool for short sounds, in the order its sources were made. It grows
   // when every source is busy and never shrinks.
-  const std::vector<engine::AudioSource*>& list_audio_source() const { return list_audio_source_; }
+  const std::vector<playback::AudioSource*>& list_audio_source() const { return list_audio_source_; }
 
  private:
   friend struct AudioSystemProbe;  // the tests' way to the fades, which no public operation fades in with
 
   // The first idle pooled source, or a new one on this object.
-  engine::AudioSource& GetAudioSource();
+  playback::AudioSource& GetAudioSource();
   Clip GetClipByName(const std::string& name) const;
   Clip GetClipBGMByName(const std::string& name) const;
   // Starting a fade abandons the one before it, whose completion never runs.
@@ -84,7 +84,7 @@ class AudioSystem final : public engine::Component {
   // object, so it goes (and never runs) with it.
   void WaitToPlay(float _time_delay, std::function<void()> OnAction);
 
-  std::vector<engine::AudioSource*> list_audio_source_;
+  std::vector<playback::AudioSource*> list_audio_source_;
   engine::RoutineHandle fade_;
 };
 

@@ -128,18 +128,18 @@ std::vector<std::int16_t> KhimSamples() {
 }
 
 // A piece whose samples are made when first asked for.
-std::shared_ptr<const engine::AudioClip> Piece(const char* name, float seconds, engine::AudioClip::Make make) {
-  return std::make_shared<const engine::AudioClip>(name, config::kSampleRate,
+std::shared_ptr<const playback::AudioClip> Piece(const char* name, float seconds, playback::AudioClip::Make make) {
+  return std::make_shared<const playback::AudioClip>(name, config::kSampleRate,
                                                    Synth::SampleCount(config::kSampleRate, seconds), std::move(make));
 }
 
 }  // namespace
 
-std::shared_ptr<const engine::AudioClip> MakeRoneat() {
+std::shared_ptr<const playback::AudioClip> MakeRoneat() {
   return Piece(config::kMusicRoneat, kRoneatEighth * kBars * kPerBar, RoneatSamples);
 }
 
-std::shared_ptr<const engine::AudioClip> MakeKhim() {
+std::shared_ptr<const playback::AudioClip> MakeKhim() {
   return Piece(config::kMusicKhim, kKhimEighth * kBars * kPerBar, KhimSamples);
 }
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/playback/AudioClip.h"
 
 namespace audio {
 
@@ -12,9 +12,9 @@ namespace audio {
 // automation runner, a machine without a sound device) never makes them.
 // Both loop without a seam.
 // The menu's: a bright pinpeat-style tune on roneat, kong and chhing.
-std::shared_ptr<const engine::AudioClip> MakeRoneat();
+std::shared_ptr<const playback::AudioClip> MakeRoneat();
 // The table's: slower and quieter, a khim's tune over a low string, so that
 // it stays behind the cards.
-std::shared_ptr<const engine::AudioClip> MakeKhim();
+std::shared_ptr<const playback::AudioClip> MakeKhim();
 
 }  // namespace audio

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/playback/AudioClip.h"
 
 namespace audio {
 
@@ -14,7 +14,7 @@ namespace audio {
 // when a piece is first to be heard (MusicPieces.h).
 class SoundBank {
  public:
-  using Clip = std::shared_ptr<const engine::AudioClip>;
+  using Clip = std::shared_ptr<const playback::AudioClip>;
 
   static const SoundBank& Get();
 

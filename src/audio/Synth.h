@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/playback/AudioClip.h"
 
 namespace audio {
 
@@ -45,7 +45,7 @@ class Synth {
   // The mix, scaled so that its loudest sample is `peak` of full scale.
   std::vector<std::int16_t> ToPcm(float peak) const;
   // The same, as a clip named `name`.
-  std::shared_ptr<const engine::AudioClip> ToClip(const char* name, float peak) const;
+  std::shared_ptr<const playback::AudioClip> ToClip(const char* name, float peak) const;
   int sampleRate() const { return sample_rate_; }
 
  private:

@@ -49,7 +49,7 @@ void GameManager::Start() {
   onPlayerCardBoom.Set(this, [this](Player& seat) { OnPlayerCardBoom(seat); });
   onPlayerStartIsBoomKARE.Set(this, [this](const Cards& cards) { OnPlayerStartIsBoomKARE(cards); });
   onFinishPrepareCard.Set(this, [this] { OnFinishPrepareCard(); });
-  if (std::optional<engine::GameRecord> replay = GameReplay::Get().Take()) {
+  if (std::optional<store::GameRecord> replay = GameReplay::Get().Take()) {
     recorder_.StartReplay(std::move(*replay));
     MoneyPerWaterText();
     if (replayMark) replayMark->SetActive(true);
@@ -77,10 +77,8 @@ void GameManager::BackToMenu(engine::HostObject* button) {
   // table's first frame, before Start has run.
   GameSystem::Instane().gameState = GameState::HOME;
   auto leave = [] { engine::LoadScreen(app::kMenuScreen); };
-  if (button)
-    util::ZunAnimationButtonExtension::AnimationBobblePlay(*button, leave);
-  else
-    leave();
+  if (button) util::ZunAnimationButtonExtension::AnimationBobblePlay(*button, leave);
+  else leave();
 }
 
 void GameManager::MoneyText() {
@@ -123,7 +121,8 @@ void GameManager::InitailizedGame() {
 
 std::string GameManager::DealProblem() const {
   if (playerList.size() < static_cast<std::size_t>(config::kSeats))
-    return "the table has " + std::to_string(playerList.size()) + " seats, a deal serves " + std::to_string(config::kSeats);
+    return "the table has " + std::to_string(playerList.size()) + " seats, a deal serves " +
+           std::to_string(config::kSeats);
   for (const Player* seat : playerList)
     if (!seat) return "a seat of the table is missing";
   if (!player) return "the table has no player's seat";
@@ -135,7 +134,7 @@ std::string GameManager::DealProblem() const {
 
 void GameManager::ShuffleCard() {
   queueCards.clear();
-  if (const engine::GameRecord* replay = replaying()) {
+  if (const store::GameRecord* replay = replaying()) {
     if (std::optional<Cards> dealt = GameReplay::DealOf(*replay, CardList)) {
       queueCards.assign(dealt->begin(), dealt->end());
       return;

@@ -46,10 +46,10 @@ class GameManager final : public engine::Component {
   AlertInfo* alertInfo = nullptr;
   GameOver* gameOver = nullptr;
   Player* player = nullptr;
-  engine::Sprite sprite_infront_portail;    // the card back
-  engine::Sprite sprite_infront_lanscapce;  // a second card back, unused
-  std::vector<Player*> playerList;          // the four seats in seat order
-  Cards CardList;                           // the deck; shuffled in place every game
+  engine::Sprite sprite_infront_portail;      // the card back
+  engine::Sprite sprite_infront_lanscapce;    // a second card back, unused
+  std::vector<Player*> playerList;            // the four seats in seat order
+  Cards CardList;                             // the deck; shuffled in place every game
   std::deque<const rules::Card*> queueCards;  // this game's cards in dealing order
   engine::HostObject* buttonBack = nullptr;
   engine::HostObject* replayMark = nullptr;  // shown while the table deals a kept game again
@@ -117,7 +117,7 @@ class GameManager final : public engine::Component {
 
   // The game this table deals again, touching no money (see GameReplay), or
   // null for a table that plays new games.
-  const engine::GameRecord* replaying() const { return recorder_.replay(); }
+  const store::GameRecord* replaying() const { return recorder_.replay(); }
   // The riel per water of this table's games: the chosen stake's, or the
   // replayed game's own.
   int Stake() const;
@@ -143,7 +143,7 @@ class GameManager final : public engine::Component {
   engine::RoutineHandle pendingWait_;
   engine::RoutineHandle resultsWait_;
   engine::BackSubscription backKey_;
-  bool undoPending_ = false;       // the pending wait is an invalid arrangement's undo
+  bool undoPending_ = false;          // the pending wait is an invalid arrangement's undo
   rules::Positions scoredSplit_ = 0;  // the split of the groups last scored
   GameRecorder recorder_{*this};
 };

@@ -7,7 +7,7 @@
 #include "game/Player.h"
 #include "game/TableConfig.h"
 #include "game/TableHint.h"
-#include "platform/engine/GameHistory.h"
+#include "store/GameHistory.h"
 
 namespace game {
 namespace {
@@ -18,13 +18,13 @@ std::vector<rules::Card> Values(const Cards& cards) {
   return out;
 }
 
-engine::GameRecord::Groups GroupsOf(const Player& seat) {
+store::GameRecord::Groups GroupsOf(const Player& seat) {
   return {Values(seat.PlayerDownData.cardList), Values(seat.PlayerUpData.cardList)};
 }
 
 // The opponent seats are numbered 1 to 3; each has its place in the record.
 std::optional<std::size_t> OpponentIndex(const Player& seat) {
-  if (seat.ID < 1 || seat.ID > engine::GameRecord::kOpponents) return std::nullopt;
+  if (seat.ID < 1 || seat.ID > store::GameRecord::kOpponents) return std::nullopt;
   return static_cast<std::size_t>(seat.ID - 1);
 }
 
@@ -86,7 +86,7 @@ void GameRecorder::OnHint(std::uint64_t deal, const rules::SplitHint& hint) {
   }
   ApplyHint();
   if (record_.number != 0)
-    if (engine::GameHistory* history = app::GameData::History()) history->SaveHint(record_);
+    if (store::GameHistory* history = app::GameData::History()) history->SaveHint(record_);
 }
 
 void GameRecorder::ApplyHint() {

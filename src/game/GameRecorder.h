@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/Cards.h"
-#include "platform/engine/GameRecord.h"
 #include "rules/SplitHint.h"
+#include "store/GameRecord.h"
 
 namespace game {
 
@@ -26,8 +26,8 @@ class GameRecorder {
   explicit GameRecorder(GameManager& table) : table_(table) {}
 
   // The game this table deals again at every deal, or nothing.
-  void StartReplay(engine::GameRecord game) { replay_ = std::move(game); }
-  const engine::GameRecord* replay() const { return replay_ ? &*replay_ : nullptr; }
+  void StartReplay(store::GameRecord game) { replay_ = std::move(game); }
+  const store::GameRecord* replay() const { return replay_ ? &*replay_ : nullptr; }
 
   // The deck's order before this game's shuffle, and its seed.
   void Shuffled(const Cards& deck_before, std::uint64_t seed);
@@ -40,7 +40,7 @@ class GameRecorder {
   // money and the record, in one step.
   void Settle(const Player& opponent, int waters, int stake);
 
-  const engine::GameRecord& record() const { return record_; }
+  const store::GameRecord& record() const { return record_; }
 
  private:
   void OnHint(std::uint64_t deal, const rules::SplitHint& hint);
@@ -48,8 +48,8 @@ class GameRecorder {
   void ApplyHint();
 
   GameManager& table_;
-  std::optional<engine::GameRecord> replay_;
-  engine::GameRecord record_;
+  std::optional<store::GameRecord> replay_;
+  store::GameRecord record_;
   std::vector<rules::Card> deck_before_;
   std::uint64_t seed_ = 0;
   std::uint64_t deals_ = 0;  // tells a late hint of an earlier game from this one's

@@ -8,7 +8,7 @@
 #include "game/StandardDeck.h"
 #include "game/TableConfig.h"
 #include "platform/engine/Api.h"
-#include "platform/engine/GameHistory.h"
+#include "store/GameHistory.h"
 
 namespace game {
 
@@ -16,8 +16,8 @@ GameReplay& GameReplay::Get() { return engine::Engine::Current().Service<GameRep
 
 namespace {
 
-std::optional<engine::GameRecord> Kept(std::int64_t number) {
-  engine::GameHistory* history = app::GameData::History();
+std::optional<store::GameRecord> Kept(std::int64_t number) {
+  store::GameHistory* history = app::GameData::History();
   return history ? history->Game(number) : std::nullopt;
 }
 
@@ -35,7 +35,7 @@ const Cards& StandardCards() {
 }  // namespace
 
 std::string GameReplay::Problem(std::int64_t number) {
-  const std::optional<engine::GameRecord> record = Kept(number);
+  const std::optional<store::GameRecord> record = Kept(number);
   if (!record) return "no game " + std::to_string(number) + " is kept";
   if (!DealOf(*record, StandardCards())) return "the record of game " + std::to_string(number) + " holds no whole deal";
   return {};
@@ -47,13 +47,13 @@ void GameReplay::Start(std::int64_t number) {
   engine::LoadScreen(app::kGamePlayScreen);
 }
 
-std::optional<engine::GameRecord> GameReplay::Take() {
-  std::optional<engine::GameRecord> taken = std::move(asked_);
+std::optional<store::GameRecord> GameReplay::Take() {
+  std::optional<store::GameRecord> taken = std::move(asked_);
   asked_.reset();
   return taken;
 }
 
-std::optional<Cards> GameReplay::DealOf(const engine::GameRecord& record, const Cards& deck) {
+std::optional<Cards> GameReplay::DealOf(const store::GameRecord& record, const Cards& deck) {
   if (record.deal.size() != static_cast<std::size_t>(config::kCardsPerDeal)) return std::nullopt;
   Cards dealt;
   for (const rules::Card& card : record.deal) {

@@ -6,7 +6,7 @@
 
 #include "game/Cards.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameRecord.h"
+#include "store/GameRecord.h"
 
 namespace game {
 
@@ -28,14 +28,14 @@ class GameReplay final : public engine::EngineService {
   static void Start(std::int64_t number);
 
   // The game asked for, taken by the table that deals it.
-  std::optional<engine::GameRecord> Take();
+  std::optional<store::GameRecord> Take();
 
   // The deck's own cards that `record` dealt, in dealing order; nothing when
   // the record names a card twice or one the deck does not hold.
-  static std::optional<Cards> DealOf(const engine::GameRecord& record, const Cards& deck);
+  static std::optional<Cards> DealOf(const store::GameRecord& record, const Cards& deck);
 
  private:
-  std::optional<engine::GameRecord> asked_;
+  std::optional<store::GameRecord> asked_;
 };
 
 }  // namespace game

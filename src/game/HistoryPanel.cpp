@@ -7,9 +7,9 @@
 #include "app/MenuConfig.h"
 #include "audio/AudioSystem.h"
 #include "game/PastGamePanel.h"
-#include "platform/engine/GameHistory.h"
 #include "platform/engine/HostObject.h"
 #include "platform/ui/Text.h"
+#include "store/GameHistory.h"
 #include "util/MoneyFormat.h"
 
 namespace game {
@@ -24,14 +24,14 @@ std::string HistoryPanel::TimeText(std::int64_t utc_seconds) {
 }
 
 void HistoryPanel::Opened() {
-  engine::GameHistory* record = app::GameData::History();
-  shown_ = record ? record->Newest(kRows) : std::vector<engine::GameLine>{};
+  store::GameHistory* record = app::GameData::History();
+  shown_ = record ? record->Newest(kRows) : std::vector<store::GameLine>{};
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Row& row = rows[i];
     if (!row.host) continue;
     row.host->SetActive(i < shown_.size());
     if (i >= shown_.size()) continue;
-    const engine::GameLine& game = shown_[i];
+    const store::GameLine& game = shown_[i];
     if (row.time) row.time->set_text(TimeText(game.playedAt));
     if (row.stake) row.stake->set_text(util::RielText(game.stake));
     if (row.result) {

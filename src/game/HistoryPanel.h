@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/ClosablePanel.h"
-#include "platform/engine/GameRecord.h"
 #include "platform/engine/Math.h"
+#include "store/GameRecord.h"
 
 namespace engine {
 class HostObject;
@@ -42,7 +42,7 @@ class HistoryPanel final : public ClosablePanel {
   // A tap on the row at `index` (0 the top one).
   void OpenRow(std::size_t index);
   // The games the rows showed when the panel last opened, the newest first.
-  const std::vector<engine::GameLine>& shown() const { return shown_; }
+  const std::vector<store::GameLine>& shown() const { return shown_; }
 
   // A moment as the rows show it, in the device's own time: "24/12/2026 08:15".
   static std::string TimeText(std::int64_t utc_seconds);
@@ -51,7 +51,7 @@ class HistoryPanel final : public ClosablePanel {
   void Opened() override;
 
  private:
-  std::vector<engine::GameLine> shown_;
+  std::vector<store::GameLine> shown_;
 };
 
 }  // namespace game

@@ -72,7 +72,7 @@ void MoneyPlot::Label(const std::string& name, const std::string& text, engine::
   t->set_color(colour);
 }
 
-void MoneyPlot::Show(const std::vector<engine::GameLine>& games) {
+void MoneyPlot::Show(const std::vector<store::GameLine>& games) {
   for (const auto& child : host().children()) child->SetActive(false);
   shown_ = {};
   const engine::Vec2 size = host().size();

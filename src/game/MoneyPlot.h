@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/GameRecord.h"
 #include "platform/engine/Math.h"
+#include "store/GameRecord.h"
 
 namespace engine {
 class HostObject;
@@ -46,7 +46,7 @@ class MoneyPlot final : public engine::Component {
   const char* chipSprite = "chip";
 
   // Draws `games`, given the newest first (as the record lists them).
-  void Show(const std::vector<engine::GameLine>& games);
+  void Show(const std::vector<store::GameLine>& games);
   const Shown& shown() const { return shown_; }
 
   // Level lines a step apart that take in `low` to `high`, a step being 1, 2

@@ -14,11 +14,11 @@
 #include "game/StandardDeck.h"
 #include "game/TableConfig.h"
 #include "platform/engine/Api.h"
-#include "platform/engine/GameHistory.h"
 #include "platform/engine/HostObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rules/HandRules.h"
+#include "store/GameHistory.h"
 #include "util/MoneyFormat.h"
 
 namespace game {
@@ -41,7 +41,7 @@ bool AllOneValue(const std::vector<rules::Card>& cards) {
 }
 
 // The player's five cards: every fourth of the deal, from the first.
-std::vector<rules::Card> PlayerHand(const engine::GameRecord& game) {
+std::vector<rules::Card> PlayerHand(const store::GameRecord& game) {
   std::vector<rules::Card> hand;
   for (std::size_t i = 0; i < game.deal.size(); i += config::kSeats) hand.push_back(game.deal[i]);
   return hand;
@@ -49,7 +49,7 @@ std::vector<rules::Card> PlayerHand(const engine::GameRecord& game) {
 
 }  // namespace
 
-rules::SeatScore PastGamePanel::OpponentScore(const engine::GameRecord::Groups& groups) {
+rules::SeatScore PastGamePanel::OpponentScore(const store::GameRecord::Groups& groups) {
   rules::SeatScore score;
   const auto& down = groups.down;
   if (down.size() == 4 && AllOneValue(down)) score.down = {CardScoreType::KARE, HandRules::kKareWaters};
@@ -62,11 +62,11 @@ rules::SeatScore PastGamePanel::OpponentScore(const engine::GameRecord::Groups& 
   return score;
 }
 
-rules::SeatScore PastGamePanel::PlayerScore(const engine::GameRecord::Groups& groups, bool boom) {
+rules::SeatScore PastGamePanel::PlayerScore(const store::GameRecord::Groups& groups, bool boom) {
   return {HandRules::PlayerGroup(groups.down), HandRules::PlayerGroup(groups.up), boom};
 }
 
-void PastGamePanel::ShowSeat(Seat& seat, const engine::GameRecord::Groups& groups, const rules::SeatScore& score) {
+void PastGamePanel::ShowSeat(Seat& seat, const store::GameRecord::Groups& groups, const rules::SeatScore& score) {
   const bool four_colour = app::GameData::Instane().FourColourDeck() == 1;
   FillSlots(seat.down, groups.down, four_colour);
   FillSlots(seat.up, groups.up, four_colour);
@@ -76,10 +76,10 @@ void PastGamePanel::ShowSeat(Seat& seat, const engine::GameRecord::Groups& group
 }
 
 void PastGamePanel::Show(std::int64_t number) {
-  engine::GameHistory* record = app::GameData::History();
+  store::GameHistory* record = app::GameData::History();
   shown_ = record ? record->Game(number) : std::nullopt;
   if (!shown_) return;
-  const engine::GameRecord& game = *shown_;
+  const store::GameRecord& game = *shown_;
   if (title) {
     std::string text = "#";  // built up in place: a prefix put before a temporary trips a false warning of GCC 12
     text += std::to_string(game.number);
@@ -116,7 +116,7 @@ void PastGamePanel::Show(std::int64_t number) {
   }
 
   // The best split: the hand with the hint's up pair moved up.
-  engine::GameRecord::Groups split;
+  store::GameRecord::Groups split;
   const std::vector<rules::Card> hand = PlayerHand(game);
   for (const rules::Card& card : hand)
     (std::find(game.bestUp.begin(), game.bestUp.end(), card) != game.bestUp.end() ? split.up : split.down)
@@ -124,7 +124,7 @@ void PastGamePanel::Show(std::int64_t number) {
   const bool known = game.bestUp.size() == 2 && game.expectedBest && split.up.size() == 2;
   rules::SeatScore best_score = PlayerScore(split, false);
   best_score.boom = HandRules::IsBoomPair(best_score.down.cardScoreType, best_score.up.cardScoreType);
-  ShowSeat(best, known ? split : engine::GameRecord::Groups{}, best_score);
+  ShowSeat(best, known ? split : store::GameRecord::Groups{}, best_score);
   if (!known) {
     if (best.downScore) best.downScore->Hide();
     if (best.upScore) best.upScore->Hide();

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "game/ClosablePanel.h"
-#include "platform/engine/GameRecord.h"
 #include "platform/engine/Math.h"
 #include "platform/ui/Sprite.h"
 #include "rules/GroupScore.h"
+#include "store/GameRecord.h"
 
 namespace engine {
 class HostObject;
@@ -57,17 +57,17 @@ class PastGamePanel final : public ClosablePanel {
   // The replay button: the table deals this game again.
   void Replay();
   // The game shown.
-  const std::optional<engine::GameRecord>& shown() const { return shown_; }
+  const std::optional<store::GameRecord>& shown() const { return shown_; }
 
   // The score of an opponent's groups, as the table gave it: four of a
   // kind, three of a kind and three face cards down, else points.
-  static rules::SeatScore OpponentScore(const engine::GameRecord::Groups& groups);
-  static rules::SeatScore PlayerScore(const engine::GameRecord::Groups& groups, bool boom);
+  static rules::SeatScore OpponentScore(const store::GameRecord::Groups& groups);
+  static rules::SeatScore PlayerScore(const store::GameRecord::Groups& groups, bool boom);
 
  private:
-  void ShowSeat(Seat& seat, const engine::GameRecord::Groups& groups, const rules::SeatScore& score);
+  void ShowSeat(Seat& seat, const store::GameRecord::Groups& groups, const rules::SeatScore& score);
 
-  std::optional<engine::GameRecord> shown_;
+  std::optional<store::GameRecord> shown_;
 };
 
 }  // namespace game

@@ -7,9 +7,9 @@
 #include "audio/AudioSystem.h"
 #include "game/HistoryPanel.h"
 #include "game/MoneyPlot.h"
-#include "platform/engine/GameHistory.h"
 #include "platform/engine/HostObject.h"
 #include "platform/ui/Text.h"
+#include "store/GameHistory.h"
 #include "util/MoneyFormat.h"
 
 namespace game {
@@ -28,8 +28,8 @@ void StatisticsPanel::SetAmount(engine::Text* text, std::int64_t amount) const {
 }
 
 void StatisticsPanel::Opened() {
-  engine::GameHistory* record = app::GameData::History();
-  shown_ = record ? record->Totals() : engine::HistoryTotals{};
+  store::GameHistory* record = app::GameData::History();
+  shown_ = record ? record->Totals() : store::HistoryTotals{};
   Set(games, std::to_string(shown_.games));
   Set(won, std::to_string(shown_.won));
   Set(drawn, std::to_string(shown_.drawn));
@@ -39,7 +39,7 @@ void StatisticsPanel::Opened() {
   SetAmount(biggestLoss, shown_.biggestLoss);
   Set(booms, std::to_string(shown_.booms));
   Set(bestSplits, std::to_string(shown_.bestChosen) + "/" + std::to_string(shown_.hinted));
-  if (plot) plot->Show(record ? record->Newest(kPlottedGames) : std::vector<engine::GameLine>{});
+  if (plot) plot->Show(record ? record->Newest(kPlottedGames) : std::vector<store::GameLine>{});
 }
 
 void StatisticsPanel::OpenHistory() {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/ClosablePanel.h"
-#include "platform/engine/GameRecord.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "store/GameRecord.h"
 
 namespace engine {
 class HostObject;
@@ -40,7 +40,7 @@ class StatisticsPanel final : public ClosablePanel {
   // The history button.
   void OpenHistory();
   // The totals the panel showed when it last opened.
-  const engine::HistoryTotals& shown() const { return shown_; }
+  const store::HistoryTotals& shown() const { return shown_; }
 
  protected:
   void Opened() override;
@@ -49,7 +49,7 @@ class StatisticsPanel final : public ClosablePanel {
   // A sum won or lost, in the colour of a win, a loss or neither.
   void SetAmount(engine::Text* text, std::int64_t amount) const;
 
-  engine::HistoryTotals shown_;
+  store::HistoryTotals shown_;
 };
 
 }  // namespace game

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "ads/AdsConfig.h"
-#include "platform/ads/MobileAdsNetwork.h"
-#include "platform/ads/SimulatedAdsConfig.h"
-#include "platform/ads/VideoNetwork.h"
+#include "platform/adnetworks/MobileAdsNetwork.h"
+#include "platform/adnetworks/SimulatedAdsConfig.h"
+#include "platform/adnetworks/VideoNetwork.h"
 #include "platform/engine/Engine.h"
 #include "runner/ScriptCommands.h"
 
@@ -35,30 +35,30 @@ std::string JoinFrom(const Args& args, std::size_t first) {
 
 void NextLoad(const Args& args, engine::Engine& engine) {
   std::size_t i = 1;
-  std::optional<mobile_ads::AdKind> kind;
-  for (auto k : {mobile_ads::AdKind::Banner, mobile_ads::AdKind::Interstitial, mobile_ads::AdKind::RewardedVideo})
-    if (args.size() > i && args[i] == mobile_ads::AdKindName(k)) kind = k;
+  std::optional<adnetworks::mobile_ads::AdKind> kind;
+  for (auto k : {adnetworks::mobile_ads::AdKind::Banner, adnetworks::mobile_ads::AdKind::Interstitial, adnetworks::mobile_ads::AdKind::RewardedVideo})
+    if (args.size() > i && args[i] == adnetworks::mobile_ads::AdKindName(k)) kind = k;
   if (kind) ++i;
   if (args.size() <= i) Usage();
-  mobile_ads::MobileAdsNetwork::LoadOutcome outcome;
+  adnetworks::mobile_ads::MobileAdsNetwork::LoadOutcome outcome;
   if (args[i] == "ok") {
     if (args.size() != i + 1) Usage();
   } else if (args[i] == "fail") {
     outcome.fills = false;
-    outcome.message = args.size() > i + 1 ? JoinFrom(args, i + 1) : ads_sim::kDefaultFailure;
+    outcome.message = args.size() > i + 1 ? JoinFrom(args, i + 1) : adnetworks::kDefaultFailure;
   } else {
     throw std::runtime_error("say 'ok' or 'fail', not '" + args[i] + "'");
   }
-  engine.Service<mobile_ads::MobileAdsNetwork>().SetNextLoad(kind, outcome);
+  engine.Service<adnetworks::mobile_ads::MobileAdsNetwork>().SetNextLoad(kind, outcome);
 }
 
 void Video(const Args& args, engine::Engine& engine) {
   if (args.size() < 2) Usage();
-  auto& network = engine.Service<video_network::VideoNetwork>();
+  auto& network = engine.Service<adnetworks::video_network::VideoNetwork>();
   const std::string& what = args[1];
   if (what == "ready" || what == "unready") {
     if (args.size() > 3) Usage();
-    network.SetReady(args.size() == 3 ? args[2] : ads_config::kVideoPlacement, what == "ready");
+    network.SetReady(args.size() == 3 ? args[2] : ads::config::kVideoPlacement, what == "ready");
   } else if (what == "autofill" && args.size() == 3) {
     network.SetAutoFill(OnOff(args[2]));
   } else if (what == "supported" && args.size() == 3) {
@@ -70,17 +70,17 @@ void Video(const Args& args, engine::Engine& engine) {
 
 void Show(const Args& args, engine::Engine& engine) {
   if (args.size() != 2) Usage();
-  video_network::ShowResult result;
+  adnetworks::video_network::ShowResult result;
   if (args[1] == "finished") {
-    result = video_network::ShowResult::Finished;
+    result = adnetworks::video_network::ShowResult::Finished;
   } else if (args[1] == "skipped") {
-    result = video_network::ShowResult::Skipped;
+    result = adnetworks::video_network::ShowResult::Skipped;
   } else if (args[1] == "failed") {
-    result = video_network::ShowResult::Failed;
+    result = adnetworks::video_network::ShowResult::Failed;
   } else {
     throw std::runtime_error("say 'finished', 'skipped' or 'failed', not '" + args[1] + "'");
   }
-  if (!engine.Service<video_network::VideoNetwork>().EndShow(result))
+  if (!engine.Service<adnetworks::video_network::VideoNetwork>().EndShow(result))
     throw std::runtime_error("no rewarded video is showing");
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/GameData.h"
 #include "app/GameSystem.h"
+#include "app/KeptGames.h"
 #include "art/Catalogue.h"
 #include "audio/SoundBank.h"
 #include "game/GameReplay.h"
@@ -90,8 +91,10 @@ std::unique_ptr<engine::Engine> StartEngine(engine::Backend& backend, const AppO
   engine::EngineOptions engine_options;
   engine_options.seed = options.seed;
   const std::string data_dir = options.data_dir.empty() ? engine::files::DefaultDataDir() : options.data_dir;
-  engine::OpenedStore opened = OpenGameStore(data_dir);
+  store::OpenedStore opened = OpenGameStore(data_dir);
+  store::GameHistory* history = opened.store.get();
   auto engine = std::make_unique<engine::Engine>(backend, std::move(opened.store), engine_options);
+  app::KeptGames::Use(*engine, history);
   for (const std::string& line : opened.log_lines) engine->log().Write(line);
   screens::RegisterScreens(*engine);
   if (!engine->HasScreen(options.screen)) {
@@ -165,8 +168,8 @@ int RunWindow(const AppOptions& options, std::ostream& errors) {
     return 1;
   }
   return window->Run(*engine, sdl::WindowRunOptions{options.screenshot, [&sounds] {
-                       sounds = std::jthread([] { audio::SoundBank::Get(); });
-                     }});
+                                                      sounds = std::jthread([] { audio::SoundBank::Get(); });
+                                                    }});
 }
 
 int Main(int argc, char** argv) {

@@ -1,8 +1,8 @@
 #include "runner/AppDump.h"
 
 #include "app/GameSystem.h"
-#include "platform/ads/MobileAdsNetwork.h"
-#include "platform/ads/VideoNetwork.h"
+#include "platform/adnetworks/MobileAdsNetwork.h"
+#include "platform/adnetworks/VideoNetwork.h"
 #include "platform/engine/Engine.h"
 
 namespace runner {
@@ -21,10 +21,10 @@ void DumpAds(engine::Engine& engine, nlohmann::json& out) {
     engine::HostObject* o = engine.FindObject(name);
     return o && o->activeInHierarchy();
   };
-  if (auto* mobile = engine.FindService<mobile_ads::MobileAdsNetwork>()) {
+  if (auto* mobile = engine.FindService<adnetworks::mobile_ads::MobileAdsNetwork>()) {
     nlohmann::json loads = nlohmann::json::object();
-    for (auto kind : {mobile_ads::AdKind::Banner, mobile_ads::AdKind::Interstitial, mobile_ads::AdKind::RewardedVideo})
-      loads[mobile_ads::AdKindName(kind)] = mobile->LoadCount(kind);
+    for (auto kind : {adnetworks::mobile_ads::AdKind::Banner, adnetworks::mobile_ads::AdKind::Interstitial, adnetworks::mobile_ads::AdKind::RewardedVideo})
+      loads[adnetworks::mobile_ads::AdKindName(kind)] = mobile->LoadCount(kind);
     ads["mobile"] = {
         {"appIds", mobile->initializedAppIds()},
         {"loads", loads},
@@ -34,7 +34,7 @@ void DumpAds(engine::Engine& engine, nlohmann::json& out) {
         {"rewardedOnScreen", on_screen("AdRewardedVideo")},
     };
   }
-  if (auto* video = engine.FindService<video_network::VideoNetwork>()) {
+  if (auto* video = engine.FindService<adnetworks::video_network::VideoNetwork>()) {
     ads["video"] = {
         {"initialized", video->IsInitialized()},
         {"gameId", video->gameId()},

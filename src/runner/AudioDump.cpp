@@ -10,7 +10,7 @@
 namespace runner {
 namespace {
 
-nlohmann::json SourceJson(const engine::AudioSource* source) {
+nlohmann::json SourceJson(const playback::AudioSource* source) {
   if (!source) return nullptr;
   return {{"clip", source->clip() ? source->clip()->name() : std::string()},
           {"volume", source->volume()},

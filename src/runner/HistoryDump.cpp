@@ -30,7 +30,7 @@ nlohmann::json PlotJson(const game::MoneyPlot::Shown& plot) {
 void DumpHistory(engine::Engine& engine, nlohmann::json& out) {
   if (engine.screenName() != app::kMenuScreen) return;
   if (auto* statistics = Find<game::StatisticsPanel>(engine, L::kStatisticsPanel)) {
-    const engine::HistoryTotals& t = statistics->shown();
+    const store::HistoryTotals& t = statistics->shown();
     out["statistics"] = {{"open", statistics->host().activeInHierarchy()},
                          {"games", t.games},
                          {"won", t.won},
@@ -46,7 +46,7 @@ void DumpHistory(engine::Engine& engine, nlohmann::json& out) {
   }
   if (auto* history = Find<game::HistoryPanel>(engine, L::kHistoryPanel)) {
     nlohmann::json rows = nlohmann::json::array();
-    for (const engine::GameLine& game : history->shown())
+    for (const store::GameLine& game : history->shown())
       rows.push_back({{"number", game.number},
                       {"playedAt", game.playedAt},
                       {"time", game::HistoryPanel::TimeText(game.playedAt)},

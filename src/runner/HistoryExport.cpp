@@ -48,7 +48,7 @@ const std::vector<std::string>& Header() {
   return header;
 }
 
-std::vector<std::string> Fields(const engine::GameRecord& g) {
+std::vector<std::string> Fields(const store::GameRecord& g) {
   int net = 0;
   for (const std::optional<int>& w : g.waters) net += w.value_or(0);
   std::vector<std::string> f = {std::to_string(g.number),        Utc(g.playedAt),
@@ -70,10 +70,10 @@ std::vector<std::string> Fields(const engine::GameRecord& g) {
 
 }  // namespace
 
-std::size_t WriteHistoryCsv(const engine::GameHistory& history, std::ostream& out) {
+std::size_t WriteHistoryCsv(const store::GameHistory& history, std::ostream& out) {
   Row(out, Header());
   std::size_t rows = 0;
-  history.ForEachGame([&](const engine::GameRecord& game) {
+  history.ForEachGame([&](const store::GameRecord& game) {
     Row(out, Fields(game));
     ++rows;
   });
@@ -92,11 +92,11 @@ int ExportHistory(const std::string& data_dir, const std::string& path, std::ost
   std::size_t rows = 0;
   // No store yet: nothing is made for the asking, the file has its header.
   if (engine::files::Exists(StoreFilePath(data_dir))) {
-    engine::OpenedStore opened = OpenGameStore(data_dir);
+    store::OpenedStore opened = OpenGameStore(data_dir);
     for (const std::string& line : opened.log_lines) errors << line << '\n';
     // What the store meets on the way (a game it cannot read, left out) is said.
     opened.store->AttachLog([&errors](std::string_view line) { errors << line << '\n'; });
-    if (engine::GameHistory* history = opened.store->history()) rows = WriteHistoryCsv(*history, csv);
+    rows = WriteHistoryCsv(*opened.store, csv);
   }
   if (csv.str().empty()) Row(csv, Header());
   if (const std::string failed = file.Commit(csv.str()); !failed.empty()) {

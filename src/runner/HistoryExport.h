@@ -4,14 +4,14 @@
 #include <ostream>
 #include <string>
 
-#include "platform/engine/GameHistory.h"
+#include "store/GameHistory.h"
 
 namespace runner {
 
 // The kept games as CSV (RFC 4180): a header row, then one game a row, the
 // oldest first, lines ending in CRLF. The columns are in docs/automation.md.
 // Returns the number of games written.
-std::size_t WriteHistoryCsv(const engine::GameHistory& history, std::ostream& out);
+std::size_t WriteHistoryCsv(const store::GameHistory& history, std::ostream& out);
 
 // Writes the games kept in the store of `data_dir` to the file at `path`
 // and returns the exit status: 0 when written, 2 for a path that cannot be

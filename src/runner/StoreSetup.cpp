@@ -8,8 +8,6 @@ constexpr const char* kStoreFileName = "store.db";
 
 std::string StoreFilePath(const std::string& data_dir) { return data_dir + "/" + kStoreFileName; }
 
-engine::OpenedStore OpenGameStore(const std::string& data_dir) {
-  return engine::OpenStoreFile(StoreFilePath(data_dir));
-}
+store::OpenedStore OpenGameStore(const std::string& data_dir) { return store::OpenStoreFile(StoreFilePath(data_dir)); }
 
 }  // namespace runner

@@ -48,7 +48,7 @@ void DumpTable(engine::Engine& engine, nlohmann::json& out) {
   nlohmann::json results = nlohmann::json::object();
   for (const auto& [id, result] : table->keyValuePairs)
     results[std::to_string(id)] = {{"water", result.water}, {"moneyPerWater", result.moneyPerWater}};
-  const engine::GameRecord* replay = table->replaying();
+  const store::GameRecord* replay = table->replaying();
   out["table"] = {{"IsCanOpenAICards", table->IsCanOpenAICards},
                   {"seats", seats},
                   {"results", results},

@@ -7,9 +7,9 @@
 #include "ads/TestAds.h"
 #include "ads/AdsConfig.h"
 #include "ads/VideoAdsManager.h"
-#include "platform/ads/MobileAdsNetwork.h"
-#include "platform/ads/SimulatedAdsConfig.h"
-#include "platform/ads/VideoNetwork.h"
+#include "platform/adnetworks/MobileAdsNetwork.h"
+#include "platform/adnetworks/SimulatedAdsConfig.h"
+#include "platform/adnetworks/VideoNetwork.h"
 #include "platform/engine/Api.h"
 #include "platform/engine/HostObject.h"
 #include "platform/engine/LogicalScreen.h"
@@ -119,11 +119,11 @@ void AddNetworkControl(engine::HostObject& canvas, const std::string& name, cons
 
 void BuildNetworkControls(engine::HostObject& canvas) {
   AddNetworkControl(canvas, "FailNextLoadButton", "Fail the next load", 0, [] {
-    mobile_ads::MobileAdsNetwork::Get().SetNextLoad(std::nullopt, {false, ads_sim::kDefaultFailure});
+    adnetworks::mobile_ads::MobileAdsNetwork::Get().SetNextLoad(std::nullopt, {false, adnetworks::kDefaultFailure});
     engine::LogLine("Simulated mobile ads: the next load fails");
   });
   AddNetworkControl(canvas, "VideoReadyButton", "Make a video ready", 1, [] {
-    video_network::VideoNetwork::Get().SetReady(ads_config::kVideoPlacement, true);
+    adnetworks::video_network::VideoNetwork::Get().SetReady(ads::config::kVideoPlacement, true);
     engine::LogLine("Simulated video network: a video is ready");
   });
 }

@@ -4,7 +4,7 @@
 
 #include "ads/AdMobManager.h"
 #include "ads/AdsFixture.h"
-#include "platform/ads/SimulatedAdsConfig.h"
+#include "platform/adnetworks/SimulatedAdsConfig.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -13,18 +13,18 @@ using AdMob::AdMobManager::AdMobBanner;
 using AdMob::AdMobManager::AdMobInterstitail;
 using AdMob::AdMobManager::AdMobManager;
 using AdMob::AdMobManager::AdMobVideoAds;
-using mobile_ads::AdKind;
+using adnetworks::mobile_ads::AdKind;
 
 class AdMobManagerTest : public ads_testing::AdsTest {
  protected:
   std::unique_ptr<AdMobManager> Build() { return std::make_unique<AdMobManager>(AppConfiguration()); }
   // Lets every load issued so far answer.
-  void LetLoadsAnswer() { Advance(ads_sim::kLoadSeconds + 0.05); }
+  void LetLoadsAnswer() { Advance(adnetworks::kLoadSeconds + 0.05); }
 };
 
 TEST_F(AdMobManagerTest, BuildingIssuesThreeLoadsEachWithTheEightStepRequest) {
   auto manager = Build();
-  EXPECT_EQ(mobile().initializedAppIds(), std::vector<std::string>{ads_config::kAppAdMob.app_id});
+  EXPECT_EQ(mobile().initializedAppIds(), std::vector<std::string>{ads::config::kAppAdMob.app_id});
 
   const std::vector<std::string> eight_steps = {
       "AddTestDevice(\"SIMULATOR\")", "AddTestDevice(\"\")",
@@ -35,18 +35,18 @@ TEST_F(AdMobManagerTest, BuildingIssuesThreeLoadsEachWithTheEightStepRequest) {
     const auto& loads = mobile().loads();
     ASSERT_EQ(loads.size(), first + 3);
     const AdKind kinds[] = {AdKind::Banner, AdKind::Interstitial, AdKind::RewardedVideo};
-    const std::string units[] = {ads_config::kAppAdMob.banner_id, ads_config::kAppAdMob.interstitial_id,
-                                 ads_config::kAppAdMob.video_reward_id};
+    const std::string units[] = {ads::config::kAppAdMob.banner_id, ads::config::kAppAdMob.interstitial_id,
+                                 ads::config::kAppAdMob.video_reward_id};
     for (std::size_t i = 0; i < 3; ++i) {
       const auto& load = loads[first + i];
-      SCOPED_TRACE(mobile_ads::AdKindName(kinds[i]));
+      SCOPED_TRACE(adnetworks::mobile_ads::AdKindName(kinds[i]));
       EXPECT_EQ(load.kind, kinds[i]);
       EXPECT_EQ(load.unit_id, units[i]);
       EXPECT_EQ(load.request.steps(), eight_steps);
       EXPECT_EQ(load.request.testDevices(), (std::vector<std::string>{"SIMULATOR", ""}));
       EXPECT_EQ(load.request.keywords(), std::vector<std::string>{"game"});
-      EXPECT_EQ(load.request.gender(), mobile_ads::Gender::Male);
-      EXPECT_EQ(load.request.birthday(), (mobile_ads::Date{1985, 1, 1}));
+      EXPECT_EQ(load.request.gender(), adnetworks::mobile_ads::Gender::Male);
+      EXPECT_EQ(load.request.birthday(), (adnetworks::mobile_ads::Date{1985, 1, 1}));
       EXPECT_EQ(load.request.childDirected(), false);
       EXPECT_EQ(load.request.extras(), (std::map<std::string, std::string>{{"color_bg", "9B30FF"}}));
     }
@@ -61,7 +61,7 @@ TEST_F(AdMobManagerTest, BuildingIssuesThreeLoadsEachWithTheEightStepRequest) {
 // every one.
 TEST_F(AdMobManagerTest, ManyLoadsKeepTheRecentOnesAndCountEveryOne) {
   auto manager = Build();
-  const std::size_t banners = mobile_ads::MobileAdsNetwork::kKeptLoads;
+  const std::size_t banners = adnetworks::mobile_ads::MobileAdsNetwork::kKeptLoads;
   for (std::size_t i = 0; i < banners; ++i) manager->adMobBanner->RequestAds();
   EXPECT_EQ(mobile().LoadCount(AdKind::Banner), banners + 1);
   EXPECT_EQ(mobile().LoadCount(AdKind::Interstitial), 1u);
@@ -201,7 +201,7 @@ TEST_F(AdMobManagerTest, ARewardIsForwardedAndStartsTheListener) {
   std::vector<std::string> events;
   AdMobVideoAds::onVideoOpened.Add(&subscriber, [&] { events.push_back("opened"); });
   AdMobVideoAds::onVideoStarted.Add(&subscriber, [&] { events.push_back("started"); });
-  AdMobVideoAds::onVideoRewarded.Add(&subscriber, [&](const mobile_ads::Reward& r) {
+  AdMobVideoAds::onVideoRewarded.Add(&subscriber, [&](const adnetworks::mobile_ads::Reward& r) {
     events.push_back("rewarded " + r.Type + " " + std::to_string(static_cast<int>(r.Amount)));
   });
   AdMobVideoAds::onVideoClosed.Add(&subscriber, [&] { events.push_back("closed"); });
@@ -210,7 +210,7 @@ TEST_F(AdMobManagerTest, ARewardIsForwardedAndStartsTheListener) {
   Advance(0.2);
   ASSERT_TRUE(OnScreen("AdRewardedVideo"));
   EXPECT_EQ(Find("AdRewardedVideoCloseLabel").GetComponent<engine::Text>()->text(), "Skip");
-  Advance(ads_sim::kRewardedSeconds);
+  Advance(adnetworks::kRewardedSeconds);
   EXPECT_EQ(Find("AdRewardedVideoCloseLabel").GetComponent<engine::Text>()->text(), "Close");
   Tap("AdRewardedVideoClose");
   Advance(0.2);
@@ -233,7 +233,7 @@ TEST_F(AdMobManagerTest, SkippingTheRewardedVideoPaysNothing) {
   manager->adMobVideoAds->ShowRewardVideoAds();
   Advance(1);
   Tap("AdRewardedVideoClose");
-  Advance(ads_sim::kRewardedSeconds + 1);
+  Advance(adnetworks::kRewardedSeconds + 1);
   EXPECT_EQ(rewards, 0);
   EXPECT_EQ(closed, 1);
 }
@@ -255,7 +255,7 @@ TEST_F(AdMobManagerTest, ClassWideCallbacksHearBothManagers) {
     LetLoadsAnswer();
     backend().QueueTap({640, 10});  // the strip on screen
     Frame();
-    Advance(ads_sim::kReturnFromClickSeconds + 0.2);
+    Advance(adnetworks::kReturnFromClickSeconds + 0.2);
     manager->adMobBanner->HideBanner();
   }
   EXPECT_EQ(banner_closed, 2);

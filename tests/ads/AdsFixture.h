@@ -6,8 +6,8 @@
 
 #include "ads/AdMobConfiguration.h"
 #include "ads/AdsConfig.h"
-#include "platform/ads/MobileAdsNetwork.h"
-#include "platform/ads/VideoNetwork.h"
+#include "platform/adnetworks/MobileAdsNetwork.h"
+#include "platform/adnetworks/VideoNetwork.h"
 #include "support/HeadlessTest.h"
 
 namespace ads_testing {
@@ -18,15 +18,15 @@ class Subscriber : public engine::Object {};
 
 class AdsTest : public testing_support::HeadlessTest {
  protected:
-  mobile_ads::MobileAdsNetwork& mobile() { return mobile_ads::MobileAdsNetwork::Get(); }
-  video_network::VideoNetwork& video() { return video_network::VideoNetwork::Get(); }
+  adnetworks::mobile_ads::MobileAdsNetwork& mobile() { return adnetworks::mobile_ads::MobileAdsNetwork::Get(); }
+  adnetworks::video_network::VideoNetwork& video() { return adnetworks::video_network::VideoNetwork::Get(); }
 
   static AdMob::AdMobManager::AdMobConfiguration AppConfiguration() {
     AdMob::AdMobManager::AdMobConfiguration c;
-    c.Android_AppID = ads_config::kAppAdMob.app_id;
-    c.Android_BannerID = ads_config::kAppAdMob.banner_id;
-    c.Android_InterstitialID = ads_config::kAppAdMob.interstitial_id;
-    c.Android_VideoRewordID = ads_config::kAppAdMob.video_reward_id;
+    c.Android_AppID = ads::config::kAppAdMob.app_id;
+    c.Android_BannerID = ads::config::kAppAdMob.banner_id;
+    c.Android_InterstitialID = ads::config::kAppAdMob.interstitial_id;
+    c.Android_VideoRewordID = ads::config::kAppAdMob.video_reward_id;
     return c;
   }
 

@@ -4,12 +4,12 @@
 
 #include "ads/AdsFixture.h"
 #include "ads/VideoAdsManager.h"
-#include "platform/ads/SimulatedAdsConfig.h"
+#include "platform/adnetworks/SimulatedAdsConfig.h"
 #include "platform/ui/Text.h"
 
 namespace {
 
-using video_network::ShowResult;
+using adnetworks::video_network::ShowResult;
 
 class VideoAdsManagerTest : public ads_testing::AdsTest {
  protected:
@@ -27,11 +27,11 @@ class VideoAdsManagerTest : public ads_testing::AdsTest {
 
   // Shows the ready video and ends it with `result` on the network's side.
   void ShowAndEnd(VideoAdsManager& manager, ShowResult result) {
-    video().SetReady(ads_config::kVideoPlacement, true);
+    video().SetReady(ads::config::kVideoPlacement, true);
     manager.ShowAd();
     ASSERT_TRUE(video().showing());
     ASSERT_TRUE(video().EndShow(result));
-    Advance(ads_sim::kEventSeconds + 0.05);
+    Advance(adnetworks::kEventSeconds + 0.05);
   }
 
   std::vector<double> ReportTimes(bool ready) const {
@@ -48,7 +48,7 @@ TEST_F(VideoAdsManagerTest, ReadinessIsReportedEveryTwoSecondsUntilAVideoIsReady
   VideoAdsManager& manager = Make();
   manager.Initialize();
   EXPECT_TRUE(video().IsInitialized());
-  EXPECT_EQ(video().gameId(), ads_config::kVideoGameIdAndroid);
+  EXPECT_EQ(video().gameId(), ads::config::kVideoGameIdAndroid);
   EXPECT_FALSE(video().testMode());
   EXPECT_TRUE(reports.empty()) << "never at once";
 
@@ -56,7 +56,7 @@ TEST_F(VideoAdsManagerTest, ReadinessIsReportedEveryTwoSecondsUntilAVideoIsReady
   EXPECT_EQ(ReportTimes(false), (std::vector<double>{2, 4, 6, 8, 10}));
   EXPECT_TRUE(ReportTimes(true).empty());
 
-  video().SetReady(ads_config::kVideoPlacement, true);
+  video().SetReady(ads::config::kVideoPlacement, true);
   Advance(10);
   EXPECT_EQ(ReportTimes(true), std::vector<double>{12}) << "true once, then the routine ends";
   EXPECT_EQ(reports.size(), 6u);
@@ -78,7 +78,7 @@ TEST_F(VideoAdsManagerTest, ShowResultsReachTheirCallbacksThenRestartThePolling)
   VideoAdsManager::OnFailed.Add(&subscriber, [&] { heard.push_back("failed"); });
 
   // The video ready at the first check ends the polling.
-  video().SetReady(ads_config::kVideoPlacement, true);
+  video().SetReady(ads::config::kVideoPlacement, true);
   Advance(2.05);
   ASSERT_EQ(ReportTimes(true).size(), 1u);
 
@@ -88,7 +88,7 @@ TEST_F(VideoAdsManagerTest, ShowResultsReachTheirCallbacksThenRestartThePolling)
   EXPECT_EQ(VideoAdsManager::OnFinished.ids().front(), screen_handler) << "the restart comes after the screens";
   reports.clear();
   const double restarted = engine().time();
-  video().SetReady(ads_config::kVideoPlacement, false);
+  video().SetReady(ads::config::kVideoPlacement, false);
   Advance(2.05);
   ASSERT_EQ(reports.size(), 1u) << "the finished show restarted the polling";
   EXPECT_NEAR(reports[0].first - restarted, 2.0, 0.05);
@@ -141,7 +141,7 @@ TEST_F(VideoAdsManagerTest, APersonEndsTheVideoOnScreen) {
   VideoAdsManager::OnSkipped.Add(&subscriber, [&] { heard.push_back("skipped"); });
   VideoAdsManager::OnFailed.Add(&subscriber, [&] { heard.push_back("failed"); });
 
-  video().SetReady(ads_config::kVideoPlacement, true);
+  video().SetReady(ads::config::kVideoPlacement, true);
   manager.ShowAd();
   Advance(1);
   ASSERT_TRUE(OnScreen("NetworkVideo"));
@@ -151,13 +151,13 @@ TEST_F(VideoAdsManagerTest, APersonEndsTheVideoOnScreen) {
   EXPECT_FALSE(OnScreen("NetworkVideo"));
   EXPECT_FALSE(manager.IsReady()) << "a video is shown once";
 
-  video().SetReady(ads_config::kVideoPlacement, true);
+  video().SetReady(ads::config::kVideoPlacement, true);
   manager.ShowAd();
-  Advance(ads_sim::kNetworkVideoSeconds + 0.1);
+  Advance(adnetworks::kNetworkVideoSeconds + 0.1);
   Tap("NetworkVideoClose");  // "Close" once it has run to its end
   Advance(0.2);
 
-  video().SetReady(ads_config::kVideoPlacement, true);
+  video().SetReady(ads::config::kVideoPlacement, true);
   manager.ShowAd();
   Advance(0.5);
   Tap("NetworkVideoFail");
@@ -170,7 +170,7 @@ TEST_F(VideoAdsManagerTest, TheNetworkFillsAPlacementSoonAfterItIsAskedFor) {
   video().SetAutoFill(true);
   VideoAdsManager& manager = Make();
   manager.Initialize();
-  Advance(ads_sim::kVideoFillSeconds + 4.05);
+  Advance(adnetworks::kVideoFillSeconds + 4.05);
   // First asked at 2 s, ready 3 s later: false at 2 and 4, true at 6.
   EXPECT_EQ(ReportTimes(false), (std::vector<double>{2, 4}));
   EXPECT_EQ(ReportTimes(true), std::vector<double>{6});
@@ -181,7 +181,7 @@ TEST_F(VideoAdsManagerTest, AResultForADestroyedManagerIsDropped) {
   manager.Initialize();
   int results = 0;
   VideoAdsManager::OnFinished.Add(&subscriber, [&] { ++results; });
-  video().SetReady(ads_config::kVideoPlacement, true);
+  video().SetReady(ads::config::kVideoPlacement, true);
   manager.ShowAd();
   engine::HostObject::Destroy(&manager.host());
   Frame();

@@ -5,7 +5,7 @@
 
 #include "app/GameData.h"
 #include "platform/engine/Api.h"
-#include "platform/engine/OpenStoreFile.h"
+#include "store/OpenStoreFile.h"
 #include "support/HeadlessTest.h"
 #include "support/StoreFiles.h"
 #include "support/TempFolder.h"
@@ -99,7 +99,7 @@ TEST_F(GameDataTest, StakeOfEachLevel) {
     int level;
     int stake;
   };
-  const Case cases[] = {{0, 100}, {1, 500}, {2, 1000}, {3, 5000}, {4, 10000},
+  const Case cases[] = {{0, 100},   {1, 500},    {2, 1000},    {3, 5000},    {4, 10000},
                         {5, 50000}, {6, 100000}, {7, 1000000}, {8, 10000000}};
   GameData& data = GameData::Instane();
   for (const Case& c : cases) {
@@ -171,14 +171,14 @@ TEST(GameDataStoredValues, MoneyOutOfRangeOrTextIsBroughtIntoRangeWithALogLine) 
   for (const Case& c : cases) {
     testing_support::TempFolder folder;
     const std::string path = folder / "store.db";
-    { engine::SqliteStore(path).SetInt("Money", 1); }
+    { store::SqliteStore(path).SetInt("Money", 1); }
     testing_support::ExecSql(path, std::string("DROP TABLE ints; CREATE TABLE ints (key TEXT PRIMARY KEY, value);"
                                                " INSERT INTO ints VALUES ('Money', ") +
                                        c.stored + ")");
     engine::HeadlessBackend backend;
     engine::EngineOptions options;
     options.echo_log = false;
-    engine::Engine engine(backend, engine::OpenStoreFile(path).store, options);
+    engine::Engine engine(backend, store::OpenStoreFile(path).store, options);
     GameData& data = GameData::Instane();
     EXPECT_EQ(data.Money(), c.money) << c.stored;
     EXPECT_EQ(data.Money(), c.money) << c.stored;
@@ -197,9 +197,9 @@ TEST_F(GameDataTest, ThePaceOfTheMotionsReadsNormalForAnythingButAStoredPace) {
   };
   GameData& data = GameData::Instane();
   EXPECT_EQ(data.MotionSpeed(), util::MotionSpeed::Normal) << "a fresh install";
-  for (const Case& c : {Case{0, util::MotionSpeed::Normal}, Case{1, util::MotionSpeed::Fast},
-                        Case{2, util::MotionSpeed::Off}, Case{3, util::MotionSpeed::Normal},
-                        Case{-1, util::MotionSpeed::Normal}}) {
+  for (const Case& c :
+       {Case{0, util::MotionSpeed::Normal}, Case{1, util::MotionSpeed::Fast}, Case{2, util::MotionSpeed::Off},
+        Case{3, util::MotionSpeed::Normal}, Case{-1, util::MotionSpeed::Normal}}) {
     store().SetInt("MotionSpeed", c.stored);
     EXPECT_EQ(data.MotionSpeed(), c.read) << c.stored;
   }

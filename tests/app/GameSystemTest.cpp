@@ -2,15 +2,15 @@
 
 #include "ads/AdsConfig.h"
 #include "app/GameSystem.h"
-#include "platform/ads/MobileAdsNetwork.h"
-#include "platform/ads/VideoNetwork.h"
+#include "platform/adnetworks/MobileAdsNetwork.h"
+#include "platform/adnetworks/VideoNetwork.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "support/HeadlessTest.h"
 
 namespace {
 
-using mobile_ads::MobileAdsNetwork;
-using video_network::VideoNetwork;
+using adnetworks::mobile_ads::MobileAdsNetwork;
+using adnetworks::video_network::VideoNetwork;
 
 class GameSystemTest : public testing_support::HeadlessTest {};
 
@@ -35,12 +35,12 @@ TEST_F(GameSystemTest, InstaneIsOneObjectThatStartsTheAdvertisingOnce) {
   ASSERT_TRUE(first.adMobManager);
   const auto& loads = MobileAdsNetwork::Get().loads();
   ASSERT_EQ(loads.size(), 3u);
-  EXPECT_EQ(loads[0].unit_id, ads_config::kAppAdMob.banner_id);
-  EXPECT_EQ(loads[1].unit_id, ads_config::kAppAdMob.interstitial_id);
-  EXPECT_EQ(loads[2].unit_id, ads_config::kAppAdMob.video_reward_id);
-  EXPECT_EQ(MobileAdsNetwork::Get().initializedAppIds(), std::vector<std::string>{ads_config::kAppAdMob.app_id});
+  EXPECT_EQ(loads[0].unit_id, ads::config::kAppAdMob.banner_id);
+  EXPECT_EQ(loads[1].unit_id, ads::config::kAppAdMob.interstitial_id);
+  EXPECT_EQ(loads[2].unit_id, ads::config::kAppAdMob.video_reward_id);
+  EXPECT_EQ(MobileAdsNetwork::Get().initializedAppIds(), std::vector<std::string>{ads::config::kAppAdMob.app_id});
   EXPECT_EQ(VideoNetwork::Get().initializeCount(), 1);
-  EXPECT_EQ(VideoNetwork::Get().gameId(), ads_config::kVideoGameIdAndroid);
+  EXPECT_EQ(VideoNetwork::Get().gameId(), ads::config::kVideoGameIdAndroid);
   EXPECT_FALSE(VideoNetwork::Get().testMode());
 }
 

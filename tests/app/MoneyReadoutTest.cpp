@@ -23,7 +23,7 @@ class MoneyReadoutTest : public testing_support::HeadlessTest {
   MoneyReadoutTest() {
     audio::RegisterAudioPrefab(engine().resources(), {});
     // Heard whether or not the game's own sounds have one by this name.
-    audio::AudioSystem::Instance().audio_sources.push_back(std::make_shared<engine::AudioClip>("coin", 0.3f));
+    audio::AudioSystem::Instance().audio_sources.push_back(std::make_shared<playback::AudioClip>("coin", 0.3f));
     text_ = &engine().CreateObject("money_text").AddComponent<engine::Text>();
     text_->host().AddComponent<MoneyReadout>();
   }

@@ -24,9 +24,9 @@ namespace {
 
 using audio::AudioSystem;
 using audio::AudioSystemProbe;
-using engine::AudioClip;
+using playback::AudioClip;
 using engine::AudioEvent;
-using engine::AudioSource;
+using playback::AudioSource;
 
 class AudioSystemTest : public testing_support::HeadlessTest {
  protected:

@@ -13,7 +13,7 @@
 
 namespace {
 
-using Device = engine::AudioOutput::Device;
+using Device = playback::AudioOutput::Device;
 
 class BackgroundMusicTest : public testing_support::HeadlessTest {
  protected:

@@ -9,9 +9,9 @@
 
 #include "app/GameData.h"
 #include "platform/engine/HostObject.h"
-#include "platform/engine/SqliteStore.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "screens/Screens.h"
+#include "store/SqliteStore.h"
 #include "support/HeadlessTest.h"
 #include "support/TempFolder.h"
 #include "support/VirtualDisplay.h"
@@ -42,7 +42,8 @@ class WindowFitTest : public testing_support::HeadlessTest, public testing::With
     const char* bin = std::getenv("FIVECARD_BIN");
     ASSERT_NE(bin, nullptr) << "ctest sets FIVECARD_BIN";
     bin_ = bin;
-    display_ = std::make_unique<testing_support::VirtualDisplay>(folder_.path(), GetParam().width, GetParam().height, true);
+    display_ =
+        std::make_unique<testing_support::VirtualDisplay>(folder_.path(), GetParam().width, GetParam().height, true);
     screens::RegisterScreens(engine());
     engine().LoadScreen("Menu");
     Frame();
@@ -75,9 +76,11 @@ class WindowFitTest : public testing_support::HeadlessTest, public testing::With
     std::this_thread::sleep_for(700ms);
   }
 
-  int Saved(const char* key) { return engine::SqliteStore(folder_ / "data/store.db").GetInt(key, -1); }
+  int Saved(const char* key) { return store::SqliteStore(folder_ / "data/store.db").GetInt(key, -1); }
   // The store's `key` comes to `value` soon: the click landed.
-  bool Becomes(const char* key, int value) { return WaitFor([&] { return Saved(key) == value; }, 3000ms); }
+  bool Becomes(const char* key, int value) {
+    return WaitFor([&] { return Saved(key) == value; }, 3000ms);
+  }
 
   WindowGeometry Geometry() { return display_->Geometry(window_); }
   void ExpectOnTheScreen(const WindowGeometry& g) {
@@ -144,7 +147,8 @@ TEST_P(WindowFitTest, TheWindowFitsTheScreenAndTapsLandInEverySize) {
   HoldBackKey(false);
   Advance(0.3);
   Click("DialogConfirm");
-  EXPECT_EQ(game_->WaitForExit(5000ms), 0) << "the back key and a click in full screen\n" << Slurp(folder_ / "game.log");
+  EXPECT_EQ(game_->WaitForExit(5000ms), 0) << "the back key and a click in full screen\n"
+                                           << Slurp(folder_ / "game.log");
   game_.reset();
 
   // Full screen is left for the window it had.

@@ -11,9 +11,9 @@
 #include "app/GameData.h"
 #include "game/Cards.h"
 #include "game/Player.h"
-#include "platform/engine/SqliteStore.h"
 #include "rules/PlayerSplits.h"
 #include "screens/Screens.h"
+#include "store/SqliteStore.h"
 #include "support/HeadlessTest.h"
 #include "support/TempFolder.h"
 #include "support/VirtualDisplay.h"
@@ -145,8 +145,9 @@ TEST_F(WindowGameTest, AWholeGameWithTheMouseFromTheMenuAndBack) {
 
   const std::string log = Slurp(folder_ / "game.log");
   EXPECT_EQ(game_->Stop(), 0) << log;
-  engine::SqliteStore saved(folder_ / "data/store.db");
-  EXPECT_EQ(saved.GetInt(app::GameData::kMoneyKey, -1), expected) << "the window's game came out as the twin's\n" << log;
+  store::SqliteStore saved(folder_ / "data/store.db");
+  EXPECT_EQ(saved.GetInt(app::GameData::kMoneyKey, -1), expected) << "the window's game came out as the twin's\n"
+                                                                  << log;
   EXPECT_EQ(saved.GetInt(app::GameData::kMoneyPlayKey, -1), 0) << "the first stake";
   EXPECT_EQ(Slurp(folder_ / "game.log").find("error"), std::string::npos) << Slurp(folder_ / "game.log");
 }
@@ -172,7 +173,7 @@ TEST_F(WindowGameTest, EscapeCancelsTheQuitQuestionAndClosesAPanel) {
 
   EXPECT_EQ(game_->WaitForExit(5000ms), 0) << "the confirmed question ends the game\n" << Slurp(folder_ / "game.log");
   const std::string log = Slurp(folder_ / "game.log");
-  engine::SqliteStore saved(folder_ / "data/store.db");
+  store::SqliteStore saved(folder_ / "data/store.db");
   EXPECT_EQ(saved.GetInt(app::GameData::kIsSoundKey, -1), 0) << "the menu was reached under the cancelled question\n"
                                                              << log;
 }

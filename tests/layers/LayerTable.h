@@ -20,21 +20,30 @@ namespace layers {
 // see backend-neutral platform headers only, and only the program (runner)
 // sees a backend.
 inline const std::vector<Layer> kLayers = {
-  // name        folders under src/                      stands on                         outside headers
-  {"rules",    {"rules"},                                {},                               {}},
-  {"platform", {"platform/engine", "platform/ui", "platform/render", "platform/tween", "platform/shake",
-                "platform/audio", "platform/dialog", "platform/ads"},
-                                                         {"rules"},                        {"sqlite3.h", "tweeny/", "unistd.h", "fcntl.h", "sys/file.h", "sys/stat.h"}},
-  {"headless", {"platform/headless"},                    {"platform"},                     {}},
-  {"sdl",      {"platform/sdl"},                         {"platform"},                     {"SDL", "unicode/", "png.h", "malloc.h", "immintrin.h"}},
-  {"art",      {"art"},                                  {"platform"},                     {}},
-  {"util",     {"util"},                                 {"art", "platform"},              {}},
-  {"audio",    {"audio"},                                {"util"},                         {}},
-  {"ads",      {"ads"},                                  {"util"},                         {}},
-  {"app",      {"app"},                                  {"audio", "ads"},                 {}},
-  {"game",     {"game"},                                 {"app"},                          {}},
-  {"screens",  {"screens"},                              {"game"},                         {}},
-  {"runner",   {"runner", "main.cpp"},                   {"screens", "sdl", "headless"},   {"nlohmann/", "CLI/", "SDL"}},
+  // name         folders under src/                       stands on                          outside headers
+  {"rules",      {"rules"},                               {},                                {}},
+  // The engine's rooms: the engine below the screen elements, the rest on one of them.
+  {"engine",     {"platform/engine"},                     {"rules"},                         {"unistd.h", "fcntl.h", "sys/stat.h"}},
+  {"ui",         {"platform/ui"},                         {"engine"},                        {}},
+  {"render",     {"platform/render"},                     {"ui"},                            {}},
+  {"dialog",     {"platform/dialog"},                     {"ui"},                            {}},
+  {"adnetworks", {"platform/adnetworks"},                 {"ui"},                            {}},
+  {"tween",      {"platform/tween"},                      {"engine"},                        {"tweeny/"}},
+  {"shake",      {"platform/shake"},                      {"engine"},                        {}},
+  {"playback",   {"platform/playback"},                   {"engine"},                        {}},
+  // The backend-neutral platform as a whole, which the layers above see.
+  {"platform",   {},                                      {"render", "dialog", "adnetworks", "tween", "shake", "playback"}, {}},
+  {"store",      {"store"},                               {"platform"},                      {"sqlite3.h", "unistd.h", "fcntl.h", "sys/file.h"}},
+  {"headless",   {"platform/headless"},                   {"platform"},                      {}},
+  {"sdl",        {"platform/sdl"},                        {"platform"},                      {"SDL", "unicode/", "png.h", "malloc.h", "immintrin.h"}},
+  {"art",        {"art"},                                 {"platform"},                      {}},
+  {"util",       {"util"},                                {"platform"},                      {}},
+  {"audio",      {"audio"},                               {"util"},                          {}},
+  {"ads",        {"ads"},                                 {"util"},                          {}},
+  {"app",        {"app"},                                 {"audio", "ads", "store"},         {}},
+  {"game",       {"game"},                                {"app"},                           {}},
+  {"screens",    {"screens"},                             {"game"},                          {}},
+  {"runner",     {"runner", "main.cpp"},                  {"screens", "art", "sdl", "headless"}, {"nlohmann/", "CLI/", "SDL"}},
 };
 
 // The tests of a layer live under tests/ in a folder named like the layer's

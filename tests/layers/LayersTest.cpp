@@ -33,7 +33,9 @@ TEST(LayersTest, TheRulesAllowTheLayersBelowAndNothingElse) {
       // Down and sideways within a layer.
       {"src/app/GameData.cpp", "audio/AudioSystem.h", false, true},
       {"src/screens/Screens.cpp", "platform/engine/Engine.h", false, true},
-      {"src/platform/engine/Engine.cpp", "platform/ui/Image.h", false, true},
+      {"src/platform/ui/Image.cpp", "platform/engine/Engine.h", false, true},
+      {"src/platform/adnetworks/AdOverlay.cpp", "platform/ui/Image.h", false, true},
+      {"src/platform/playback/AudioSource.cpp", "platform/engine/Engine.h", false, true},
       {"src/main.cpp", "runner/App.h", false, true},
       {"src/runner/App.cpp", "platform/sdl/WindowApp.h", false, true},
       {"src/runner/App.cpp", "platform/headless/HeadlessBackend.h", false, true},
@@ -42,6 +44,12 @@ TEST(LayersTest, TheRulesAllowTheLayersBelowAndNothingElse) {
       {"src/audio/AudioSystem.cpp", "app/GameData.h", false, false},
       {"src/ads/AdMobManager.cpp", "audio/AudioSystem.h", false, false},
       {"src/platform/engine/Engine.cpp", "util/Helper.h", false, false},
+      // Up or across among the engine's rooms.
+      {"src/platform/engine/Engine.cpp", "platform/ui/Image.h", false, false},
+      {"src/platform/playback/AudioSource.cpp", "platform/ui/Image.h", false, false},
+      {"src/platform/tween/Tween.cpp", "platform/render/Canvas.h", false, false},
+      {"src/platform/ui/Image.cpp", "tweeny/tweeny.h", true, false},
+      {"src/util/Helper.cpp", "art/CardArt.h", false, false},
       {"src/util/Helper.cpp", "game/Card.h", false, false},
       // The rules library: the standard library only.
       {"src/rules/Hand.h", "vector", true, true},

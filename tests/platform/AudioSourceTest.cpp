@@ -6,15 +6,15 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio/AudioSource.h"
+#include "platform/playback/AudioSource.h"
 #include "platform/engine/Api.h"
 #include "support/HeadlessTest.h"
 
 namespace {
 
-using engine::AudioClip;
+using playback::AudioClip;
 using engine::AudioEvent;
-using engine::AudioSource;
+using playback::AudioSource;
 
 class AudioSourceTest : public testing_support::HeadlessTest {
  protected:

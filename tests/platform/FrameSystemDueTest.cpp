@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ads/DelayedEvents.h"
+#include "platform/adnetworks/DelayedEvents.h"
 #include "platform/shake/ShakeSystem.h"
 #include "platform/tween/TweenSystem.h"
 #include "support/HeadlessTest.h"
@@ -35,7 +35,7 @@ TEST_F(FrameSystemDueTest, TweensNeedEveryFrameFromTheirBeginningUntilTheyEnd) {
 }
 
 TEST(DelayedEventsTest, NextDueIsTheEarliestLiveEvent) {
-  ads_sim::DelayedEvents events;
+  adnetworks::DelayedEvents events;
   EXPECT_FALSE(events.nextDue());
   auto kept = std::make_shared<const int>(0);
   auto gone = std::make_shared<const int>(0);

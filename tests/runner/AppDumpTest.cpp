@@ -23,7 +23,7 @@ TEST_F(AppDumpTest, TheDumpShowsTheAppStateWithoutCreatingIt) {
   EXPECT_EQ(after["gameState"], "MODESELECT");
   EXPECT_EQ(after["money_target"], 80000000);
   EXPECT_EQ(after["ads"]["mobile"]["loads"]["banner"], 1);
-  EXPECT_EQ(after["ads"]["video"]["gameId"], ads_config::kVideoGameIdAndroid);
+  EXPECT_EQ(after["ads"]["video"]["gameId"], ads::config::kVideoGameIdAndroid);
 }
 
 }  // namespace

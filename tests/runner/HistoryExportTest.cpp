@@ -76,12 +76,12 @@ TEST(HistoryExportTest, EveryGameReadsBackWithItsValues) {
     return std::string();
   };
   long money = 50'000;
-  engine::OpenedStore opened = runner::OpenGameStore(folder / "data");
+  store::OpenedStore opened = runner::OpenGameStore(folder / "data");
   for (std::size_t g = 0; g < 3; ++g) {
     SCOPED_TRACE(g);
     const json& row = rows[g + 1];
     ASSERT_EQ(row.size(), header.size());
-    const engine::GameRecord game = opened.store->history()->Game(static_cast<std::int64_t>(g + 1)).value();
+    const store::GameRecord game = opened.store.get()->Game(static_cast<std::int64_t>(g + 1)).value();
     EXPECT_EQ(column(row, "number"), std::to_string(g + 1));
     EXPECT_EQ(column(row, "stake"), "1000");
     EXPECT_EQ(column(row, "seed"), std::to_string(game.seed));

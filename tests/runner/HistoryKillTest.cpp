@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/GameHistory.h"
-#include "platform/engine/SqliteStore.h"
 #include "runner/StoreSetup.h"
+#include "store/GameHistory.h"
+#include "store/SqliteStore.h"
 #include "support/FivecardProcess.h"
 #include "support/TempFolder.h"
 
@@ -52,12 +52,12 @@ TEST(HistoryKillTest, AKillAtAnyMomentLeavesNoGameWithoutItsMoneyAndNoMoneyWitho
         ASSERT_TRUE(game.WaitForDumps(1)) << game.errors();
       }
       usleep(static_cast<useconds_t>((round * 7919) % 300'000));
-    }                                                        // killed here, wherever it was
-    engine::SqliteStore store(runner::StoreFilePath(data));  // throws if the kill left it damaged
-    std::vector<engine::GameRecord> games;
-    store.ForEachGame([&](const engine::GameRecord& g) { games.push_back(g); });
+    }                                                       // killed here, wherever it was
+    store::SqliteStore store(runner::StoreFilePath(data));  // throws if the kill left it damaged
+    std::vector<store::GameRecord> games;
+    store.ForEachGame([&](const store::GameRecord& g) { games.push_back(g); });
     long money = kStartMoney;
-    for (const engine::GameRecord& g : games) {
+    for (const store::GameRecord& g : games) {
       long won = 0;
       for (const std::optional<int>& w : g.waters) won += w.value_or(0) * long{g.stake};
       ASSERT_EQ(g.moneyBefore, money) << "round " << round << ", game " << g.number;

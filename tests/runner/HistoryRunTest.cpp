@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "game/StandardDeck.h"
-#include "platform/engine/GameHistory.h"
 #include "rules/Shuffle.h"
 #include "runner/StoreSetup.h"
+#include "store/GameHistory.h"
 #include "support/BinaryRun.h"
 #include "support/TempFolder.h"
 #include "util/MoneyFormat.h"
@@ -71,15 +71,15 @@ class HistoryRunTest : public ::testing::Test {
 };
 
 TEST_F(HistoryRunTest, EveryGameIsKeptWithItsDealGroupsResultsAndMoney) {
-  engine::OpenedStore opened = runner::OpenGameStore(folder_ / "data");
-  engine::GameHistory& history = *opened.store->history();
-  const std::vector<engine::GameLine> lines = history.Newest(50);
+  store::OpenedStore opened = runner::OpenGameStore(folder_ / "data");
+  store::GameHistory& history = *opened.store.get();
+  const std::vector<store::GameLine> lines = history.Newest(50);
   ASSERT_EQ(lines.size(), static_cast<std::size_t>(kGames));
   long money = kStartMoney;
   for (int g = 0; g < kGames; ++g) {
     SCOPED_TRACE("game " + std::to_string(g + 1));
     EXPECT_EQ(lines[static_cast<std::size_t>(kGames - 1 - g)].number, g + 1) << "the newest first";
-    const std::optional<engine::GameRecord> game = history.Game(g + 1);
+    const std::optional<store::GameRecord> game = history.Game(g + 1);
     ASSERT_TRUE(game);
     EXPECT_EQ(Names(game->deal), DealOf(DealDump(g)));
     std::vector<rules::Card> deck = game->deck;
@@ -121,8 +121,8 @@ TEST_F(HistoryRunTest, EachGameIsDealtAgainCardForCardAndMovesNoMoney) {
       EXPECT_EQ(dumps[again + 1]["store"]["Money"], money) << "no money moves";
     }
   }
-  engine::OpenedStore opened = runner::OpenGameStore(folder_ / "data");
-  EXPECT_EQ(opened.store->history()->Totals().games, kGames) << "nothing is recorded";
+  store::OpenedStore opened = runner::OpenGameStore(folder_ / "data");
+  EXPECT_EQ(opened.store.get()->Totals().games, kGames) << "nothing is recorded";
 }
 
 // The expected waters the hint in `dump` gives the split played, and the best.

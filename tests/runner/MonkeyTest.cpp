@@ -51,7 +51,7 @@ constexpr int kGift = 1000;
 class App {
  public:
   App(const std::string& folder, std::uint64_t seed) {
-    engine::OpenedStore opened = runner::OpenGameStore(folder);
+    store::OpenedStore opened = runner::OpenGameStore(folder);
     engine::EngineOptions options;
     options.seed = seed;
     options.echo_log = false;

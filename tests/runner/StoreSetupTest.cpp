@@ -32,7 +32,7 @@ TEST(StoreSetupTest, TheGameKeepsItsStoreInTheDataFolder) {
   TempFolder folder;
   runner::OpenGameStore(folder / "data").store->SetInt("Money", 4321);
   EXPECT_TRUE(std::filesystem::is_regular_file(folder / "data/store.db"));
-  const engine::OpenedStore again = runner::OpenGameStore(folder / "data");
+  const store::OpenedStore again = runner::OpenGameStore(folder / "data");
   EXPECT_TRUE(again.log_lines.empty());
   EXPECT_EQ(again.store->GetInt("Money", 1000), 4321);
 }

@@ -4,13 +4,13 @@
 #include "ads/DemoVideoAds.h"
 #include "ads/TestAds.h"
 #include "app/GameSystem.h"
-#include "platform/ads/SimulatedAdsConfig.h"
+#include "platform/adnetworks/SimulatedAdsConfig.h"
 #include "platform/ui/Text.h"
 #include "screens/AdsTestScreen.h"
 
 namespace {
 
-using mobile_ads::AdKind;
+using adnetworks::mobile_ads::AdKind;
 using Lines = std::vector<std::string>;
 
 class AdTestPanelsTest : public ads_testing::AdsTest {
@@ -25,7 +25,7 @@ class AdTestPanelsTest : public ads_testing::AdsTest {
     Frame();
     Frame();  // the panels start
   }
-  void LetLoadsAnswer() { Advance(ads_sim::kLoadSeconds + 0.05); }
+  void LetLoadsAnswer() { Advance(adnetworks::kLoadSeconds + 0.05); }
   std::string Bonus() { return Find("BonusText").GetComponent<engine::Text>()->text(); }
 };
 
@@ -33,7 +33,7 @@ TEST_F(AdTestPanelsTest, TheTestPanelBuildsItsOwnManagerAndLogsEveryEvent) {
   OpenPanels();
   // Its manager's three loads, then AdMobRequest's three more.
   EXPECT_EQ(mobile().loads().size(), 6u);
-  EXPECT_EQ(mobile().loads()[0].unit_id, ads_config::kTestPanelAdMob.banner_id);
+  EXPECT_EQ(mobile().loads()[0].unit_id, ads::config::kTestPanelAdMob.banner_id);
   LetLoadsAnswer();
   EXPECT_EQ(NewLines(), (Lines{"HandleAdLoaded event received", "HandleAdLoaded event received",
                                "HandleRewardBasedVideoLoaded event received", "HandleAdLoaded event received",
@@ -55,7 +55,7 @@ TEST_F(AdTestPanelsTest, TheTestPanelBuildsItsOwnManagerAndLogsEveryEvent) {
       {"banner tapped",
        [&] {
          Tap("AdBanner");
-         Advance(ads_sim::kReturnFromClickSeconds + 0.2);
+         Advance(adnetworks::kReturnFromClickSeconds + 0.2);
        },
        {"HandleAdOpened event received", "HandleAdLeavingApplication event received",
         "HandleAdClosed event received"}},
@@ -83,7 +83,7 @@ TEST_F(AdTestPanelsTest, TheTestPanelBuildsItsOwnManagerAndLogsEveryEvent) {
          Tap("VideoAdsButton");
          Advance(0.2);
          Tap("AdRewardedVideoLearnMore");
-         Advance(ads_sim::kRewardedSeconds);
+         Advance(adnetworks::kRewardedSeconds);
          Tap("AdRewardedVideoClose");
          Advance(0.2);
        },
@@ -135,15 +135,15 @@ TEST_F(AdTestPanelsTest, TheDemoPanelCountsFinishedVideosOnly) {
   ASSERT_TRUE(OnScreen("ShowVideoButton")) << "the readiness report shows the button";
   NewLines();
 
-  const std::pair<video_network::ShowResult, const char*> results[] = {
-      {video_network::ShowResult::Finished, "OnFinished"},
-      {video_network::ShowResult::Skipped, "OnSkipped"},
-      {video_network::ShowResult::Failed, "OnFailed"},
-      {video_network::ShowResult::Finished, "OnFinished"},
+  const std::pair<adnetworks::video_network::ShowResult, const char*> results[] = {
+      {adnetworks::video_network::ShowResult::Finished, "OnFinished"},
+      {adnetworks::video_network::ShowResult::Skipped, "OnSkipped"},
+      {adnetworks::video_network::ShowResult::Failed, "OnFailed"},
+      {adnetworks::video_network::ShowResult::Finished, "OnFinished"},
   };
   for (const auto& [result, line] : results) {
     SCOPED_TRACE(line);
-    video().SetReady(ads_config::kVideoPlacement, true);
+    video().SetReady(ads::config::kVideoPlacement, true);
     Advance(2.05);
     Tap("ShowVideoButton");
     EXPECT_FALSE(OnScreen("ShowVideoButton")) << "hidden as soon as it is tapped";
@@ -162,20 +162,20 @@ TEST_F(AdTestPanelsTest, HidingAndShowingTheDemoPanelKeepsOneSubscriptionEach) {
     panel.SetActive(false);
     panel.SetActive(true);
   }
-  video().SetReady(ads_config::kVideoPlacement, true);
+  video().SetReady(ads::config::kVideoPlacement, true);
   Advance(2.05);
   NewLines();
   Tap("ShowVideoButton");
-  ASSERT_TRUE(video().EndShow(video_network::ShowResult::Finished));
+  ASSERT_TRUE(video().EndShow(adnetworks::video_network::ShowResult::Finished));
   Advance(0.2);
   EXPECT_EQ(NewLines(), Lines{"OnFinished"});
   EXPECT_EQ(Bonus(), "1");
 
   // Hidden, it hears nothing.
   panel.SetActive(false);
-  video().SetReady(ads_config::kVideoPlacement, true);
+  video().SetReady(ads::config::kVideoPlacement, true);
   engine().FindObject("DemoVideoAdsManager")->GetComponent<VideoAdsManager>()->ShowAd();
-  ASSERT_TRUE(video().EndShow(video_network::ShowResult::Finished));
+  ASSERT_TRUE(video().EndShow(adnetworks::video_network::ShowResult::Finished));
   Advance(0.2);
   EXPECT_TRUE(NewLines().empty());
 }
@@ -195,11 +195,11 @@ TEST_F(AdTestPanelsTest, HandlersOfPanelsThatAreGoneAreNeverCalled) {
   app.adMobManager->adMobBanner->ShowBanner();
   LetLoadsAnswer();
   app.adMobManager->adMobVideoAds->ShowRewardVideoAds();
-  Advance(ads_sim::kRewardedSeconds + 0.5);
+  Advance(adnetworks::kRewardedSeconds + 0.5);
   Tap("AdRewardedVideoClose");
-  video().SetReady(ads_config::kVideoPlacement, true);
+  video().SetReady(ads::config::kVideoPlacement, true);
   app.videoAdsManager->ShowAd();
-  ASSERT_TRUE(video().EndShow(video_network::ShowResult::Finished));
+  ASSERT_TRUE(video().EndShow(adnetworks::video_network::ShowResult::Finished));
   Advance(1);
   EXPECT_TRUE(NewLines().empty());
 }

@@ -6,16 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "app/GameData.h"
 #include "game/GameReplay.h"
 #include "game/MoneyPlot.h"
 #include "game/StatisticsPanel.h"
 #include "platform/dialog/NativeDialog.h"
-#include "platform/engine/GameHistory.h"
-#include "platform/engine/OpenStoreFile.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rules/CardCode.h"
 #include "rules/OpponentArrangement.h"
+#include "store/GameHistory.h"
+#include "store/OpenStoreFile.h"
 #include "support/MenuFixture.h"
 #include "support/TempFolder.h"
 
@@ -37,8 +38,8 @@ const char* kDeal = "6P 7P 3B 1B 8T 7B 9B 2T 5P 7T 13T 3H 4P 7H 6H 8P 1P 2P 2B 5
 
 // A game as the table records it, the player's up pair at `up` and every
 // opponent arranged as the table arranges it.
-engine::GameRecord Game(int stake, rules::Positions up) {
-  engine::GameRecord game;
+store::GameRecord Game(int stake, rules::Positions up) {
+  store::GameRecord game;
   game.playedAt = 1'700'000'000;
   game.stake = stake;
   game.deal = Cards(kDeal);
@@ -46,7 +47,7 @@ engine::GameRecord Game(int stake, rules::Positions up) {
     rules::Hand hand;
     for (int i = 0; i < 5; ++i) hand[static_cast<std::size_t>(i)] = game.deal[static_cast<std::size_t>(s + 4 * i)];
     const rules::Positions down = s == 0 ? rules::Without(up) : rules::ArrangeOpponent(hand).downPositions;
-    engine::GameRecord::Groups groups;
+    store::GameRecord::Groups groups;
     for (int i = 0; i < 5; ++i)
       (rules::Holds(down, i) ? groups.down : groups.up).push_back(hand[static_cast<std::size_t>(i)]);
     if (s == 0) game.player = groups;
@@ -57,14 +58,14 @@ engine::GameRecord Game(int stake, rules::Positions up) {
 
 class HistoryPanelsTest : public StoreFolder, public testing_support::MenuFixture {
  protected:
-  HistoryPanelsTest() : MenuFixture(engine::OpenStoreFile(folder / "store.db").store) {
+  HistoryPanelsTest() : MenuFixture(store::OpenStoreFile(folder / "store.db").store) {
     store().SetInt("Money", 100'000);
   }
 
-  engine::GameHistory& history() { return *store().history(); }
+  store::GameHistory& history() { return *app::GameData::History(); }
 
   // Settles `game`'s opponents, in seat order, for the waters given.
-  void Play(engine::GameRecord game, const std::array<std::optional<int>, 3>& waters) {
+  void Play(store::GameRecord game, const std::array<std::optional<int>, 3>& waters) {
     for (std::size_t o = 0; o < waters.size(); ++o) {
       if (!waters[o]) continue;
       game.waters[o] = waters[o];
@@ -87,7 +88,7 @@ class HistoryPanelsTest : public StoreFolder, public testing_support::MenuFixtur
 };
 
 TEST_F(HistoryPanelsTest, TheFiguresAddUpEveryGameKept) {
-  engine::GameRecord boom = Game(500, rules::At(2) | rules::At(4));
+  store::GameRecord boom = Game(500, rules::At(2) | rules::At(4));
   boom.playerBoom = true;
   boom.expectedChosen = 0.2;
   boom.expectedBest = 0.6;
@@ -171,7 +172,7 @@ TEST_F(HistoryPanelsTest, FiftyRowsScrollAndTheLastCanBeReached) {
 }
 
 TEST_F(HistoryPanelsTest, APastGameShowsEverySeatAsItEnded) {
-  engine::GameRecord game = Game(100, rules::At(2) | rules::At(4));
+  store::GameRecord game = Game(100, rules::At(2) | rules::At(4));
   game.bestUp = Cards("5P 1P");
   game.expectedChosen = game.expectedBest = 0.5;
   Play(game, {{-13, std::nullopt, 2}});
@@ -234,7 +235,7 @@ TEST_F(HistoryPanelsTest, TheReplayButtonAsksTheTableToDealTheGameAgain) {
   Tap("past_replay");
   Frame();
   EXPECT_EQ(engine().screenName(), "GamePlay");
-  const std::optional<engine::GameRecord> asked = game::GameReplay::Get().Take();
+  const std::optional<store::GameRecord> asked = game::GameReplay::Get().Take();
   ASSERT_TRUE(asked);
   EXPECT_EQ(asked->number, 1);
   EXPECT_EQ(asked->deal, Cards(kDeal));

@@ -7,7 +7,7 @@
 #include "app/GameData.h"
 #include "app/GameSystem.h"
 #include "app/MenuConfig.h"
-#include "platform/ads/VideoNetwork.h"
+#include "platform/adnetworks/VideoNetwork.h"
 #include "platform/dialog/NativeDialog.h"
 #include "platform/shake/ShakeSystem.h"
 #include "platform/tween/TweenSystem.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-using video_network::ShowResult;
+using adnetworks::video_network::ShowResult;
 
 class MenuControllerTest : public testing_support::MenuFixture {
  protected:
@@ -83,7 +83,7 @@ TEST_F(MenuControllerTest, GiftPaysOnlyForAVideoWatchedToTheEnd) {
     int paid;
   };
   for (const Case& c : {Case{ShowResult::Finished, 1000}, Case{ShowResult::Skipped, 0}, Case{ShowResult::Failed, 0}}) {
-    SCOPED_TRACE(video_network::ShowResultName(c.result));
+    SCOPED_TRACE(adnetworks::video_network::ShowResultName(c.result));
     video().SetReady(kPlacement, true);
     LoadMenu();
     const int before = Money();

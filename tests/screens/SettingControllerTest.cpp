@@ -58,7 +58,7 @@ TEST_F(SettingControllerTest, EachSwitchShowsOnOnlyForOneAndATapStoresTheOther) 
 TEST_F(SettingControllerTest, TheMusicSwitchActsOnTheMusicAtOnceAndTheClickFollowsTheSoundSwitch) {
   OpenSettings();
   Advance(2.0);  // the menu's piece has settled
-  const engine::AudioSource& music = *audio::AudioSystem::Instance().audio_source_bgm;
+  const playback::AudioSource& music = *audio::AudioSystem::Instance().audio_source_bgm;
   ASSERT_TRUE(music.isPlaying());
   ASSERT_NEAR(music.volume(), audio::config::kMusicBedVolume, 0.011f);
   Tap("music_switch");  // on -> off

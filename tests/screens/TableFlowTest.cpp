@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ads/MobileAdsNetwork.h"
+#include "platform/adnetworks/MobileAdsNetwork.h"
 #include "screens/TableFixture.h"
 
 namespace {
@@ -47,12 +47,12 @@ TEST_F(TableFlowTest, TheTableHidesTheBannerAndTheAlertShowsIt) {
 
 TEST_F(TableFlowTest, TheResultsPanelBringsTheBannerAndAnInterstitialEveryTime) {
   OpenTable(100000);
-  auto& network = mobile_ads::MobileAdsNetwork::Get();
+  auto& network = adnetworks::mobile_ads::MobileAdsNetwork::Get();
   for (int game = 0; game < 3; ++game) {
-    const std::size_t loads = network.LoadCount(mobile_ads::AdKind::Interstitial);
+    const std::size_t loads = network.LoadCount(adnetworks::mobile_ads::AdKind::Interstitial);
     PlayToResults();
     Advance(0.2);
-    EXPECT_TRUE(onScreen("AdInterstitial") || network.LoadCount(mobile_ads::AdKind::Interstitial) > loads)
+    EXPECT_TRUE(onScreen("AdInterstitial") || network.LoadCount(adnetworks::mobile_ads::AdKind::Interstitial) > loads)
         << "game " << game << ": shown when one was loaded, otherwise asked for";
     EXPECT_EQ(state(), GameState::GAMEOVER);
     Advance(0.9);

@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/playback/AudioClip.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlBackend.h"
@@ -129,7 +129,7 @@ TEST_F(WindowTest, ScreenshotRunSavesTheWindowAndEnds) {
 TEST_F(WindowTest, MixerGivesEachSourceItsOwnChannelAndGrows) {
   sdl::SdlAudio audio;
   std::vector<std::int16_t> hum(22050, 1000);
-  auto music = std::make_shared<engine::AudioClip>("music", 22050, hum);
+  auto music = std::make_shared<playback::AudioClip>("music", 22050, hum);
   audio.Play(50, music, 0.4f, true);  // before the device opens
   audio.Play(51, music, 0.4f, true);
   audio.Stop(51);
@@ -140,20 +140,20 @@ TEST_F(WindowTest, MixerGivesEachSourceItsOwnChannelAndGrows) {
   EXPECT_EQ(audio.ChannelOf(51), -1) << "stopped before it could start";
   std::vector<std::int16_t> beep(4410);
   for (std::size_t i = 0; i < beep.size(); ++i) beep[i] = std::int16_t((i / 20) % 2 ? 8000 : -8000);
-  auto clip = std::make_shared<engine::AudioClip>("beep", 22050, beep);
+  auto clip = std::make_shared<playback::AudioClip>("beep", 22050, beep);
   const int first = audio.channelCount();
-  for (engine::AudioOutput::SourceId id = 1; id <= engine::AudioOutput::SourceId(first) + 3; ++id)
+  for (playback::AudioOutput::SourceId id = 1; id <= playback::AudioOutput::SourceId(first) + 3; ++id)
     audio.Play(id, clip, 0.5f, false);
   EXPECT_GT(audio.channelCount(), first);
   std::set<int> channels;
-  for (engine::AudioOutput::SourceId id = 1; id <= engine::AudioOutput::SourceId(first) + 3; ++id)
+  for (playback::AudioOutput::SourceId id = 1; id <= playback::AudioOutput::SourceId(first) + 3; ++id)
     channels.insert(audio.ChannelOf(id));
   EXPECT_EQ(channels.size(), std::size_t(first) + 3);
   audio.Release(2);
   EXPECT_EQ(audio.ChannelOf(2), -1);
   audio.Play(100, clip, 1, true);
   EXPECT_GE(audio.ChannelOf(100), 0) << "a released channel serves the next source";
-  auto silent = std::make_shared<engine::AudioClip>("named only", 1.0f);
+  auto silent = std::make_shared<playback::AudioClip>("named only", 1.0f);
   audio.Play(101, silent, 1, false);  // nothing to hear, nothing breaks
 }
 
@@ -161,7 +161,7 @@ TEST_F(WindowTest, AMusicPieceIsConvertedAsideAndStartsOnceItIs) {
   sdl::SdlAudio audio;
   audio.Open();
   auto clip = [](const char* name, float seconds) {
-    return std::make_shared<engine::AudioClip>(name, 22050, std::vector<std::int16_t>(std::size_t(seconds * 22050), 500));
+    return std::make_shared<playback::AudioClip>(name, 22050, std::vector<std::int16_t>(std::size_t(seconds * 22050), 500));
   };
   audio.Play(1, clip("beep", 0.5f), 1, false);
   EXPECT_FALSE(audio.IsWaiting(1)) << "a short sound starts at once";
@@ -190,17 +190,17 @@ TEST_F(WindowTest, AMusicPieceIsConvertedAsideAndStartsOnceItIs) {
 TEST_F(WindowTest, TheSoundDeviceIsOpeningUntilOpenedAndOpenOnlyWhenSomethingHearsIt) {
   struct Case {
     const char* driver;
-    engine::AudioOutput::Device opened;
+    playback::AudioOutput::Device opened;
   };
   const std::filesystem::path played = 
       std::filesystem::temp_directory_path() / ("fivecard-sound-" + std::to_string(getpid()) + ".raw");
   setenv("SDL_DISKAUDIOFILE", played.c_str(), 1);
-  for (const Case& c : {Case{"disk", engine::AudioOutput::Device::kOpen}, Case{"dummy", engine::AudioOutput::Device::kAbsent}}) {
+  for (const Case& c : {Case{"disk", playback::AudioOutput::Device::kOpen}, Case{"dummy", playback::AudioOutput::Device::kAbsent}}) {
     SCOPED_TRACE(c.driver);
     setenv("SDL_AUDIODRIVER", c.driver, 1);
     {
       sdl::SdlAudio audio;
-      EXPECT_EQ(audio.device(), engine::AudioOutput::Device::kOpening);
+      EXPECT_EQ(audio.device(), playback::AudioOutput::Device::kOpening);
       audio.Open();
       EXPECT_EQ(audio.device(), c.opened);
     }

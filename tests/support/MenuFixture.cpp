@@ -2,10 +2,12 @@
 
 #include <cmath>
 
-#include "platform/ads/VideoNetwork.h"
+#include "app/KeptGames.h"
+#include "platform/adnetworks/VideoNetwork.h"
 #include "platform/engine/HostObject.h"
 #include "platform/ui/Text.h"
 #include "screens/Screens.h"
+#include "store/PersistentStore.h"
 
 namespace testing_support {
 
@@ -13,6 +15,12 @@ MenuFixture::MenuFixture(std::unique_ptr<engine::IntStore> store) : HeadlessTest
   screens::RegisterScreens(engine());
   engine().RegisterScreen("GamePlay", [](engine::HostObject&) {});
   video().SetAutoFill(false);
+}
+
+MenuFixture::MenuFixture(std::unique_ptr<store::PersistentStore> kept)
+    : MenuFixture(std::unique_ptr<engine::IntStore>(kept.release())) {
+  // The engine's store is the one just given.
+  app::KeptGames::Use(engine(), &static_cast<store::PersistentStore&>(store()));
 }
 
 void MenuFixture::LoadMenu() {
@@ -44,6 +52,6 @@ std::string MenuFixture::TextOf(const std::string& name) {
 
 bool MenuFixture::Visible(const std::string& name) { return Find(name).activeInHierarchy(); }
 
-video_network::VideoNetwork& MenuFixture::video() { return video_network::VideoNetwork::Get(); }
+adnetworks::video_network::VideoNetwork& MenuFixture::video() { return adnetworks::video_network::VideoNetwork::Get(); }
 
 }  // namespace testing_support

@@ -9,7 +9,11 @@ namespace engine {
 class HostObject;
 }
 
-namespace video_network {
+namespace store {
+class PersistentStore;
+}
+
+namespace adnetworks::video_network {
 class VideoNetwork;
 }
 
@@ -25,6 +29,8 @@ class MenuFixture : public HeadlessTest {
   static constexpr double kAfterAnimation = 0.4;
 
   explicit MenuFixture(std::unique_ptr<engine::IntStore> store = nullptr);
+  // On a store that keeps games, handed to the engine as the program hands it.
+  explicit MenuFixture(std::unique_ptr<store::PersistentStore> store);
 
   // Loads "Menu" and runs the frame in which the menu starts.
   void LoadMenu();
@@ -36,7 +42,7 @@ class MenuFixture : public HeadlessTest {
   std::string TextOf(const std::string& name);
   std::string MoneyText() { return TextOf("money_text"); }
   bool Visible(const std::string& name);
-  video_network::VideoNetwork& video();
+  adnetworks::video_network::VideoNetwork& video();
 };
 
 }  // namespace testing_support

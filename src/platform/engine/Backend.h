@@ -2,9 +2,12 @@
 
 #include <string>
 
+namespace playback {
+class AudioOutput;
+}
+
 namespace engine {
 
-class AudioOutput;
 class Engine;
 struct Input;
 
@@ -17,7 +20,7 @@ class Backend {
   virtual void Render(Engine& /*engine*/) {}
   virtual void OpenURL(const std::string& /*url*/) {}
   // Where sound sources play; null when there is nothing to play on.
-  virtual AudioOutput* audioOutput() { return nullptr; }
+  virtual playback::AudioOutput* audioOutput() { return nullptr; }
 };
 
 }  // namespace engine

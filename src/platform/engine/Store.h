@@ -9,8 +9,6 @@
 
 namespace engine {
 
-class GameHistory;
-
 // Where a store writes what it met on the way (a value it had to correct, a
 // write it could not keep): the engine's log, once the engine runs.
 using StoreLog = std::function<void(std::string_view line)>;
@@ -34,9 +32,6 @@ class IntStore {
   virtual std::map<std::string, int> All() const = 0;
   // Gives the store a log; a store without one keeps its remarks to itself.
   virtual void AttachLog(StoreLog /*log*/) {}
-  // The record of games kept with the values, or null for a store that
-  // keeps none (the game then changes its money by AddInt alone).
-  virtual GameHistory* history() { return nullptr; }
 };
 
 // The sum AddInt keeps: `value` (raised to `lowest`) plus `delta`, within

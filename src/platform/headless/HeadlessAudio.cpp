@@ -1,11 +1,11 @@
 #include "platform/headless/HeadlessAudio.h"
 
-#include "platform/audio/AudioClip.h"
+#include "platform/playback/AudioClip.h"
 #include "platform/engine/Engine.h"
 
 namespace engine {
 
-void HeadlessAudio::Play(SourceId source, std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
+void HeadlessAudio::Play(SourceId source, std::shared_ptr<const playback::AudioClip> clip, float volume, bool loop) {
   Record({AudioEvent::Kind::Play, source, clip ? clip->name() : std::string(), volume, loop, 0});
 }
 

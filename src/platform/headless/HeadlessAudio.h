@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/audio/AudioOutput.h"
+#include "platform/playback/AudioOutput.h"
 #include "platform/engine/RecentList.h"
 
 namespace engine {
@@ -12,7 +12,7 @@ namespace engine {
 struct AudioEvent {
   enum class Kind { Play, Stop, Volume };
   Kind kind;
-  AudioOutput::SourceId source;
+  playback::AudioOutput::SourceId source;
   std::string clip;  // the clip played (Play only)
   float volume;
   bool loop;         // Play only
@@ -22,7 +22,7 @@ struct AudioEvent {
 // The headless backend's sound: nothing is heard, everything is recorded so
 // that tests and the automation runner can read what played and how loud:
 // the most recent events, and every one counted.
-class HeadlessAudio final : public AudioOutput {
+class HeadlessAudio final : public playback::AudioOutput {
  public:
   static constexpr std::size_t kKeptEvents = 256;
 
@@ -30,7 +30,7 @@ class HeadlessAudio final : public AudioOutput {
   // played is there to be read at once; tests may say otherwise.
   Device device() const override { return device_; }
   void SetDevice(Device device) { device_ = device; }
-  void Play(SourceId source, std::shared_ptr<const AudioClip> clip, float volume, bool loop) override;
+  void Play(SourceId source, std::shared_ptr<const playback::AudioClip> clip, float volume, bool loop) override;
   void Stop(SourceId source) override;
   void SetVolume(SourceId source, float volume) override;
   void Release(SourceId /*source*/) override {}

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/playback/AudioClip.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdl/MixerLibrary.h"
 #include "platform/sdl/SdlConfig.h"
@@ -59,7 +59,7 @@ bool SdlAudio::OpenDevice(int chunk) {
   return false;
 }
 
-engine::AudioOutput::Device SdlAudio::device() const {
+playback::AudioOutput::Device SdlAudio::device() const {
   if (!opened_) return Device::kOpening;
   return driver_ == "device" ? Device::kOpen : Device::kAbsent;
 }
@@ -93,7 +93,7 @@ int SdlAudio::Channel(SourceId source) {
   return channel;
 }
 
-std::vector<unsigned char> SdlAudio::Convert(const engine::AudioClip& clip, Format to) {
+std::vector<unsigned char> SdlAudio::Convert(const playback::AudioClip& clip, Format to) {
   // The clip's mono 16-bit samples in the mixer's own format and rate, a
   // block at a time: converting in one go needs a buffer sixteen times the
   // clip's size, some seventeen megabytes for a piece of music.
@@ -122,7 +122,7 @@ std::vector<unsigned char> SdlAudio::Convert(const engine::AudioClip& clip, Form
   return out;
 }
 
-Mix_Chunk* SdlAudio::Load(const std::shared_ptr<const engine::AudioClip>& clip, std::vector<unsigned char> data) {
+Mix_Chunk* SdlAudio::Load(const std::shared_ptr<const playback::AudioClip>& clip, std::vector<unsigned char> data) {
   // A clip that cannot be played is kept as silent, so that it is not tried
   // again at every play.
   Chunk chunk{clip, std::move(data), nullptr};
@@ -131,7 +131,7 @@ Mix_Chunk* SdlAudio::Load(const std::shared_ptr<const engine::AudioClip>& clip, 
   return chunks_.emplace(clip.get(), std::move(chunk)).first->second.chunk;
 }
 
-Mix_Chunk* SdlAudio::ChunkFor(const std::shared_ptr<const engine::AudioClip>& clip, bool* pending) {
+Mix_Chunk* SdlAudio::ChunkFor(const std::shared_ptr<const playback::AudioClip>& clip, bool* pending) {
   *pending = false;
   if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
   if (!clip->hasSamples() || clip->sampleRate() <= 0) return nullptr;
@@ -168,7 +168,7 @@ void SdlAudio::Update() {
   for (const auto& [source, w] : ready) Start(source, w.clip, w.volume, w.loop);
 }
 
-void SdlAudio::Play(SourceId source, std::shared_ptr<const engine::AudioClip> clip, float volume, bool loop) {
+void SdlAudio::Play(SourceId source, std::shared_ptr<const playback::AudioClip> clip, float volume, bool loop) {
   if (!opened_) {
     if (loop && clip) waiting_[source] = {std::move(clip), volume, loop};
     else waiting_.erase(source);
@@ -177,7 +177,7 @@ void SdlAudio::Play(SourceId source, std::shared_ptr<const engine::AudioClip> cl
   Start(source, clip, volume, loop);
 }
 
-void SdlAudio::Start(SourceId source, const std::shared_ptr<const engine::AudioClip>& clip, float volume, bool loop) {
+void SdlAudio::Start(SourceId source, const std::shared_ptr<const playback::AudioClip>& clip, float volume, bool loop) {
   waiting_.erase(source);
   if (driver_ == "none" || !clip) return;
   bool pending = false;

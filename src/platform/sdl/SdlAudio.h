@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioOutput.h"
+#include "platform/playback/AudioOutput.h"
 
 struct Mix_Chunk;
 
@@ -26,7 +26,7 @@ struct MixerLibrary;
 // then; short sounds started before are not heard. A long clip (a piece of
 // music) is put into the mixer's format on a worker the first time it
 // plays, and its source starts a frame or two later.
-class SdlAudio final : public engine::AudioOutput {
+class SdlAudio final : public playback::AudioOutput {
  public:
   SdlAudio() = default;
   void Open();
@@ -37,7 +37,7 @@ class SdlAudio final : public engine::AudioOutput {
   // kOpening until Open; then kOpen with a sound device, kAbsent with the
   // dummy driver or none.
   Device device() const override;
-  void Play(SourceId source, std::shared_ptr<const engine::AudioClip> clip, float volume, bool loop) override;
+  void Play(SourceId source, std::shared_ptr<const playback::AudioClip> clip, float volume, bool loop) override;
   // Starts the sources whose clips have been converted meanwhile; once a
   // frame.
   void Update();
@@ -56,13 +56,13 @@ class SdlAudio final : public engine::AudioOutput {
 
  private:
   struct Chunk {
-    std::shared_ptr<const engine::AudioClip> clip;  // kept so its address is not reused
+    std::shared_ptr<const playback::AudioClip> clip;  // kept so its address is not reused
     std::vector<unsigned char> data;
     Mix_Chunk* chunk = nullptr;
   };
   // A source to start once the device is open or its clip converted.
   struct Waiting {
-    std::shared_ptr<const engine::AudioClip> clip;
+    std::shared_ptr<const playback::AudioClip> clip;
     float volume;
     bool loop;
   };
@@ -72,24 +72,24 @@ class SdlAudio final : public engine::AudioOutput {
     int frequency;
   };
   struct Converting {
-    std::shared_ptr<const engine::AudioClip> clip;
+    std::shared_ptr<const playback::AudioClip> clip;
     std::future<std::vector<unsigned char>> data;
   };
   bool OpenDevice(int chunk);
-  void Start(SourceId source, const std::shared_ptr<const engine::AudioClip>& clip, float volume, bool loop);
+  void Start(SourceId source, const std::shared_ptr<const playback::AudioClip>& clip, float volume, bool loop);
   int Channel(SourceId source);
   // The clip's chunk; null when it has no sound or cannot be converted, and
   // while it is being converted aside (`pending`).
-  Mix_Chunk* ChunkFor(const std::shared_ptr<const engine::AudioClip>& clip, bool* pending);
+  Mix_Chunk* ChunkFor(const std::shared_ptr<const playback::AudioClip>& clip, bool* pending);
   // The clip's samples in the mixer's format; empty when they cannot be.
-  static std::vector<unsigned char> Convert(const engine::AudioClip& clip, Format to);
-  Mix_Chunk* Load(const std::shared_ptr<const engine::AudioClip>& clip, std::vector<unsigned char> data);
+  static std::vector<unsigned char> Convert(const playback::AudioClip& clip, Format to);
+  Mix_Chunk* Load(const std::shared_ptr<const playback::AudioClip>& clip, std::vector<unsigned char> data);
 
   bool opened_ = false;
   const MixerLibrary* mixer_ = nullptr;  // from Open, when it loads
   // Loops played before Open, and sources whose clips are being converted.
   std::map<SourceId, Waiting> waiting_;
-  std::map<const engine::AudioClip*, Converting> converting_;
+  std::map<const playback::AudioClip*, Converting> converting_;
   std::string driver_ = "none";
   int frequency_ = 0;
   unsigned short format_ = 0;
@@ -97,7 +97,7 @@ class SdlAudio final : public engine::AudioOutput {
   int channels_ = 0;
   std::map<SourceId, int> channel_of_;
   std::vector<int> free_channels_;
-  std::map<const engine::AudioClip*, Chunk> chunks_;
+  std::map<const playback::AudioClip*, Chunk> chunks_;
 };
 
 }  // namespace sdl

@@ -378,7 +378,7 @@ void SdlBackend::Presented() {
   }
 }
 
-engine::AudioOutput* SdlBackend::audioOutput() { return audio_.get(); }
+playback::AudioOutput* SdlBackend::audioOutput() { return audio_.get(); }
 
 void SdlBackend::OpenURL(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0 && engine::Engine::HasCurrent())

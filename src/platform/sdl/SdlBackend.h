@@ -57,7 +57,7 @@ class SdlBackend final : public engine::Backend {
   void PollInput(engine::Input& input) override;
   void Render(engine::Engine& engine) override;
   void OpenURL(const std::string& url) override;
-  engine::AudioOutput* audioOutput() override;
+  playback::AudioOutput* audioOutput() override;
 
   // Takes one SDL event (the loop pumps them); false when it asks to quit.
   // F11 and Alt+Enter turn full screen on and off.
