@@ -62,13 +62,16 @@ bool SoftwarePainter::WorthKeeping(const render::DisplayList& list, const std::v
 
 void SoftwarePainter::PaintChanges(const render::DisplayList& list, const std::vector<render::Rect>& parts,
                                    const render::StillTop& still) {
-  if (!WorthKeeping(list, parts, still)) {
-    kept_top_.Drop();
+  const bool held = kept_top_.Holds(still.digest, parts);
+  if (!held && !WorthKeeping(list, parts, still)) {
+    // Kept while the same top stays: what moves under it may cover little
+    // of it in one frame (a label's pulse) and much in the next.
+    if (kept_top_.digest() != still.digest) kept_top_.Drop();
     Paint(list, parts);
     return;
   }
   std::vector<render::Rect> drawn = parts;
-  if (!kept_top_.Holds(still.digest, parts)) {
+  if (!held) {
     // Kept over all the parts moving now, and over what the same top held
     // before (a pulse that grows back), so that it is taken once.
     render::Rect region = kept_top_.digest() == still.digest ? kept_top_.region() : render::Rect{};
