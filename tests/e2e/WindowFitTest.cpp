@@ -26,6 +26,7 @@ using testing_support::WindowGeometry;
 
 struct Screen {
   int width, height;
+  bool manager = true;  // a window manager runs
 };
 
 std::ostream& operator<<(std::ostream& out, const Screen& s) { return out << s.width << "x" << s.height; }
@@ -167,6 +168,51 @@ TEST_P(WindowFitTest, TheWindowFitsTheScreenAndTapsLandInEverySize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowFitTest, testing::Values(Screen{800, 1280}, Screen{1920, 1080}),
+                         [](const testing::TestParamInfo<Screen>& screen) {
+                           return std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
+                         });
+
+// Without a window manager no one answers a request for full screen: the
+// window itself covers the display, the picture and the taps follow it, and
+// the size kept is the window's own, not the display's.
+class NoWindowManagerTest : public WindowFitTest {};
+
+TEST_P(NoWindowManagerTest, FullScreenCoversTheDisplayAndGivesTheWindowBack) {
+  StartGame();
+  display_->Run("xdotool windowsize " + window_ + " 1200 800");
+  display_->Run("xdotool windowmove " + window_ + " 100 50");
+  std::this_thread::sleep_for(700ms);
+  PressKey("F11");
+  ExpectFullScreen(Geometry());
+  Click("button_settings");
+  Click("sound_switch");
+  EXPECT_TRUE(Becomes(app::GameData::kIsSoundKey, 0)) << "a click in full screen";
+  PressKey("F11");
+  const WindowGeometry back = Geometry();
+  EXPECT_EQ(back.width, 1200);
+  EXPECT_EQ(back.height, 800);
+  EXPECT_EQ(back.x, 100);
+  EXPECT_EQ(back.y, 50);
+  Click("music_switch");
+  EXPECT_TRUE(Becomes(app::GameData::kIsMusicKey, 0)) << "a click in the window given back";
+  EXPECT_EQ(StopGame(), 0);
+  EXPECT_EQ(Saved("WindowWidth"), 1200);
+  EXPECT_EQ(Saved("WindowHeight"), 800);
+  EXPECT_EQ(Saved("WindowFullScreen"), 0);
+
+  // A run that was left in full screen opens so again.
+  store::SqliteStore(folder_ / "data/store.db").SetInt("WindowFullScreen", 1);
+  StartGame();
+  ExpectFullScreen(Geometry());
+  Click("button_settings");
+  Click("sound_switch");
+  EXPECT_TRUE(Becomes(app::GameData::kIsSoundKey, 1)) << "a click in full screen at the start";
+  EXPECT_EQ(StopGame(), 0);
+  EXPECT_EQ(Saved("WindowWidth"), 1200) << "the window's size, not the display's";
+  EXPECT_EQ(Slurp(folder_ / "game.log").find("error"), std::string::npos) << Slurp(folder_ / "game.log");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NoWindowManagerTest, testing::Values(Screen{1920, 1080, false}),
                          [](const testing::TestParamInfo<Screen>& screen) {
                            return std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
                          });

@@ -84,6 +84,10 @@ class SdlBackend final : public engine::Backend {
   void FitToFrame();
   static std::vector<SDL_Rect> UsableAreas();
   void ToggleFullScreen();
+  // Takes the window to full screen or back, through the window manager,
+  // or where there is none by making the window as large as the display;
+  // false, logged, when it cannot.
+  bool SetFullScreen(bool on);
   // Makes SDL's renderer when the window draws through it, and says which
   // path it takes.
   DrawPath ChoosePath();
