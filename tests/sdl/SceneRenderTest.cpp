@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/adnetworks/AdOverlay.h"
+#include "platform/adnetworks/SimulatedAdsConfig.h"
 #include "platform/sdl/SoftwarePainter.h"
 #include "platform/ui/ScrollRect.h"
 #include "support/RenderFixture.h"
@@ -203,6 +205,17 @@ TEST_F(SceneRenderTest, AStillPanelOverWhatMovesIsLaidOverItAsAWholeRedrawWouldD
                                            int(static_cast<const Uint8*>(b->pixels)[y * b->pitch + x])));
     EXPECT_LE(worst, 3) << "largest difference from a whole redraw in frame " << i;
   }
+}
+
+TEST_F(SceneRenderTest, AFullScreenAdCoversTheScreenToItsCorners) {
+  Panel("felt", {0, 0}, {1280, 720}, kRed, "white");
+  adnetworks::AdOverlay::Open({"Ad", "Test Ad"});
+  Frame();
+  Render();
+  const engine::Color c = adnetworks::kOverlayColor;
+  for (const Vec2 corner : {Vec2{0.5f, 0.5f}, Vec2{1279.5f, 0.5f}, Vec2{0.5f, 719.5f}, Vec2{1279.5f, 719.5f}})
+    EXPECT_TRUE(Near(Pixel(corner.x, corner.y), int(c.r * 255), int(c.g * 255), int(c.b * 255)))
+        << "the game shows at " << corner.x << "," << corner.y;
 }
 
 TEST_F(SceneRenderTest, ATurningRoundPictureRedrawsOnlyTheCircleItsInkCanReach) {
