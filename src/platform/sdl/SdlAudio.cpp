@@ -27,6 +27,8 @@ void SdlAudio::Open() {
     SDL_Event event{};
     event.type = SDL_USEREVENT;
     SDL_PushEvent(&event);
+    // SDL keeps its error text per thread: this one's goes with it.
+    SDL_TLSCleanup();
     return opened;
   });
 }
