@@ -5,7 +5,7 @@ set -euo pipefail
 
 build_pkgs=(cmake ninja-build g++ pkg-config libsqlite3-dev nlohmann-json3-dev libcli11-dev libtweeny-dev
             libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libicu-dev libpng-dev fonts-khmeros)
-test_pkgs=(libgtest-dev libgmock-dev xvfb xdotool x11-utils evilwm)
+test_pkgs=(libgtest-dev libgmock-dev libtsan2 xvfb xdotool x11-utils evilwm)
 bench_pkgs=(libbenchmark-dev xvfb time sqlite3)
 fuzz_pkgs=(clang libclang-rt-14-dev)
 

@@ -87,6 +87,12 @@ int GameData::IsMusic() const { return Read(kIsMusicKey, kDefaultSwitch); }
 void GameData::SetIsMusic(int value) { Write(kIsMusicKey, value); }
 int GameData::IsSound() const { return Read(kIsSoundKey, kDefaultSwitch); }
 void GameData::SetIsSound(int value) { Write(kIsSoundKey, value); }
+int GameData::Guide() const {
+  if (engine::Store().HasKey(kGuideKey)) return Read(kGuideKey, 0) == 1 ? 1 : 0;
+  const store::GameHistory* record = History();
+  return record == nullptr || record->Totals().games == 0 ? 1 : 0;
+}
+void GameData::SetGuide(int value) { Write(kGuideKey, value == 1 ? 1 : 0); }
 int GameData::FourColourDeck() const { return Read(kFourColourDeckKey, kDefaultFourColourDeck); }
 void GameData::SetFourColourDeck(int value) { Write(kFourColourDeckKey, value); }
 

@@ -37,6 +37,8 @@ class GameData final : public engine::Component {
   // The card faces in four colours, one a suit, rather than two.
   static constexpr const char* kFourColourDeckKey = "FourColourDeck";
   static constexpr const char* kMotionSpeedKey = "MotionSpeed";
+  // Whether the first-game guide comes at the table.
+  static constexpr const char* kGuideKey = "Guide";
   static constexpr int kDefaultMoney = 1000;
   static constexpr int kDefaultMoneyPlay = 0;
   static constexpr int kDefaultSwitch = 1;  // SoundShuffle, IsMusic and IsSound start on
@@ -92,6 +94,11 @@ class GameData final : public engine::Component {
   // other value reads as normal, the pace of a fresh install.
   util::MotionSpeed MotionSpeed() const;
   void SetMotionSpeed(util::MotionSpeed speed);
+  // The guide: 1 on, 0 off (skipped, or followed to its end). A store
+  // without the key reads on while it keeps no game, a new player's, and
+  // off for a store that has played before the guide was there.
+  int Guide() const;
+  void SetGuide(int value);
 
  private:
   static int Read(const char* key, int default_value);

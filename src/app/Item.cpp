@@ -10,6 +10,8 @@
 #include "app/ScreenNames.h"
 #include "audio/AudioSystem.h"
 #include "platform/engine/Api.h"
+#include "platform/engine/HostObject.h"
+#include "platform/ui/Text.h"
 #include "util/MoneyFormat.h"
 
 namespace app {
@@ -31,6 +33,15 @@ void Item::OnClick() {
   }
   data.SetMoneyPlay(ID);
   engine::LoadScreen(kGamePlayScreen);
+}
+
+void Item::ShowLock() {
+  if (ID < 0 || ID >= GameData::kStakeLevelCount) return;
+  // The same sum as the money check's.
+  const GameData& data = GameData::Instane();
+  const int need = data.moneyPlay[static_cast<std::size_t>(ID)] * GameData::kStakeEntryMultiple;
+  if (engine::Text* text = lockText.get()) text->set_text(util::RielText(need));
+  if (engine::HostObject* shown = lock.get()) shown->SetActive(data.Money() < need);
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "app/SettingController.h"
 #include "audio/AudioSystem.h"
 #include "platform/engine/Api.h"
+#include "platform/engine/HostObject.h"
 #include "platform/ui/Text.h"
 #include "util/Helper.h"
 #include "util/ZunAnimationButtonExtension.h"
@@ -67,6 +68,9 @@ void MenuController::MoneyText() {
   engine::Text* text = coinText.get();
   GameData* data = gameData.get();
   if (text && data) MoneyReadout::Show(*text, data->Money());
+  // The smallest stake's sum, as its button's money check asks it.
+  if (engine::HostObject* shown = moneyShort.get(); shown && data)
+    shown->SetActive(data->Money() < data->moneyPlay.front() * GameData::kStakeEntryMultiple);
 }
 
 void MenuController::ShowMessageQuit() {

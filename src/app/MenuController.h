@@ -31,6 +31,9 @@ class MenuController final : public engine::Component {
   engine::WeakRef<engine::HostObject> buttonGift;
   engine::WeakRef<engine::HostObject> panelLevelSelect;
   engine::WeakRef<engine::HostObject> panelStatistics;
+  // Shown while the money opens no stake: a lock with the smallest stake's
+  // sum, pointing to the gift.
+  engine::WeakRef<engine::HostObject> moneyShort;
   std::string rateURL = menu_config::kRateURL;
   std::string moreGameURL = menu_config::kMoreGameURL;
   engine::WeakRef<engine::HostObject> wheels;
@@ -53,6 +56,7 @@ class MenuController final : public engine::Component {
   void Statistics(engine::HostObject& button);
   void ShowVideoAdsReward(engine::HostObject& button);
 
+  // The money, and whether it opens a stake.
   void MoneyText();
   void ShowMessageQuit();
 

@@ -177,7 +177,14 @@ Canvas DrawCardSlot() {
   Canvas c(kCardWidth, kCardHeight);
   const Box slot = c.bounds().Inset(3);
   c.Fill(slot, [&](float x, float y) { return RoundBox(x, y, slot, 13); }, Hex(0x000000, 0.22f));
-  c.Stroke(slot, [&](float x, float y) { return RoundBox(x, y, slot, 13); }, 2.5f, Hex(0xffffff, 0.35f));
+  c.Stroke(slot, [&](float x, float y) { return RoundBox(x, y, slot, 13); }, 3.5f, Hex(0xffffff, 0.6f));
+  // A faint chevron pointing up: a card goes up into this place.
+  const float cx = kCardWidth / 2.0f, cy = kCardHeight / 2.0f;
+  c.Fill(c.bounds(),
+         [&](float x, float y) {
+           return std::min(Segment(x, y, cx - 26, cy + 14, cx, cy - 12, 6), Segment(x, y, cx, cy - 12, cx + 26, cy + 14, 6));
+         },
+         Hex(0xffffff, 0.3f));
   return c;
 }
 

@@ -1,7 +1,9 @@
 #include "art/Catalogue.h"
 
 #include "art/CardArt.h"
+#include "art/GuideArt.h"
 #include "art/HistoryArt.h"
+#include "art/MoneyMarks.h"
 #include "art/TableMarks.h"
 #include "art/UiArt.h"
 
@@ -19,6 +21,8 @@ std::optional<render::Picture> Catalogue::Paint(const std::string& name, render:
   if (std::optional<SpriteArt> art = DrawUiSprite(name, glyphs)) return Finished(*art);
   if (std::optional<SpriteArt> art = DrawTableMark(name, glyphs)) return Finished(*art);
   if (std::optional<SpriteArt> art = DrawHistoryPicture(name, glyphs)) return Finished(*art);
+  if (std::optional<SpriteArt> art = DrawMoneyMark(name, glyphs)) return Finished(*art);
+  if (std::optional<SpriteArt> art = DrawGuidePicture(name, glyphs)) return Finished(*art);
   return std::nullopt;
 }
 
@@ -26,6 +30,8 @@ std::vector<std::string> Catalogue::Names() {
   std::vector<std::string> names = UiSpriteNames();
   for (std::string& mark : TableMarkNames()) names.push_back(std::move(mark));
   for (std::string& picture : HistoryPictureNames()) names.push_back(std::move(picture));
+  for (std::string& mark : MoneyMarkNames()) names.push_back(std::move(mark));
+  for (std::string& picture : GuidePictureNames()) names.push_back(std::move(picture));
   for (std::string& face : CardFaceNames()) names.push_back(std::move(face));
   return names;
 }

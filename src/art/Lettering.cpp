@@ -1,6 +1,7 @@
 #include "art/Lettering.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace art {
 namespace {
@@ -29,13 +30,16 @@ Ink InkBounds(const render::GlyphMask& mask) {
 
 void Letter(Canvas& canvas, GlyphMasks& glyphs, const std::string& text, int pixels, bool bold, float cx, float cy,
             Rgba colour, bool turned) {
-  const render::GlyphMask mask = glyphs.Render(text, pixels, bold);
+  // Rendered at the canvas's own resolution, so that its strokes are the
+  // font's at the size shown rather than a scaled copy's.
+  const float k = canvas.resolution();
+  const render::GlyphMask mask = glyphs.Render(text, std::max(1, int(std::lround(float(pixels) * k))), bold);
   if (mask.coverage.empty()) return;
   const Ink ink = InkBounds(mask);
   const float ink_cx = (ink.x0 + ink.x1 + 1) / 2.0f, ink_cy = (ink.y0 + ink.y1 + 1) / 2.0f;
   // Turned by half a turn, the ink's centre moves to the mirrored point.
-  const float ox = turned ? cx - (mask.width - ink_cx) : cx - ink_cx;
-  const float oy = turned ? cy - (mask.height - ink_cy) : cy - ink_cy;
+  const float ox = turned ? cx - (float(mask.width) - ink_cx) / k : cx - ink_cx / k;
+  const float oy = turned ? cy - (float(mask.height) - ink_cy) / k : cy - ink_cy / k;
   canvas.DrawMask(mask, ox, oy, colour, turned);
 }
 

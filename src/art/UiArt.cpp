@@ -1,6 +1,7 @@
 #include "art/UiArt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -102,36 +103,46 @@ float Grain(int x, int y) {
   return float((h ^ (h >> 16)) & 0xffff) / 65535.0f;
 }
 
+// A backdrop at half a pixel per logical pixel, of the screen's own shape:
+// 640x360 on the 16:9 screen, wider or taller with it.
+Canvas Backdrop() {
+  const engine::Vec2 screen = render::PictureTarget::Screen();
+  const float half = 0.5f;
+  return Canvas(int(std::lround(screen.x * half)), int(std::lround(screen.y * half)));
+}
+
 SpriteArt TableFelt() {
-  SpriteArt art{Canvas(640, 360), 0, 0.5f};
+  SpriteArt art{Backdrop(), 0, 0.5f};
   Canvas& c = art.canvas;
   const Box all = c.bounds();
-  c.Fill(all, [](float, float) { return -1.0f; }, VerticalGradient{0, 360, Hex(0x6b3d1c), Hex(0x3a200e)});
+  const float mx = all.cx(), h = all.height();
+  c.Fill(all, [](float, float) { return -1.0f; }, VerticalGradient{0, h, Hex(0x6b3d1c), Hex(0x3a200e)});
   const Box felt = all.Inset(12);
   c.Fill(felt, [&](float x, float y) { return RoundBox(x, y, felt, 40); },
          [&](float x, float y) {
-           const Rgba base = RadialGradient{320, 170, 380, Hex(0x2f9a55), Hex(0x0f4a26)}(x, y);
+           const Rgba base = RadialGradient{mx, h / 2 - 10, 380, Hex(0x2f9a55), Hex(0x0f4a26)}(x, y);
            const float g = (Grain(int(x), int(y)) - 0.5f) * 0.035f;
            return Rgba{base.r + g, base.g + g, base.b + g, 1};
          });
   c.Stroke(felt, [&](float x, float y) { return RoundBox(x, y, felt, 40); }, 2.5f, Hex(0x000000, 0.45f));
   const Box line = felt.Inset(10);
   c.Stroke(line, [&](float x, float y) { return RoundBox(x, y, line, 32); }, 1.2f, kGold.WithAlpha(0.75f));
-  // The playing oval, faintly printed on the felt.
-  c.Stroke(all, [](float x, float y) { return (Length((x - 320) / 230, (y - 180) / 110) - 1) * 110; }, 1.5f,
+  // The playing oval, faintly printed on the felt, the table's middle.
+  c.Stroke(all, [&](float x, float y) { return (Length((x - mx) / 230, (y - h / 2) / 110) - 1) * 110; }, 1.5f,
            kWhite.WithAlpha(0.10f));
   return art;
 }
 
 SpriteArt MenuBackground() {
-  SpriteArt art{Canvas(640, 360), 0, 0.5f};
+  SpriteArt art{Backdrop(), 0, 0.5f};
   Canvas& c = art.canvas;
+  const float mx = c.bounds().cx(), my = c.bounds().cy() - 10;
   c.Fill(c.bounds(), [](float, float) { return -1.0f; },
-         [](float x, float y) {
-           Rgba base = RadialGradient{320, 170, 420, Hex(0x4a2f96), Hex(0x120a30)}(x, y);
+         [mx, my](float x, float y) {
+           Rgba base = RadialGradient{mx, my, 420, Hex(0x4a2f96), Hex(0x120a30)}(x, y);
            // Soft rays from the middle: cos(12 a) of the direction's angle a,
            // as the real part of the unit direction raised to the twelfth.
-           const float dx = x - 320, dy = y - 170, r = std::max(Length(dx, dy), 1e-3f);
+           const float dx = x - mx, dy = y - my, r = std::max(Length(dx, dy), 1e-3f);
            float re = dx / r, im = dy / r;
            for (int i = 0; i < 2; ++i) {  // squared twice: the fourth power
              const float t = re * re - im * im;
@@ -145,8 +156,10 @@ SpriteArt MenuBackground() {
            const float ray = c2 * c2 * c2 * 0.06f;
            return Rgba{base.r + ray, base.g + ray * 0.8f, base.b + ray * 0.4f, 1};
          });
-  for (int i = 0; i < 40; ++i) {
-    const float x = Grain(i, 3) * 640, y = Grain(i, 7) * 360, r = 0.6f + Grain(i, 11) * 1.2f;
+  // As many stars for each part of the screen as on the 16:9 one.
+  const int stars = int(std::lround(40 * c.width() * c.height() / (640.0f * 360.0f)));
+  for (int i = 0; i < stars; ++i) {
+    const float x = Grain(i, 3) * float(c.width()), y = Grain(i, 7) * float(c.height()), r = 0.6f + Grain(i, 11) * 1.2f;
     c.Fill({x - 4, y - 4, x + 4, y + 4}, [&](float px, float py) { return Circle(px, py, x, y, r); },
            Hex(0xfff2c0, 0.35f + Grain(i, 13) * 0.4f), 1.5f);
   }
@@ -335,7 +348,7 @@ SpriteArt Coin(GlyphMasks& glyphs) {
   c.Fill(c.bounds(), [](float x, float y) { return Circle(x, y, 48, 46, 44); },
          RadialGradient{36, 32, 60, Hex(0xfff0a0), Hex(0xd9a21b)});
   c.Stroke(c.bounds(), [](float x, float y) { return Circle(x, y, 48, 46, 35); }, 2.5f, Hex(0xb07f14));
-  Letter(c, glyphs, "\xE1\x9F\x9B", 46, true, 48, 46, Hex(0x9a6a0c));
+  Letter(c, glyphs, "៛", 46, true, 48, 46, Hex(0x9a6a0c));  // the riel sign
   return art;
 }
 
@@ -386,6 +399,11 @@ const std::map<std::string, Painter>& UiPictures() {
       {"card_back", [](GlyphMasks&) { return SpriteArt{DrawCardBack(), 0, kCardDensity}; }},
       {"card_slot", [](GlyphMasks&) { return SpriteArt{DrawCardSlot(), 0, kCardDensity}; }},
       {"table_felt", [](GlyphMasks&) { return TableFelt(); }},
+      {"past_felt", [](GlyphMasks&) {
+         // The table of a past game, in its frame: of the 16:9 screen's shape, whatever this one's.
+         const render::PictureTarget framed(render::PictureTarget::Resolution(), engine::kLogicalScreenSize);
+         return TableFelt();
+       }},
       {"menu_background", [](GlyphMasks&) { return MenuBackground(); }},
       {"wheel", [](GlyphMasks&) { return Wheel(); }},
       {"title_ribbon", [](GlyphMasks&) { return PanelHeader(); }},
@@ -400,9 +418,9 @@ const std::map<std::string, Painter>& UiPictures() {
       {"avatar_2", [](GlyphMasks&) { return Avatar(0xc084fc, 0x6b21a8); }},
       {"avatar_3", [](GlyphMasks&) { return Avatar(0x7cc4ff, 0x1d5fb8); }},
       {"avatar_player", [](GlyphMasks&) { return Avatar(0x6ff0dc, 0x0f8a7d); }},
-      {"win", [](GlyphMasks& g) { return Badge(0x6be07a, 0x12833a, kGold, "\xE1\x9E\x88\xE1\x9F\x92\xE1\x9E\x93\xE1\x9F\x87", true, g); }},
-      {"lose", [](GlyphMasks& g) { return Badge(0xff6b6b, 0xa3141e, Hex(0xc0c4cc), "\xE1\x9E\x85\xE1\x9E\xB6\xE1\x9E\x89\xE1\x9F\x8B", false, g); }},
-      {"draw", [](GlyphMasks& g) { return Badge(0x6fb6ff, 0x1d4fa8, Hex(0xc0c4cc), "\xE1\x9E\x9F\xE1\x9F\x92\xE1\x9E\x98\xE1\x9E\xBE", false, g); }},
+      {"win", [](GlyphMasks& g) { return Badge(0x6be07a, 0x12833a, kGold, "ឈ្នះ", true, g); }},               // win
+      {"lose", [](GlyphMasks& g) { return Badge(0xff6b6b, 0xa3141e, Hex(0xc0c4cc), "ចាញ់", false, g); }},   // lose
+      {"draw", [](GlyphMasks& g) { return Badge(0x6fb6ff, 0x1d4fa8, Hex(0xc0c4cc), "ស្មើ", false, g); }},   // draw
       {"boom", [](GlyphMasks& g) { return Boom(g); }},
       {"button_green", [](GlyphMasks&) { return PillButton(0x7ee07c, 0x2f9e3c, 0x1b6626); }},
       {"button_red", [](GlyphMasks&) { return PillButton(0xff7a6e, 0xd22f2f, 0x8a1616); }},

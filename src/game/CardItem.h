@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/ui/Sprite.h"
 #include "rules/Card.h"
 #include "rules/SeatKinds.h"
@@ -22,6 +23,9 @@ class CardItem final : public engine::Component {
   const rules::Card* cardData = nullptr;
   bool isSetData = false;             // an up slot holding a card the player moved up
   CardItem* cardItemBound = nullptr;  // for a filled up slot: the down slot it came from
+  // Its place in its row as dealt; the player's down cards close up from it
+  // once the up row is full and come back to it with the cards.
+  engine::Vec2 home;
 
   // A down card of the player's seat goes up; any filled up card sends all
   // up cards back down; every other tap does nothing.

@@ -29,6 +29,7 @@ constexpr const char* kTurn = "turn";
 constexpr const char* kFlip = "flip";
 constexpr const char* kSlide = "slide";
 constexpr const char* kReveal = "reveal";
+constexpr const char* kPulse = "pulse";
 constexpr float kPi = 3.14159265f;
 
 Vec2 Lerp(Vec2 a, Vec2 b, float f) { return a + (b - a) * f; }
@@ -151,6 +152,26 @@ void CardMotion::Slide(CardItem& slot, const CardItem& from) {
   const Vec2 home = card.anchoredPosition(), start = AnchoredAt(card, from.host());
   util::Motion::Get().Play(card, kSlide, {anim::slide::kTime}, [&card, home, start](float p) {
     card.SetAnchoredPosition(Lerp(start, home, tween::Evaluate(anim::slide::kEase, p)));
+  });
+}
+
+void CardMotion::Shift(CardItem& slot, Vec2 to) {
+  HostObject& card = slot.host();
+  util::Motion::Get().Finish(card);
+  const Vec2 start = card.anchoredPosition();
+  card.SetAnchoredPosition(to);
+  if (start.x == to.x && start.y == to.y) return;
+  util::Motion::Get().Play(card, kSlide, {anim::slide::kTime}, [&card, start, to](float p) {
+    card.SetAnchoredPosition(Lerp(start, to, tween::Evaluate(anim::slide::kEase, p)));
+  });
+}
+
+void CardMotion::Pulse(CardItem& slot) {
+  HostObject& card = slot.host();
+  util::Motion::Get().Play(card, kPulse, {anim::pulse::kTime}, [&card](float p) {
+    const float beat = std::fabs(std::sin(kPi * static_cast<float>(anim::pulse::kBeats) * p));
+    const float scale = 1 + anim::pulse::kGrow * beat;
+    SetFlatScale(card, scale, scale);
   });
 }
 

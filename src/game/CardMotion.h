@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/engine/Math.h"
+
 namespace engine {
 class HostObject;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -26,6 +28,10 @@ class CardMotion {
   static void Flip(const Player& seat);
   // `slot` slides into its place from where `from` lies.
   static void Slide(CardItem& slot, const CardItem& from);
+  // `slot` takes the place `to` in its row, sliding there from where it is.
+  static void Shift(CardItem& slot, engine::Vec2 to);
+  // The slot beats twice where it lies (the empty places to fill).
+  static void Pulse(CardItem& slot);
   // The seat's cards are still being dealt (or turned face up after it).
   static bool Dealing(const Player& seat);
 };

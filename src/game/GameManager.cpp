@@ -115,6 +115,7 @@ void GameManager::InitailizedGame() {
   playedSplit = 0;
   scoredSplit_ = 0;
   if (tableHint) tableHint->Clear();
+  if (alertInfo) alertInfo->HideReason();
   if (deck) CardMotion::Deal(*this, *deck);
   recorder_.Dealt();
 }
@@ -227,6 +228,8 @@ void GameManager::OnFinishPrepareCard() {
     undoPending_ = true;
     return;
   }
+  // A split that may be played answers the last refusal.
+  if (alertInfo) alertInfo->HideReason();
   if (IsCheckBoomPlayer(*player)) {
     audio::AudioSystem::Instance().PlayVoice(audio::config::kBoom);
     if (player->ImageGrown) player->ImageGrown->SetActive(true);
@@ -239,6 +242,10 @@ void GameManager::PlaySplit(rules::Positions up) {
     if (alertInfo) alertInfo->host().SetActive(false);
   }
   player->ArrangeAs(up);
+}
+
+void GameManager::OnCardsTakenBack() {
+  if (alertInfo) alertInfo->ReasonAfterUndo();
 }
 
 void GameManager::PlayerCheckCardData() {

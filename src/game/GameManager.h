@@ -48,6 +48,7 @@ class GameManager final : public engine::Component {
   Player* player = nullptr;
   engine::Sprite sprite_infront_portail;      // the card back
   engine::Sprite sprite_infront_lanscapce;    // a second card back, unused
+  engine::Sprite sprite_empty_place;          // the player's up places while empty
   std::vector<Player*> playerList;            // the four seats in seat order
   Cards CardList;                             // the deck; shuffled in place every game
   std::deque<const rules::Card*> queueCards;  // this game's cards in dealing order
@@ -97,6 +98,9 @@ class GameManager final : public engine::Component {
   void RunAI(const std::vector<Player*>& list);
   void OnFinishPrepareCard();
   void PlayerCheckCardData();
+  // The player's complete split has just gone back down, undone or taken
+  // back: a refused split's reason goes a moment later.
+  void OnCardsTakenBack();
   void OnPlayerStartIsBoomKARE(const Cards& cards);
   void OnPlayerCardBoom(Player& seat);
   void OnCheckPlayerAICard(Player& seat);

@@ -33,6 +33,7 @@ void GameOver::OnEnable() {
     ShowAmounts();
   }
   if (splitRow) splitRow->SetActive(false);
+  if (practiceMark) practiceMark->SetActive(gameManager && gameManager->replaying());
   if (gameManager && gameManager->tableHint)
     gameManager->tableHint->WhenReady(engine::BindWeak(this, [this](const rules::SplitHint& hint) { ShowSplits(hint); }));
   // After every game, without a count or a timer.
@@ -56,19 +57,21 @@ void GameOver::ShowAmounts() {
 void GameOver::ShowAmount(engine::Text* text, std::int64_t amount, const std::string& shown) {
   if (!text) return;
   text->set_text(shown);
-  text->set_color(amount > 0 ? wonColor : amount < 0 ? lostColor : evenColor);
+  // A game dealt again moves no money: its amounts are practice, in no
+  // colour of a win or a loss.
+  const bool practice = gameManager && gameManager->replaying();
+  text->set_color(practice ? evenColor : amount > 0 ? wonColor : amount < 0 ? lostColor : evenColor);
 }
 
-// Each split's expected waters read as a result does: times the stake.
+// Each split's expected waters, read as waters: no riel moves by them.
 void GameOver::ShowSplits(const rules::SplitHint& hint) {
   if (!gameManager || !splitRow || !keyValuePairs || keyValuePairs->empty()) return;
   int played = -1;
   for (int k = 0; k < rules::kSplitCount; ++k)
     if (rules::kUpPairs[static_cast<std::size_t>(k)] == gameManager->playedSplit) played = k;
   if (played < 0) return;
-  const std::string stake = " x " + util::RielText(keyValuePairs->begin()->second.moneyPerWater);
   auto expected = [&](int k) {
-    return Settlement::ExpectedText(hint.splits[static_cast<std::size_t>(k)].expectedWaters) + stake;
+    return Settlement::ExpectedWatersText(hint.splits[static_cast<std::size_t>(k)].expectedWaters);
   };
   splitRow->SetActive(true);
   if (playedText) playedText->set_text(expected(played));

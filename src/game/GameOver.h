@@ -45,6 +45,8 @@ class GameOver final : public engine::Component {
   engine::HostObject* playedMark = nullptr;  // the split played was the best
   engine::Text* bestText = nullptr;
   engine::HostObject* bestMark = nullptr;  // instead of the best when no split is valid
+  // Beside the title while the table deals a kept game again: practice.
+  engine::HostObject* practiceMark = nullptr;
   // The table's own results map, not a copy.
   const std::map<int, GameOverData>* keyValuePairs = nullptr;
 

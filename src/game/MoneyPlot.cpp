@@ -81,8 +81,12 @@ void MoneyPlot::Show(const std::vector<store::GameLine>& games) {
   Line("plot_axis_y", {left, bottom}, {left, top}, 2, axisColour);
   if (games.empty()) return;
 
+  std::vector<std::int64_t> befores;  // each game's money before it
   for (auto it = games.rbegin(); it != games.rend(); ++it) {
     if (shown_.money.empty()) shown_.money.push_back(it->moneyBefore);
+    if (it->moneyBefore != shown_.money.back())
+      shown_.between.push_back({shown_.numbers.size(), shown_.money.back(), it->moneyBefore});
+    befores.push_back(it->moneyBefore);
     if (!shown_.stakes.empty() && it->stake != shown_.stakes.back())
       shown_.stakeChanges.push_back(shown_.stakes.size());
     shown_.numbers.push_back(it->number);
@@ -90,7 +94,8 @@ void MoneyPlot::Show(const std::vector<store::GameLine>& games) {
     shown_.stakes.push_back(it->stake);
   }
   const auto [lowest, highest] = std::minmax_element(shown_.money.begin(), shown_.money.end());
-  shown_.levels = Levels(*lowest, *highest);
+  const auto [lowest_before, highest_before] = std::minmax_element(befores.begin(), befores.end());
+  shown_.levels = Levels(std::min(*lowest, *lowest_before), std::max(*highest, *highest_before));
   shown_.low = shown_.levels.front();
   shown_.high = shown_.levels.back();
 
@@ -127,15 +132,31 @@ void MoneyPlot::Show(const std::vector<store::GameLine>& games) {
     host().Find(name + "_text")->GetComponent<engine::Text>()->set_align(engine::TextAlign::Left);
   }
 
-  for (std::size_t i = 0; i + 1 < shown_.money.size(); ++i)
-    Line("plot_line" + std::to_string(i), {x_of(i), y_of(shown_.money[i])}, {x_of(i + 1), y_of(shown_.money[i + 1])},
+  // Each game from its own money before to its money after.
+  for (std::size_t i = 0; i < steps; ++i)
+    Line("plot_line" + std::to_string(i), {x_of(i), y_of(befores[i])}, {x_of(i + 1), y_of(shown_.money[i + 1])},
          lineWidth, lineColour);
+  for (std::size_t g = 0; g < shown_.between.size(); ++g) {
+    const Shown::Between& b = shown_.between[g];
+    const float x = x_of(b.game);
+    const std::string name = "plot_gift" + std::to_string(g);
+    Line(name + "_line", {x, y_of(b.from)}, {x, y_of(b.to)}, lineWidth, betweenColour);
+    if (b.to < b.from) continue;  // none of the gift's
+    engine::HostObject& gift = Element(name, false);
+    gift.GetComponent<engine::Image>()->set_sprite(engine::Sprite{giftSprite});
+    gift.GetComponent<engine::Image>()->set_color({});
+    gift.SetAnchoredPosition({x, std::min(y_of(b.to) + chipSize / 2 + 2, top)});
+    gift.SetSize({chipSize, chipSize});
+  }
 
+  // The games' numbers under their own stretch of the line: one game's under
+  // its middle, alone.
   const engine::Vec2 number_size{90, labelFont * 2};
-  Label("plot_first", std::to_string(shown_.numbers.front()), {x_of(0) + 12, bottom - labelFont}, number_size,
-        labelColour);
-  Label("plot_last", std::to_string(shown_.numbers.back()), {x_of(steps) - 12, bottom - labelFont}, number_size,
-        labelColour);
+  const float first_x = steps == 1 ? (x_of(0) + x_of(1)) / 2 : x_of(0) + 12;
+  Label("plot_first", std::to_string(shown_.numbers.front()), {first_x, bottom - labelFont}, number_size, labelColour);
+  if (steps > 1)
+    Label("plot_last", std::to_string(shown_.numbers.back()), {x_of(steps) - 12, bottom - labelFont}, number_size,
+          labelColour);
 }
 
 }  // namespace game

@@ -17,7 +17,9 @@ namespace game {
 // The money over the last games, drawn by the game on its host's rectangle:
 // two axes, level lines with their amounts, the money as a line from game
 // to game, a chip where the stake changed (and at the start) with the stake,
-// and the first and last game's numbers under the axis. Its elements are
+// and the first and last game's numbers under the axis. Money that came
+// between two games (the gift) is no game's: it rises straight up where it
+// came, in a colour of its own, under the gift's picture. Its elements are
 // made the first time they are needed and kept.
 class MoneyPlot final : public engine::Component {
  public:
@@ -25,6 +27,13 @@ class MoneyPlot final : public engine::Component {
   struct Shown {
     std::vector<std::int64_t> numbers;      // the games, the oldest first
     std::vector<std::int64_t> money;        // before the first game, then after each
+    // Money that came (or went) between two games: before game `game`
+    // (an index) the money was `to`, after the game before it `from`.
+    struct Between {
+      std::size_t game;
+      std::int64_t from, to;
+    };
+    std::vector<Between> between;
     std::vector<int> stakes;                // each game's stake
     std::vector<std::size_t> stakeChanges;  // the games (indexes) whose stake is not the one before's
     std::int64_t low = 0;                   // the amounts at the bottom and the top
@@ -41,6 +50,8 @@ class MoneyPlot final : public engine::Component {
   engine::Color axisColour{1, 1, 1, 0.85f};
   engine::Color levelColour{1, 1, 1, 0.18f};
   engine::Color stakeColour{0.55f, 0.8f, 1.0f, 0.55f};
+  engine::Color betweenColour{0.55f, 0.95f, 0.55f, 1};
+  const char* giftSprite = "gift";
   engine::Color labelColour{1, 1, 1, 0.9f};
   const char* lineSprite = "overlay";
   const char* chipSprite = "chip";

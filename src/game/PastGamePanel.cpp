@@ -92,7 +92,7 @@ void PastGamePanel::Show(std::int64_t number) {
   ShowSeat(seats[0], game.player, PlayerScore(game.player, game.playerBoom));
   if (seats[0].result) {
     seats[0].result->host().SetActive(game.expectedChosen.has_value());
-    if (game.expectedChosen) seats[0].result->set_text(Settlement::ExpectedText(*game.expectedChosen));
+    if (game.expectedChosen) seats[0].result->set_text(Settlement::ExpectedWatersText(*game.expectedChosen));
   }
   int net = 0;
   for (std::size_t o = 0; o < game.opponents.size(); ++o) {
@@ -132,7 +132,7 @@ void PastGamePanel::Show(std::int64_t number) {
   }
   if (best.result) {
     best.result->host().SetActive(known);
-    if (known) best.result->set_text(Settlement::ExpectedText(*game.expectedBest));
+    if (known) best.result->set_text(Settlement::ExpectedWatersText(*game.expectedBest));
   }
   if (bestPlayed) bestPlayed->SetActive(known && game.expectedChosen && *game.expectedChosen >= *game.expectedBest);
   host().SetActive(true);

@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rules/OpponentArrangement.h"
+#include "util/Motion.h"
 
 namespace game {
 
@@ -44,9 +45,43 @@ void Player::ShowCardBack(CardItem& slot) const {
   if (gameManager) slot.SetSprite(gameManager->sprite_infront_portail);
 }
 
+// The player's up places are no dealt cards: they read as empty until a card
+// fills them. An opponent's up cards are dealt face down.
+void Player::ShowEmptyUp(CardItem& slot) const {
+  if (pLAYERTYPE != PLAYERTYPE::PLAYER || !gameManager) return ShowCardBack(slot);
+  slot.SetSprite(gameManager->sprite_empty_place);
+}
+
 void Player::ResetCardSprite() {
   for (CardItem* slot : ImageCardDownList) ShowCardBack(*slot);
-  for (CardItem* slot : ImageCardUpList) ShowCardBack(*slot);
+  for (CardItem* slot : ImageCardUpList) ShowEmptyUp(*slot);
+}
+
+void Player::CloseUpDown() {
+  // The cards left down: the ones no up place holds (the last one tapped is
+  // still shown as it goes up).
+  auto held = [this](const CardItem* slot) {
+    return std::ranges::any_of(ImageCardUpList, [slot](const CardItem* up) { return up->cardItemBound == slot; });
+  };
+  std::vector<CardItem*> left;
+  for (CardItem* slot : ImageCardDownList)
+    if (slot->host().activeSelf() && !held(slot)) left.push_back(slot);
+  if (left.empty() || ImageCardDownList.size() < 2) return;
+  const float step = ImageCardDownList[1]->home.x - ImageCardDownList[0]->home.x;
+  const engine::Vec2 centre = (ImageCardDownList.front()->home + ImageCardDownList.back()->home) * 0.5f;
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    const float offset = (static_cast<float>(i) - static_cast<float>(left.size() - 1) / 2) * step;
+    CardMotion::Shift(*left[i], {centre.x + offset, centre.y});
+  }
+}
+
+void Player::OpenUpDown() {
+  for (CardItem* slot : ImageCardDownList) CardMotion::Shift(*slot, slot->home);
+}
+
+void Player::PulseEmptyPlaces() {
+  for (CardItem* slot : ImageCardUpList)
+    if (!slot->isSetData) CardMotion::Pulse(*slot);
 }
 
 void Player::InitializedPlayer() {
@@ -75,6 +110,12 @@ void Player::FillRow(const std::vector<CardItem*>& slots, const Cards& cards, CA
 
 void Player::SetCard() {
   if (pLAYERTYPE == PLAYERTYPE::PLAYER) {
+    // A game may end with the down cards closed up: the deal lands each in
+    // its own place.
+    for (CardItem* slot : ImageCardDownList) {
+      util::Motion::Get().Finish(slot->host());
+      slot->host().SetAnchoredPosition(slot->home);
+    }
     FillRow(ImageCardDownList, playerCardList, CARDPOSITION::DOWN);
     for (CardItem* slot : ImageCardUpList) {
       slot->cardData = nullptr;
@@ -105,6 +146,7 @@ void Player::SetDataToCardUp(CardItem& slot) {
   CardMotion::Slide(*up, slot);
   PlayerUpData.cardList.push_back(slot.cardData);
   if (!GetCardItemUpNotData()) {
+    if (pLAYERTYPE == PLAYERTYPE::PLAYER) CloseUpDown();
     PlayerDownData.cardList = CardsWithout(playerCardList, PlayerUpData.cardList);
     GameManager::onFinishPrepareCard.Invoke();
   }
@@ -112,11 +154,13 @@ void Player::SetDataToCardUp(CardItem& slot) {
 }
 
 void Player::SetDataCardUpToCardDown() {
+  const bool was_complete = !PlayerDownData.cardList.empty();
+  if (pLAYERTYPE == PLAYERTYPE::PLAYER) OpenUpDown();
   for (CardItem* slot : ImageCardUpList) {
     std::erase(PlayerUpData.cardList, slot->cardData);
     slot->isSetData = false;
     slot->cardData = nullptr;
-    ShowCardBack(*slot);
+    ShowEmptyUp(*slot);
     if (slot->cardItemBound) {
       slot->cardItemBound->host().SetActive(true);
       CardMotion::Slide(*slot->cardItemBound, *slot);
@@ -130,6 +174,7 @@ void Player::SetDataCardUpToCardDown() {
   if (pLAYERTYPE == PLAYERTYPE::PLAYER) {
     IsBoom = false;
     if (ImageGrown) ImageGrown->SetActive(false);
+    if (was_complete && gameManager) gameManager->OnCardsTakenBack();
   }
   ShowScores();
 }
@@ -263,6 +308,8 @@ void Player::AIOpenCard() {
   audio::AudioSystem::Instance().PlayVoice(audio::config::kPoich);
   if (!gameManager || !gameManager->IsCanOpenAICards) {
     engine::LogLine("Please prepare your card fist !");
+    // Nothing opens before the split: the places it fills say so.
+    if (gameManager && gameManager->player) gameManager->player->PulseEmptyPlaces();
     return;
   }
   IsChecked = true;

@@ -81,6 +81,10 @@ class Player final : public engine::Component {
   CardItem* GetCardItemUpNotData() const;
   void SetDataCardUpToCardDown();
   void ShowAlert(int total_water);
+  // The player's empty up places beat twice: where the split goes. (A tap
+  // on an opponent before the split calls it; so may anything that teaches
+  // the split.) Filled places keep still.
+  void PulseEmptyPlaces();
   // Brings the readouts and the arrangement mark up to date with the cards.
   void ShowScores();
   // The positions in the hand of the cards now up; 0 when none is.
@@ -114,6 +118,11 @@ class Player final : public engine::Component {
   static void FillRow(const std::vector<CardItem*>& slots, const Cards& cards, rules::CARDPOSITION row);
   std::optional<Cards> CardsOfHand(rules::Positions positions) const;
   void ShowCardBack(CardItem& slot) const;
+  void ShowEmptyUp(CardItem& slot) const;
+  // The player's down cards left once the up row is full stand together in
+  // the row's middle; they go back to their dealt places with the up cards.
+  void CloseUpDown();
+  void OpenUpDown();
 
   engine::RoutineHandle pendingWait_;
 };

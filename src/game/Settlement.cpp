@@ -30,6 +30,8 @@ std::string Settlement::ExpectedText(double waters) {
   return text;
 }
 
+std::string Settlement::ExpectedWatersText(double waters) { return ExpectedText(waters) + " " + kWatersWord; }
+
 const char* Settlement::ResultCue(int waters) {
   return waters > 0 ? audio::config::kWin : waters < 0 ? audio::config::kLose : audio::config::kDraw;
 }

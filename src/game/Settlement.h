@@ -17,6 +17,9 @@ class Settlement {
   static std::string LabelText(int waters, int stake);
   // Expected waters to two decimals, signed: "+1.15", "-0.42", "0.00".
   static std::string ExpectedText(double waters);
+  // The same read as what it is, waters and not riel: "+1.15 ទឹក".
+  static std::string ExpectedWatersText(double waters);
+  static constexpr const char* kWatersWord = "ទឹក";  // waters
   // The player's cue for the net waters: "win", "lose" or "draw".
   static const char* ResultCue(int waters);
 };

@@ -74,7 +74,7 @@ void TableHint::Play(const rules::SplitHint& hint) {
   if (valueMark) valueMark->host().SetActive(!any);
   if (valueText) {
     valueText->host().SetActive(any);
-    if (any) valueText->set_text(Settlement::ExpectedText(hint.splits[static_cast<std::size_t>(hint.best)].expectedWaters));
+    if (any) valueText->set_text(Settlement::ExpectedWatersText(hint.splits[static_cast<std::size_t>(hint.best)].expectedWaters));
   }
   if (any && gameManager)
     gameManager->PlaySplit(hint.splits[static_cast<std::size_t>(hint.best)].arrangement.upPositions());

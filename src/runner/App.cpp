@@ -45,6 +45,11 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   cli.add_option("--screen", options.screen, "screen to open on");
   cli.add_option("--screenshot", options.screenshot,
                  "write the picture to this PNG file and end (headless: after the script, or after 1 s of game time)");
+  std::string size;
+  CLI::Option* size_option =
+      cli.add_option("--size", size,
+                     "headless: lay out and draw as a window of WxH device pixels would, screenshots at that size")
+          ->check(PixelSizeText());
   CLI::Option* stake_option =
       cli.add_option("--stake", stake,
                      "choose stake level L (0 to 8) as its stake button would, e.g. with --screen GamePlay")
@@ -67,6 +72,14 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
     return status == 0 ? 0 : kUsageError;
   }
   if (seed_option->count() != 0) options.seed = ParseDecimal(seed);
+  if (size_option->count() != 0) {
+    if (!options.headless) {
+      std::cerr << "error: --size draws headless; a window draws at its own size\n";
+      return kUsageError;
+    }
+    const PixelSize pixels = ParsePixelSize(size);
+    options.size = std::pair{pixels.width, pixels.height};
+  }
   if (stake_option->count() != 0) options.stake = static_cast<int>(ParseDecimal(stake));
   if (util::MotionSpeed pace; util::ParseMotionSpeed(speed, pace)) options.speed = pace;
   if (replay_option->count() != 0) options.replay = static_cast<std::int64_t>(ParseDecimal(replay));
@@ -121,6 +134,7 @@ int RunHeadless(const AppOptions& options, std::istream& commands, std::ostream&
   std::unique_ptr<engine::Engine> started = StartEngine(backend, options, errors);
   if (!started) return kUsageError;
   engine::Engine& engine = *started;
+  if (options.size) engine.SetOutputSize(options.size->first, options.size->second);
   // Off unless asked: every end state at once, as the scripts expect.
   engine.Service<util::Motion>().SetSpeed(options.speed.value_or(util::MotionSpeed::Off));
   engine.Step(0);  // applies the load at the first switch point

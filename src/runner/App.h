@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/ScreenNames.h"
 #include "util/Motion.h"
@@ -17,6 +18,9 @@ struct AppOptions {
   std::string script;       // empty: commands from standard input
   std::string screen = app::kMenuScreen;
   std::string screenshot;   // write the picture to this PNG file and end
+  // Headless: draw as a window of this many device pixels would (the
+  // screen's shape and its pixels); unset: 1280x720.
+  std::optional<std::pair<int, int>> size;
   std::optional<int> stake;  // a stake level chosen as a stake button would
   // The pace of the motions for this run; unset: off headless, the saved
   // setting in the window.

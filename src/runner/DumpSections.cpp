@@ -3,6 +3,7 @@
 #include "runner/AppDump.h"
 #include "runner/AudioDump.h"
 #include "runner/DialogAutomation.h"
+#include "runner/GuideDump.h"
 #include "runner/HistoryDump.h"
 #include "runner/MotionDump.h"
 #include "runner/TableDump.h"
@@ -14,6 +15,7 @@ const std::vector<DumpSection>& DumpSections() {
   static const std::vector<DumpSection> sections = {
       DumpDialog,
       DumpTable,
+      DumpGuide,
       DumpHistory,
       DumpAudio,
       DumpGameSystem,

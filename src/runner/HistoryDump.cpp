@@ -20,9 +20,13 @@ Panel* Find(engine::Engine& engine, const char* name) {
 }
 
 nlohmann::json PlotJson(const game::MoneyPlot::Shown& plot) {
+  nlohmann::json between = nlohmann::json::array();
+  for (const game::MoneyPlot::Shown::Between& b : plot.between)
+    between.push_back({{"game", b.game}, {"from", b.from}, {"to", b.to}});
   return {
       {"numbers", plot.numbers}, {"money", plot.money}, {"stakes", plot.stakes}, {"stakeChanges", plot.stakeChanges},
-      {"low", plot.low},         {"high", plot.high},   {"levels", plot.levels}};
+      {"low", plot.low},         {"high", plot.high},   {"levels", plot.levels},
+      {"between", between}};
 }
 
 }  // namespace

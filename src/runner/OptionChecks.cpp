@@ -21,7 +21,31 @@ std::string DecimalProblem(const std::string& text, std::uint64_t max) {
   return {};
 }
 
+// The two sides of "WxH", or why the text is not one.
+std::string PixelSizeProblem(const std::string& text, PixelSize* size) {
+  const std::string usage = "'" + text + "' is not a size WxH in pixels, e.g. 1920x1080, each side from " +
+                            std::to_string(kSmallestSide) + " to " + std::to_string(kLargestSide);
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return usage;
+  const std::string w = text.substr(0, x), h = text.substr(x + 1);
+  if (!DecimalProblem(w, kLargestSide).empty() || !DecimalProblem(h, kLargestSide).empty()) return usage;
+  const PixelSize parsed{int(ParseDecimal(w)), int(ParseDecimal(h))};
+  if (parsed.width < kSmallestSide || parsed.height < kSmallestSide) return usage;
+  if (size) *size = parsed;
+  return {};
+}
+
 }  // namespace
+
+CLI::Validator PixelSizeText() {
+  return CLI::Validator([](std::string& text) { return PixelSizeProblem(text, nullptr); }, "WxH");
+}
+
+PixelSize ParsePixelSize(const std::string& text) {
+  PixelSize size;
+  if (const std::string problem = PixelSizeProblem(text, &size); !problem.empty()) throw std::invalid_argument(problem);
+  return size;
+}
 
 CLI::Validator DecimalUpTo(std::uint64_t max) {
   return CLI::Validator([max](std::string& text) { return DecimalProblem(text, max); }, "0.." + std::to_string(max));

@@ -20,4 +20,15 @@ CLI::Validator NotEmpty(const std::string& what);
 // The value of a text that DecimalUpTo has accepted.
 std::uint64_t ParseDecimal(const std::string& text);
 
+// An output's size in device pixels, written WxH ("2400x1080"), each side
+// from kSmallestSide to kLargestSide.
+struct PixelSize {
+  int width = 0, height = 0;
+};
+inline constexpr int kSmallestSide = 64;
+inline constexpr int kLargestSide = 8192;
+CLI::Validator PixelSizeText();
+// The value of a text that PixelSizeText has accepted.
+PixelSize ParsePixelSize(const std::string& text);
+
 }  // namespace runner

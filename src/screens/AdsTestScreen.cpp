@@ -12,7 +12,6 @@
 #include "platform/adnetworks/VideoNetwork.h"
 #include "platform/engine/Api.h"
 #include "platform/engine/HostObject.h"
-#include "platform/engine/LogicalScreen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -132,7 +131,8 @@ void BuildNetworkControls(engine::HostObject& canvas) {
 
 void BuildAdsTestScreen(engine::HostObject& root) {
   engine::HostObject& canvas = root.CreateChild("AdsTestCanvas");
-  canvas.SetSize(engine::kLogicalScreenSize);
+  canvas.SetStretch(true, true);  // the whole screen, whatever its shape
+  canvas.SetSize({});
   canvas.AddComponent<engine::Image>(engine::Sprite{}, kBackground);
   AddLabel(canvas, "AdsTestTitle", "Ad test panels", {1280, 60}, {0, 320}, 40);
   BuildTestAdsPanel(canvas);

@@ -3,7 +3,10 @@
 // The "GamePlay" screen as a scene editor would hold it: element names (the
 // automation commands and the tests tap and read them), sizes, positions and
 // texts. Positions are offsets of an element's centre from its parent's
-// centre, in logical pixels with y up, on a 1280x720 screen.
+// centre, in logical pixels with y up, on a 1280x720 screen. On a wider or
+// taller screen the table keeps its middle (the seats, the deck, the
+// panels) as it is and the felt fills the screen; what belongs to an edge
+// says which (kTopLeft...) and keeps its distance from it.
 
 #include <array>
 
@@ -14,6 +17,13 @@ namespace screens::gameplay {
 
 using engine::Color;
 using engine::Vec2;
+
+// The screen the positions are written for, and the edges an element may
+// belong to (its anchor on the screen).
+inline constexpr Vec2 kDesignScreen{1280, 720};
+inline constexpr Vec2 kTopLeft{0, 1};
+inline constexpr Vec2 kTopRight{1, 1};
+inline constexpr Vec2 kBottomRight{1, 0};
 
 // The table's music: quieter than the menu's, behind the cards.
 inline constexpr const char* kMusic = audio::config::kMusicKhim;
@@ -52,6 +62,7 @@ inline constexpr const char* kResultBestText = "result_best_text";
 inline constexpr const char* kResultBestMark = "result_best_mark";
 inline constexpr const char* kResultPlayedMark = "result_played_mark";
 inline constexpr const char* kResultsRule = "results_rule";
+inline constexpr const char* kResultsPractice = "results_practice";
 inline constexpr const char* kDeck = "deck";  // the pile the cards fly from, shown while they are dealt
 // Per seat N (0 the player, 1 to 3 the opponents): "seatN" is the seat (an
 // opponent's is its tap target), with "seatN_avatar", "seatN_down" holding
@@ -69,6 +80,8 @@ inline constexpr const char* kWatersSuffix = "_waters";
 
 // --- pictures --------------------------------------------------------------
 inline constexpr const char* kCardBack = "card_back";
+// The player's up places while no card fills them: an outline on the felt.
+inline constexpr const char* kEmptyPlace = "card_slot";
 inline constexpr const char* kSpriteWin = "win";
 inline constexpr const char* kSpriteLose = "lose";
 inline constexpr const char* kSpriteDraw = "draw";
@@ -108,7 +121,8 @@ struct SeatShape {
   float boom;
   Vec2 result_at;
   float result;
-  // The readouts, each beside the right end of its row.
+  // The readouts, each beside the right end of its group: the player's down
+// readout beside the three cards left once the up row is full, closed up.
   Vec2 score;
   float points_font;
   float waters_font;
@@ -118,10 +132,13 @@ struct SeatShape {
   const char* frame;
 };
 
+// The player's seat stays above the banner's band at the foot of the screen
+// (the banner shows with the refused split's reason and the results), and
+// its up row under the alert panel.
 inline constexpr SeatShape kPlayerSeat{
-    {640, 290}, {90, 126}, 5, 2, 0, -68, 70, 8,
-    {-284, 109}, {-262, 87}, 104, {-283, -68}, 64,
-    {62, 96}, 46, 24, 282, 136,
+    {620, 246}, {80, 112}, 5, 2, 0, -63, 63, 8,
+    {-274, 87}, {-252, 65}, 96, {-273, -63}, 64,
+    {56, 88}, 42, 22, 166, 122,
     {300, 44}, "seat_frame_player"};
 inline constexpr SeatShape kOpponentSeat{
     {320, 230}, {64, 90}, 3, 2, 2, -55, 55, 6,
@@ -135,7 +152,7 @@ struct SeatPlace {
   const char* avatar;
 };
 inline constexpr std::array<SeatPlace, 4> kSeats = {{
-    {{0, -207}, &kPlayerSeat, kPlayerAvatar},
+    {{0, -163}, &kPlayerSeat, kPlayerAvatar},
     {{-470, 60}, &kOpponentSeat, "avatar_1"},
     {{0, 235}, &kOpponentSeat, "avatar_2"},
     {{470, 60}, &kOpponentSeat, "avatar_3"},
@@ -145,16 +162,17 @@ inline constexpr float kLabelBelow = 24;  // gap between a seat and its result l
 inline constexpr float kLabelFont = 22;
 inline constexpr Color kScoreText{1, 1, 1, 1};
 inline constexpr Color kWatersText{1.0f, 0.86f, 0.35f, 1};
-// The player's arrangement mark: right of the up row, over the down readout.
-inline constexpr Vec2 kMarkAt{282, 70};
+// The player's arrangement mark: right of the up row's readout.
+inline constexpr Vec2 kMarkAt{250, 63};
 inline constexpr Vec2 kMarkSize{60, 60};
 
 // --- the hint --------------------------------------------------------------
 // In the free corner under the right-hand opponent, within the thumb's reach.
-inline constexpr Vec2 kHintAt{480, -215};
+inline constexpr Vec2 kHintAt{480, -228};
+inline constexpr Vec2 kHintEdge = kBottomRight;
 inline constexpr Vec2 kHintSize{110, 110};
-inline constexpr Vec2 kHintValueAt{480, -312};
-inline constexpr Vec2 kHintValueSize{180, 56};
+inline constexpr Vec2 kHintValueAt{480, -138};  // over the bulb, clear of the banner's band
+inline constexpr Vec2 kHintValueSize{210, 56};  // "+10.00 ទឹក" at full size
 inline constexpr float kHintValueFont = 34;
 inline constexpr Vec2 kHintMarkSize{42, 42};
 
@@ -167,6 +185,7 @@ inline constexpr Vec2 kDeckEdge{-2, -3};  // each card below the one above
 // --- top bar ---------------------------------------------------------------
 inline constexpr Vec2 kMoneyAt{-487, 325};
 inline constexpr Vec2 kStakeAt{-487, 268};
+inline constexpr Vec2 kBarsEdge = kTopLeft;  // the money, the stake and the replay mark
 // Beside the stake while the table deals a kept game again, which moves no money.
 inline constexpr const char* kReplayMark = "replay_mark";
 inline constexpr const char* kReplayMarkSprite = "button_replay";
@@ -180,21 +199,27 @@ inline constexpr const char* kStakeIcon = "chip";
 inline constexpr float kBarFont = 32;
 inline constexpr Color kBarText{1.0f, 0.86f, 0.35f, 1};
 inline constexpr Vec2 kBackAt{590, 305};
+inline constexpr Vec2 kBackEdge = kTopRight;
 inline constexpr Vec2 kBackSize{72, 72};
 
 // --- panels ----------------------------------------------------------------
 inline constexpr Color kDim{0, 0, 0, 0.55f};
 inline constexpr Color kTextDark{0.25f, 0.15f, 0.05f, 1};
 inline constexpr Color kTextLight{1, 1, 1, 1};
-inline constexpr Vec2 kAlertAt{0, 35};
-inline constexpr Vec2 kAlertSize{560, 190};
-inline constexpr Vec2 kAlertTextAt{0, 42};
-inline constexpr Vec2 kAlertTextSize{520, 96};
-inline constexpr float kAlertFont = 28;
-// Under the message, why: the down group's readout, "<", the up group's.
-inline constexpr float kAlertReasonY = -46;
+// Between the top opponent and the player's up row, clear of both the
+// player's cards and the banner.
+inline constexpr Vec2 kAlertAt{0, 42};
+inline constexpr Vec2 kAlertSize{600, 160};
+inline constexpr Vec2 kAlertTextAt{0, 40};
+inline constexpr Vec2 kAlertTextSize{570, 70};
+inline constexpr float kAlertFont = 26;
+// Under the message, why: the down group's readout, "<", the up group's, on
+// a plate of its own that stays until the cards have gone back and a moment
+// after. Its top stays under the panel's centre, where a tap closes it.
+inline constexpr Vec2 kAlertReasonAt{0, -42};
+inline constexpr Vec2 kAlertReasonSize{240, 76};
 inline constexpr float kAlertScoreX = 70;
-inline constexpr Vec2 kAlertScore{50, 78};
+inline constexpr Vec2 kAlertScore{48, 68};
 inline constexpr float kAlertPointsFont = 36;
 inline constexpr float kAlertWatersFont = 19;
 inline constexpr float kAlertSignFont = 48;
@@ -203,6 +228,10 @@ inline constexpr Color kInvalidRed{0.80f, 0.12f, 0.12f, 1};
 inline constexpr Vec2 kResultsBoxSize{680, 570};
 inline constexpr float kResultsTitleY = 232;
 inline constexpr Vec2 kResultsTitleSize{420, 70};
+// A game dealt again: the replay's arrow beside the title, and every amount
+// in the colour of nothing won or lost.
+inline constexpr Vec2 kResultsPracticeAt{120, 232};
+inline constexpr Vec2 kResultsPracticeSize{56, 56};
 inline constexpr float kResultsFirstRowY = 156;
 inline constexpr float kResultsRowStep = 58;
 inline constexpr float kResultsAvatarX = -272;

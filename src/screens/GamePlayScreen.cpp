@@ -10,6 +10,7 @@
 #include "game/GameOver.h"
 #include "game/GroupReadout.h"
 #include "game/Player.h"
+#include "game/RulesPanel.h"
 #include "game/StandardDeck.h"
 #include "game/TableConfig.h"
 #include "game/TableHint.h"
@@ -19,6 +20,9 @@
 #include "platform/ui/Text.h"
 #include "screens/GamePlayLayout.h"
 #include "screens/Readouts.h"
+#include "screens/RulesLayout.h"
+#include "screens/RulesPages.h"
+#include "screens/TableGuideView.h"
 #include "util/Transition.h"
 
 namespace screens {
@@ -33,6 +37,22 @@ HostObject& Place(HostObject& parent, std::string name, Vec2 at, Vec2 size) {
   HostObject& o = parent.CreateChild(std::move(name));
   o.SetAnchoredPosition(at);
   o.SetSize(size);
+  return o;
+}
+
+// `o`, placed for the design screen, kept as far from `edge` as it was:
+// on a wider screen it stays at that edge.
+HostObject& AtEdge(HostObject& o, Vec2 edge) {
+  const Vec2 centre_to_edge{(edge.x - 0.5f) * L::kDesignScreen.x, (edge.y - 0.5f) * L::kDesignScreen.y};
+  o.SetAnchor(edge);
+  o.SetAnchoredPosition(o.anchoredPosition() - centre_to_edge);
+  return o;
+}
+
+// A layer as large as the screen, whatever its shape.
+HostObject& FillScreen(HostObject& o) {
+  o.SetStretch(true, true);
+  o.SetSize({});
   return o;
 }
 
@@ -56,7 +76,7 @@ engine::Button& MakeButton(HostObject& parent, const std::string& name, Vec2 at,
 
 // A bar of the top corner: an icon and a text.
 engine::Text& MakeBar(HostObject& root, const char* name, Vec2 at, const char* icon, const char* text) {
-  HostObject& bar = MakeImage(root, name, at, L::kBarSize, "panel_dark");
+  HostObject& bar = AtEdge(MakeImage(root, name, at, L::kBarSize, "panel_dark"), L::kBarsEdge);
   const float left = -L::kBarSize.x / 2;
   MakeImage(bar, std::string(name) + "_icon", {left + L::kBarIconSize.x / 2 + 8, 0}, L::kBarIconSize, icon);
   const Vec2 text_size{L::kBarSize.x - L::kBarIconSize.x - 16, L::kBarSize.y};
@@ -78,6 +98,7 @@ HostObject& MakeRow(HostObject& seat, const std::string& name, int slots, float 
     HostObject& slot = MakeImage(row, name + std::to_string(i), {x, 0}, shape.card, L::kCardBack);
     auto& item = slot.AddComponent<game::CardItem>();
     item.player = &player;
+    item.home = {x, 0};
     slot.AddComponent<engine::Button>().onClick.Add(&item, [&item] { item.OnClick(); });
   }
   return row;
@@ -147,25 +168,33 @@ game::AlertInfo& MakeAlertPanel(HostObject& root) {
   auto& alert = panel.AddComponent<game::AlertInfo>();
   panel.AddComponent<engine::Button>().onClick.Add(&alert, [&alert] { alert.OnClick(); });
   MakeText(panel, L::kAlertText, L::kAlertTextAt, L::kAlertTextSize, L::kAlertMessage, L::kAlertFont, L::kTextDark);
-  HostObject& reason = Place(panel, L::kAlertReason, {0, L::kAlertReasonY}, {L::kAlertSize.x, L::kAlertScore.y});
+  util::Transition::Attach(panel, util::anim::kPanel);
+  panel.SetActive(false);
+
+  // The reason, drawn over the panel's lower half while the panel shows and
+  // on its own after: a tap on it is a tap on the panel.
+  HostObject& reason = MakeImage(root, L::kAlertReason, L::kAlertAt + L::kAlertReasonAt, L::kAlertReasonSize, "panel");
+  reason.AddComponent<engine::Button>().onClick.Add(&alert, [&alert] { alert.OnClick(); });
+  alert.reason = &reason;
   alert.downScore = &MakeReadout(reason, L::kAlertDownScore, {-L::kAlertScoreX, 0}, L::kAlertScore,
                                  L::kAlertPointsFont, L::kAlertWatersFont);
   MakeText(reason, L::kAlertSign, {}, {L::kAlertScoreX, L::kAlertScore.y}, "<", L::kAlertSignFont, L::kInvalidRed)
       .set_bold(true);
   alert.upScore = &MakeReadout(reason, L::kAlertUpScore, {L::kAlertScoreX, 0}, L::kAlertScore, L::kAlertPointsFont,
                                L::kAlertWatersFont);
-  util::Transition::Attach(panel, util::anim::kPanel);
-  panel.SetActive(false);
+  util::Transition::Attach(reason, util::anim::kPanel);
+  reason.SetActive(false);
   return alert;
 }
 
 game::TableHint& MakeHint(HostObject& root, game::GameManager& manager) {
-  HostObject& button = MakeImage(root, L::kHintButton, L::kHintAt, L::kHintSize, L::kHintSprite);
+  HostObject& button = AtEdge(MakeImage(root, L::kHintButton, L::kHintAt, L::kHintSize, L::kHintSprite), L::kHintEdge);
   auto& hint = button.AddComponent<game::TableHint>();
   hint.gameManager = &manager;
   button.AddComponent<engine::Button>().onClick.Add(&hint, [&hint] { hint.OnClick(); });
   // The value hangs under the button, on the table itself.
-  HostObject& value = MakeImage(root, L::kHintValue, L::kHintValueAt, L::kHintValueSize, "label_frame");
+  HostObject& value =
+      AtEdge(MakeImage(root, L::kHintValue, L::kHintValueAt, L::kHintValueSize, "label_frame"), L::kHintEdge);
   hint.valuePanel = &value;
   hint.valueText = &MakeText(value, L::kHintValueText, {}, {L::kHintValueSize.x - 16, L::kHintValueFont * 2 + 4}, "",
                              L::kHintValueFont, L::kWatersText);
@@ -219,7 +248,7 @@ void MakeSplitRow(HostObject& box, game::GameOver& results) {
 }
 
 game::GameOver& MakeResultsPanel(HostObject& root, game::GameManager& manager) {
-  HostObject& panel = Place(root, L::kResultsPanel, {}, root.size());
+  HostObject& panel = FillScreen(Place(root, L::kResultsPanel, {}, {}));
   panel.AddComponent<engine::Image>(Sprite{}, L::kDim);
   auto& results = panel.AddComponent<game::GameOver>();
   results.gameManager = &manager;
@@ -227,6 +256,9 @@ game::GameOver& MakeResultsPanel(HostObject& root, game::GameManager& manager) {
   MakeText(box, L::kResultsTitle, {0, L::kResultsTitleY}, L::kResultsTitleSize, L::kResultsTitleText,
            L::kResultsFont + 6, L::kTextDark)
       .set_bold(true);
+  results.practiceMark =
+      &MakeImage(box, L::kResultsPractice, L::kResultsPracticeAt, L::kResultsPracticeSize, L::kReplayMarkSprite);
+  results.practiceMark->SetActive(false);
   for (int id = 1; id <= 3; ++id)
     MakeResultRow(box, results, id, L::kResultsFirstRowY - L::kResultsRowStep * static_cast<float>(id - 1));
 
@@ -258,31 +290,41 @@ game::GameOver& MakeResultsPanel(HostObject& root, game::GameManager& manager) {
 }  // namespace
 
 void BuildGamePlay(HostObject& root) {
-  MakeImage(root, L::kTable, {}, root.size(), "table_felt");
+  FillScreen(MakeImage(root, L::kTable, {}, {}, "table_felt"));
   root.AddComponent<audio::BackgroundMusic>().piece = L::kMusic;
   HostObject& manager_host = root.CreateChild(L::kGameManager);
   auto& manager = manager_host.AddComponent<game::GameManager>();
   manager.sprite_infront_portail = Sprite{L::kCardBack};
   manager.sprite_infront_lanscapce = Sprite{L::kCardBack};
+  manager.sprite_empty_place = Sprite{L::kEmptyPlace};
   manager.SetDeck(game::StandardDeck::Make());
 
   manager.totalMoney = &MakeBar(root, L::kMoneyPanel, L::kMoneyAt, L::kMoneyIcon, L::kMoneyText);
   manager.totalMoney->host().AddComponent<app::MoneyReadout>();
   manager.deck = &MakeDeck(root);
   manager.moneyPerWater = &MakeBar(root, L::kStakePanel, L::kStakeAt, L::kStakeIcon, L::kStakeText);
-  manager.replayMark = &MakeImage(root, L::kReplayMark, L::kReplayMarkAt, L::kReplayMarkSize, L::kReplayMarkSprite);
+  manager.replayMark =
+      &AtEdge(MakeImage(root, L::kReplayMark, L::kReplayMarkAt, L::kReplayMarkSize, L::kReplayMarkSprite), L::kBarsEdge);
   manager.replayMark->SetActive(false);
 
   for (int id = 0; id < game::config::kSeats; ++id) manager.playerList.push_back(&MakeSeat(root, id, manager));
   manager.player = manager.playerList.front();
 
   engine::Button& back = MakeButton(root, L::kBackButton, L::kBackAt, L::kBackSize, "button_back", nullptr);
+  AtEdge(back.host(), L::kBackEdge);
   back.onClick.Add(&manager, [&manager, &back] { manager.BackToMenu(&back.host()); });
   manager.buttonBack = &back.host();
 
   manager.tableHint = &MakeHint(root, manager);
+  // Under the panels, which cover it while they are up.
+  engine::Button& rules = MakeButton(root, rules_layout::kButton, rules_layout::kTableButtonAt,
+                                     rules_layout::kTableButtonSize, rules_layout::kButtonSprite, nullptr);
+  AtEdge(rules.host(), L::kBackEdge);
   manager.alertInfo = &MakeAlertPanel(root);
   manager.gameOver = &MakeResultsPanel(root, manager);
+  BuildTableGuide(root, manager);
+  game::RulesPanel& panel = BuildRulesPanel(root);
+  rules.onClick.Add(&panel, [&panel, &rules] { panel.Open(rules.host()); });
 }
 
 }  // namespace screens

@@ -41,7 +41,9 @@ inline constexpr Vec2 kTitleSize{420, 70};
 inline constexpr const char* kStatisticsClose = "statistics_close";
 inline constexpr Vec2 kCloseAt{-30, -30};  // from the frame's top-right corner
 
-// A figure: its picture and, right of it (or under it), its number.
+// A figure: its picture and, right of it (or under it), its number. A
+// figure right of its picture has a short word over the number ("_label"):
+// what it counts. The settlements' badges carry their own words.
 struct Figure {
   const char* name;
   const char* sprite;
@@ -49,21 +51,28 @@ struct Figure {
   Vec2 icon_size;
   float text_width;
   bool under = false;
+  const char* label = nullptr;  // Khmer
 };
 inline constexpr float kFigureFont = 42;
+inline constexpr float kFigureLabelFont = 19;
+inline constexpr float kFigureLabelRise = 25;  // the word over the figure's middle
+inline constexpr float kFigureNumberDrop = 9;  // the number under it
+inline constexpr Color kFigureLabel{0.35f, 0.18f, 0.08f, 0.75f};
 inline constexpr float kFigureUnderFont = 34;
 inline constexpr float kFigureGap = 12;  // between a picture and its number
-inline constexpr Figure kGames{"stats_games", "card_back", {-520, 182}, {46, 64}, 300};
+inline constexpr Figure kGames{"stats_games", "card_back", {-520, 182}, {46, 64}, 300, false, "ល្បែង"};  // games
 // The settlements won, drawn and lost: three columns, wide enough for
 // tens of thousands.
 inline constexpr Figure kWon{"stats_won", "win", {-500, 116}, {54, 54}, 126, true};
 inline constexpr Figure kDrawn{"stats_drawn", "draw", {-370, 116}, {54, 54}, 126, true};
 inline constexpr Figure kLost{"stats_lost", "lose", {-240, 116}, {54, 54}, 126, true};
-inline constexpr Figure kNet{"stats_net", "coin", {-520, -8}, {58, 58}, 330};
-inline constexpr Figure kBiggestWin{"stats_biggest_win", "badge_up", {-520, -84}, {58, 58}, 330};
-inline constexpr Figure kBiggestLoss{"stats_biggest_loss", "badge_down", {-520, -160}, {58, 58}, 330};
-inline constexpr Figure kBooms{"stats_booms", "boom", {-520, -240}, {68, 68}, 100};
-inline constexpr Figure kBestSplits{"stats_best_splits", "button_hint", {-365, -240}, {58, 58}, 170};
+inline constexpr Figure kNet{"stats_net", "coin", {-520, -8}, {58, 58}, 330, false, "សរុប"};  // total
+inline constexpr Figure kBiggestWin{"stats_biggest_win", "badge_up", {-520, -84}, {58, 58}, 330, false, "ឈ្នះធំ"};  // big win
+inline constexpr Figure kBiggestLoss{"stats_biggest_loss", "badge_down", {-520, -160}, {58, 58}, 330, false,
+                                     "ចាញ់ធំ"};  // big loss
+inline constexpr Figure kBooms{"stats_booms", "boom", {-520, -240}, {68, 68}, 100, false, "បូម"};  // boom
+inline constexpr Figure kBestSplits{"stats_best_splits", "button_hint", {-365, -240}, {58, 58}, 170, false,
+                                    "ល្អបំផុត"};  // the best
 inline constexpr const char* kIconSuffix = "_icon";
 
 inline constexpr const char* kPlot = "statistics_plot";
@@ -111,7 +120,7 @@ inline constexpr float kResultWidth = 200;
 // --- one past game ----------------------------------------------------------------
 inline constexpr const char* kPastPanel = "panel_past_game";
 inline constexpr const char* kPastFrame = "past_frame";
-inline constexpr const char* kPastFrameSprite = "table_felt";  // the table, as the game ended on it
+inline constexpr const char* kPastFrameSprite = "past_felt";  // the table, as the game ended on it
 inline constexpr Vec2 kPastFrameSize{1140, 636};
 inline constexpr const char* kPastTitle = "past_title";
 inline constexpr Vec2 kPastTitleSize{460, 64};
@@ -160,7 +169,7 @@ struct PastSeatShape {
 inline constexpr PastSeatShape kOpponentShape{
     {350, 236}, {50, 70}, 56, -100, 50, -32, 112, {44, 70}, {-150, 86}, 46, {150, -32}, 50, {0, -96}, {320, 34}, 21};
 inline constexpr PastSeatShape kPlayerShape{{540, 252}, {60, 84}, 67,         -170, 56,        -46,       80, {52, 84},
-                                            {-235, 92}, 50,       {210, -46}, 66,   {170, 56}, {100, 46}, 30};
+                                            {-235, 92}, 50,       {210, -46}, 66,   {170, 56}, {124, 46}, 26};
 struct PastSeatPlace {
   const char* name;
   const char* frame;
@@ -182,7 +191,7 @@ inline constexpr Vec2 kBadgeAt{148, 86};
 inline constexpr float kBadgeSize = 48;
 inline constexpr const char* kBestPlayed = "past_best_played";  // the split played was the best
 inline constexpr const char* kBestPlayedSprite = "mark_valid";
-inline constexpr Vec2 kBestPlayedAt{238, 56};  // right of the best split's expected waters
+inline constexpr Vec2 kBestPlayedAt{252, 56};  // right of the best split's expected waters
 inline constexpr float kBestPlayedSize = 44;
 inline constexpr const char* kResultFrame = "label_frame";
 inline constexpr Color kLightText{1, 1, 1, 1};

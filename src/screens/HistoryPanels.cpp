@@ -43,8 +43,14 @@ engine::Text& MakeFigure(HostObject& frame, const L::Figure& figure) {
                        figure.icon_at.y - figure.icon_size.y / 2 - L::kFigureUnderFont * 0.6f, figure.text_width,
                        L::kFigureUnderFont, engine::TextAlign::Center, L::kFigure);
   const float left = figure.icon_at.x + figure.icon_size.x / 2 + L::kFigureGap;
-  return AlignedText(frame, figure.name, left, figure.icon_at.y, figure.text_width, L::kFigureFont,
-                     engine::TextAlign::Left, L::kFigure);
+  if (!figure.label)
+    return AlignedText(frame, figure.name, left, figure.icon_at.y, figure.text_width, L::kFigureFont,
+                       engine::TextAlign::Left, L::kFigure);
+  AlignedText(frame, std::string(figure.name) + M::kLabelSuffix, left, figure.icon_at.y + L::kFigureLabelRise,
+              figure.text_width, L::kFigureLabelFont, engine::TextAlign::Left, L::kFigureLabel)
+      .set_text(figure.label);
+  return AlignedText(frame, figure.name, left, figure.icon_at.y - L::kFigureNumberDrop, figure.text_width,
+                     L::kFigureFont, engine::TextAlign::Left, L::kFigure);
 }
 
 // A close button at `at` from the frame's top-right corner, closing `panel`.
@@ -225,9 +231,12 @@ game::PastGamePanel& BuildPastGame(HostObject& canvas) {
 
 }  // namespace
 
-void BuildHistoryPanels(HostObject& canvas, app::MenuController& menu) {
+void BuildStatisticsButton(HostObject& canvas, app::MenuController& menu) {
   HostObject& button = MakeIconButton(canvas, L::kStatisticsButton);
   OnTap(button, menu, [&menu, &button] { menu.Statistics(button); });
+}
+
+void BuildHistoryPanels(HostObject& canvas, app::MenuController& menu) {
   game::StatisticsPanel& statistics = BuildStatistics(canvas);
   menu.panelStatistics = &statistics.host();
   game::HistoryPanel& history = BuildHistory(canvas);

@@ -9,7 +9,9 @@
 // The "Menu" screen as a scene editor would hold it: element names (the
 // automation taps and reads them, docs/automation.md), pictures, texts,
 // positions and sizes in logical pixels (1280x720, y up). A position is the
-// element's centre relative to its anchor.
+// element's centre relative to its anchor. A wider or taller screen keeps
+// these: the canvas, the background and the dim layers fill it, the stake
+// row spans its width, and what is anchored to an edge stays at that edge.
 namespace screens::menu_layout {
 
 using engine::Color;
@@ -63,6 +65,21 @@ inline constexpr IconButton kSettings{"button_settings", "button_settings", "ក
 inline constexpr IconButton kRate{"button_rate", "button_rate", "វាយតម្លៃ", {0, 0}, {250, 200}, {100, 100}};
 inline constexpr IconButton kMoreGames{"button_more_games", "button_more", "ល្បែងផ្សេងទៀត", {0, 0}, {390, 200}, {100, 100}};
 
+// While the money opens no stake: beside the gift, a lock with the smallest
+// stake's sum and an arrow to the gift ("money_short", with "_icon",
+// "_text" and "_pointer").
+inline constexpr const char* kMoneyShort = "money_short";
+inline constexpr Vec2 kMoneyShortAt{-330, -100};  // from the top-right corner, left of the gift
+inline constexpr Vec2 kMoneyShortSize{300, 90};
+inline constexpr const char* kMoneyShortSprite = "panel_dark";
+inline constexpr Vec2 kMoneyShortIconAt{-108, 0};
+inline constexpr Vec2 kMoneyShortIconSize{60, 60};
+inline constexpr Vec2 kMoneyShortTextAt{-8, 0};
+inline constexpr Vec2 kMoneyShortTextSize{140, 64};
+inline constexpr Vec2 kMoneyShortPointerAt{106, 0};
+inline constexpr Vec2 kMoneyShortPointerSize{64, 64};
+inline constexpr const char* kPointerSprite = "pointer";
+
 // Behind a panel: a dim layer over the whole screen that takes the taps.
 inline constexpr const char* kDimSprite = "overlay";
 inline constexpr Color kDim{0, 0, 0, 0.6f};
@@ -94,6 +111,18 @@ inline constexpr Vec2 kStakeButtonSize{230, 150};
 inline constexpr float kStakeSpacing = 30;  // between buttons, and before the first and after the last
 inline constexpr float kStakeFont = 34;
 inline constexpr Color kStakeTextColor{0.30f, 0.15f, 0.02f, 1};
+// A stake the money cannot open: the button dimmed, a lock and the sum it
+// needs along its foot (elements "stakeN_lock", "stakeN_lock_icon",
+// "stakeN_lock_text").
+inline constexpr const char* kStakeLockSuffix = "_lock";
+inline constexpr const char* kLockSprite = "lock";
+inline constexpr Color kStakeLockDim{0.10f, 0.06f, 0.02f, 0.45f};
+inline constexpr Vec2 kStakeLockIconAt{-62, -44};
+inline constexpr Vec2 kStakeLockIconSize{40, 40};
+inline constexpr Vec2 kStakeLockTextAt{22, -44};
+inline constexpr Vec2 kStakeLockTextSize{140, 48};
+inline constexpr float kStakeLockFont = 24;
+inline constexpr Color kStakeLockText{1, 1, 1, 1};
 inline constexpr const char* kStakeClose = "stake_close";
 inline constexpr Vec2 kStakeCloseAt{-70, -50};  // from the panel's top-right corner
 
@@ -129,10 +158,16 @@ inline constexpr SettingRow kSpeedRow{"speed_icon", "icon_speed", "speed_label",
 inline constexpr const char* kSpeedNormalSprite = "speed_normal";
 inline constexpr const char* kSpeedFastSprite = "speed_fast";
 inline constexpr const char* kSpeedOffSprite = "speed_off";
-inline constexpr std::array<const SettingRow*, 4> kSettingRows = {&kSoundRow, &kMusicRow, &kSpeedRow, &kFourColourRow};
+// The first-game guide: on brings it back at the next table.
+inline constexpr SettingRow kGuideRow{"guide_icon", "guide_arrow", "guide_label", "ណែនាំ", "guide_switch", false};  // guide
+inline constexpr std::array<const SettingRow*, 5> kSettingRows = {&kSoundRow, &kMusicRow, &kSpeedRow, &kFourColourRow,
+                                                                  &kGuideRow};
 inline constexpr float kSettingRowsTop = 110;  // from the panel's top edge to the first row's top
-inline constexpr float kSettingRowHeight = 100;
-inline constexpr float kSettingRowsBottom = 40;  // under the last row
+inline constexpr float kSettingRowHeight = 88;
+inline constexpr float kSettingRowsBottom = 30;  // under the last row
+// The frame stands above the middle of the screen, clear of the banner at
+// the bottom.
+inline constexpr float kSettingRaise = 36;
 inline constexpr float kSettingIconX = -200;
 inline constexpr Vec2 kSettingIconSize{80, 80};
 inline constexpr float kSettingLabelX = -30;

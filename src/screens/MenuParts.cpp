@@ -17,6 +17,18 @@ HostObject& Place(HostObject& parent, const std::string& name, Vec2 anchor, Vec2
   return o;
 }
 
+HostObject& FillWidth(HostObject& o) {
+  o.SetStretch(true, false);
+  o.SetSize({0, o.size().y});
+  return o;
+}
+
+HostObject& FillScreen(HostObject& o) {
+  o.SetStretch(true, true);
+  o.SetSize({});
+  return o;
+}
+
 HostObject& MakeImage(HostObject& parent, const std::string& name, const char* sprite, Vec2 anchor, Vec2 at, Vec2 size,
                       engine::Color color) {
   HostObject& o = Place(parent, name, anchor, at, size);
@@ -39,7 +51,7 @@ HostObject& MakeIconButton(HostObject& parent, const L::IconButton& icon) {
 }
 
 HostObject& MakeModal(HostObject& parent, const char* name) {
-  HostObject& modal = MakeImage(parent, name, L::kDimSprite, {0.5f, 0.5f}, {}, L::kScreenSize, L::kDim);
+  HostObject& modal = FillScreen(MakeImage(parent, name, L::kDimSprite, {0.5f, 0.5f}, {}, L::kScreenSize, L::kDim));
   modal.SetActive(false);
   return modal;
 }

@@ -23,6 +23,11 @@ engine::HostObject& MakeImage(engine::HostObject& parent, const std::string& nam
 engine::Text& MakeText(engine::HostObject& parent, const std::string& name, const std::string& text,
                        engine::Vec2 anchor, engine::Vec2 at, engine::Vec2 size, float font, engine::Color color);
 
+// `o` as wide (and as tall) as its parent, whatever the screen's shape: a
+// layer over the whole screen, a row from edge to edge.
+engine::HostObject& FillWidth(engine::HostObject& o);
+engine::HostObject& FillScreen(engine::HostObject& o);
+
 // A tap target whose taps go to `owner`'s handler while the owner lives.
 template <class Owner, class Handler>
 void OnTap(engine::HostObject& button, Owner& owner, Handler handler) {

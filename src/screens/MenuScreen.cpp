@@ -2,15 +2,16 @@
 
 #include <string>
 
-#include "app/FourColourSwitch.h"
 #include "app/GameData.h"
 #include "app/Item.h"
 #include "app/MenuController.h"
 #include "app/MoneyReadout.h"
+#include "app/SavedSwitch.h"
 #include "app/SelectMoney.h"
 #include "app/SettingController.h"
 #include "app/SpeedSwitch.h"
 #include "audio/BackgroundMusic.h"
+#include "game/RulesPanel.h"
 #include "platform/engine/HostObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -19,6 +20,8 @@
 #include "screens/HistoryPanels.h"
 #include "screens/MenuLayout.h"
 #include "screens/MenuParts.h"
+#include "screens/RulesLayout.h"
+#include "screens/RulesPages.h"
 #include "util/MoneyFormat.h"
 #include "util/Transition.h"
 
@@ -35,13 +38,13 @@ void BuildStakePanel(HostObject& canvas, app::MenuController& menu) {
   auto& select = modal.AddComponent<app::SelectMoney>();
   menu.panelLevelSelect = &modal;
 
-  HostObject& frame =
-      MakeFrame(modal, L::kStakeFrame, L::kStakeFrameSize, L::kStakeTitle, L::kStakeTitleText, L::kStakeTitleAt, L::kStakeTitleSize);
+  HostObject& frame = FillWidth(
+      MakeFrame(modal, L::kStakeFrame, L::kStakeFrameSize, L::kStakeTitle, L::kStakeTitleText, L::kStakeTitleAt, L::kStakeTitleSize));
   util::Transition::Attach(modal, util::anim::kPanel, &frame);
 
   // The viewport catches the drag also between the buttons.
-  HostObject& viewport =
-      MakeImage(frame, L::kStakeViewport, nullptr, {0.5f, 0.5f}, L::kStakeViewportAt, L::kStakeViewportSize, {1, 1, 1, 0});
+  HostObject& viewport = FillWidth(
+      MakeImage(frame, L::kStakeViewport, nullptr, {0.5f, 0.5f}, L::kStakeViewportAt, L::kStakeViewportSize, {1, 1, 1, 0}));
   const float step = L::kStakeButtonSize.x + L::kStakeSpacing;
   HostObject& row = Place(viewport, L::kStakeContent, {0, 0.5f}, {},
                           {L::kStakeSpacing + step * app::GameData::kStakeLevelCount, L::kStakeViewportSize.y});
@@ -62,6 +65,21 @@ void BuildStakePanel(HostObject& canvas, app::MenuController& menu) {
     auto& item = button.AddComponent<app::Item>();
     item.ID = id;
     OnTap(button, item, [&item] { item.OnClick(); });
+    // The lock takes no tap of its own: a tap on a locked stake is the
+    // button's, which says how much it needs.
+    HostObject& lock = MakeImage(button, name + L::kStakeLockSuffix, nullptr, {0.5f, 0.5f}, {}, L::kStakeButtonSize,
+                                 L::kStakeLockDim);
+    lock.GetComponent<engine::Image>()->set_raycastTarget(false);
+    MakeImage(lock, name + L::kStakeLockSuffix + "_icon", L::kLockSprite, {0.5f, 0.5f}, L::kStakeLockIconAt,
+              L::kStakeLockIconSize)
+        .GetComponent<engine::Image>()
+        ->set_raycastTarget(false);
+    engine::Text& need = MakeText(lock, name + L::kStakeLockSuffix + "_text", "", {0.5f, 0.5f}, L::kStakeLockTextAt,
+                                  L::kStakeLockTextSize, L::kStakeLockFont, L::kStakeLockText);
+    need.set_bold(true);
+    item.lock = &lock;
+    item.lockText = &need;
+    lock.SetActive(false);
   }
 
   HostObject& close = MakeImage(frame, L::kStakeClose, L::kCloseSprite, {1, 1}, L::kStakeCloseAt, L::kCloseSize);
@@ -79,6 +97,16 @@ HostObject& MakeSettingRow(HostObject& frame, const L::SettingRow& row, int inde
   return MakeImage(frame, row.toggle, L::kSwitchOnSprite, {0.5f, 1}, {L::kSettingSwitchX, y}, L::kSettingSwitchSize);
 }
 
+void WireSavedSwitch(HostObject& toggle, int (app::GameData::*read)() const, void (app::GameData::*write)(int)) {
+  auto& saved = toggle.AddComponent<app::SavedSwitch>();
+  saved.image = toggle.GetComponent<engine::Image>();
+  saved.sprite_on = {L::kSwitchOnSprite};
+  saved.sprite_off = {L::kSwitchOffSprite};
+  saved.read = read;
+  saved.write = write;
+  OnTap(toggle, saved, [&saved] { saved.OnClick(); });
+}
+
 void BuildSettingPanel(HostObject& canvas, app::MenuController& menu) {
   HostObject& modal = MakeModal(canvas, L::kSettingPanel);
   auto& setting = modal.AddComponent<app::SettingController>();
@@ -86,6 +114,7 @@ void BuildSettingPanel(HostObject& canvas, app::MenuController& menu) {
 
   HostObject& frame = MakeFrame(modal, L::kSettingFrame, L::kSettingFrameSize, L::kSettingTitle, L::kSettingTitleText,
                                 L::kSettingTitleAt, L::kSettingTitleSize);
+  frame.SetAnchoredPosition({0, L::kSettingRaise});
   util::Transition::Attach(modal, util::anim::kPanel, &frame);
   setting.sprite_on = {L::kSwitchOnSprite};
   setting.sprite_off = {L::kSwitchOffSprite};
@@ -105,11 +134,9 @@ void BuildSettingPanel(HostObject& canvas, app::MenuController& menu) {
       pace.sprite_off = {L::kSpeedOffSprite};
       OnTap(toggle, pace, [&pace] { pace.OnClick(); });
     } else if (&row == &L::kFourColourRow) {
-      auto& four = toggle.AddComponent<app::FourColourSwitch>();
-      four.image = toggle.GetComponent<engine::Image>();
-      four.sprite_on = {L::kSwitchOnSprite};
-      four.sprite_off = {L::kSwitchOffSprite};
-      OnTap(toggle, four, [&four] { four.OnClick(); });
+      WireSavedSwitch(toggle, &app::GameData::FourColourDeck, &app::GameData::SetFourColourDeck);
+    } else if (&row == &L::kGuideRow) {
+      WireSavedSwitch(toggle, &app::GameData::Guide, &app::GameData::SetGuide);
     }
   }
 
@@ -121,11 +148,11 @@ void BuildSettingPanel(HostObject& canvas, app::MenuController& menu) {
 }  // namespace
 
 void BuildMenuScreen(HostObject& root) {
-  HostObject& canvas = Place(root, L::kCanvas, {0.5f, 0.5f}, {}, L::kScreenSize);
+  HostObject& canvas = FillScreen(Place(root, L::kCanvas, {0.5f, 0.5f}, {}, L::kScreenSize));
   auto& menu = canvas.AddComponent<app::MenuController>();
   canvas.AddComponent<audio::BackgroundMusic>().piece = L::kMusic;
 
-  MakeImage(canvas, L::kBackground, L::kBackgroundSprite, {0.5f, 0.5f}, {}, L::kScreenSize);
+  FillScreen(MakeImage(canvas, L::kBackground, L::kBackgroundSprite, {0.5f, 0.5f}, {}, L::kScreenSize));
   menu.wheels = &MakeImage(canvas, L::kWheel, L::kWheelSprite, {0.5f, 0.5f}, L::kWheelAt, L::kWheelSize);
   menu.speed = L::kWheelSpeed;
 
@@ -149,10 +176,33 @@ void BuildMenuScreen(HostObject& root) {
   OnTap(rate, menu, [&menu, &rate] { menu.Rate(rate); });
   HostObject& more = MakeIconButton(canvas, L::kMoreGames);
   OnTap(more, menu, [&menu, &more] { menu.MoreGame(more); });
+  BuildStatisticsButton(canvas, menu);
+
+  HostObject& short_of = MakeImage(canvas, L::kMoneyShort, L::kMoneyShortSprite, {1, 1}, L::kMoneyShortAt,
+                                   L::kMoneyShortSize);
+  MakeImage(short_of, std::string(L::kMoneyShort) + "_icon", L::kLockSprite, {0.5f, 0.5f}, L::kMoneyShortIconAt,
+            L::kMoneyShortIconSize);
+  MakeText(short_of, std::string(L::kMoneyShort) + "_text",
+           util::RielText(app::GameData::kStakes.front() * app::GameData::kStakeEntryMultiple), {0.5f, 0.5f},
+           L::kMoneyShortTextAt, L::kMoneyShortTextSize, L::kMoneyFont, L::kMoneyColor)
+      .set_bold(true);
+  MakeImage(short_of, std::string(L::kMoneyShort) + "_pointer", L::kPointerSprite, {0.5f, 0.5f},
+            L::kMoneyShortPointerAt, L::kMoneyShortPointerSize);
+  short_of.SetActive(false);
+  menu.moneyShort = &short_of;
+
+  // The panels last, each over everything made before it.
+
+  // Under the panels, which cover it while they are up.
+  const L::IconButton rules_icon{rules_layout::kButton, rules_layout::kButtonSprite, rules_layout::kMenuButtonLabel,
+                                 {1, 1}, rules_layout::kMenuButtonAt, rules_layout::kMenuButtonSize};
+  HostObject& rules = MakeIconButton(canvas, rules_icon);
 
   BuildStakePanel(canvas, menu);
   BuildSettingPanel(canvas, menu);
   BuildHistoryPanels(canvas, menu);
+  game::RulesPanel& panel = BuildRulesPanel(canvas);
+  OnTap(rules, panel, [&panel, &rules] { panel.Open(rules); });
 }
 
 }  // namespace screens

@@ -129,6 +129,14 @@ inline constexpr float kTime = 0.16f;
 inline constexpr Ease kEase = Ease::OutQuad;
 }  // namespace slide
 
+// The player's empty up places beating twice, a little larger each time: a
+// tap that needs the split first (an opponent's seat) shows where it goes.
+namespace pulse {
+inline constexpr float kTime = 0.8f;
+inline constexpr int kBeats = 2;
+inline constexpr float kGrow = 0.14f;  // the scale gained at the top of a beat
+}  // namespace pulse
+
 // An element appearing and disappearing: faded in from clear while scaled up
 // from `in_scale`, faded out to clear while scaled to `out_scale`.
 struct Appearance {

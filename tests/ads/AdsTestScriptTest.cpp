@@ -77,7 +77,8 @@ dump
 quit
 )";
   testing_support::TempFolder folder;
-  const testing_support::BinaryRun run = testing_support::RunFivecard(folder, "--screen AdsTest --seed 1", script);
+  const testing_support::BinaryRun run = testing_support::RunFivecard(folder, "--screen AdsTest --seed 1", script,
+                                                                      {"error: ads: no rewarded video is showing"});
   const std::vector<std::string>& out = run.out;
   const std::vector<std::string>& err = run.err;
   ASSERT_EQ(run.status, 0) << ::testing::PrintToString(err);

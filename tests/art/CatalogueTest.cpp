@@ -31,14 +31,15 @@ class BlockGlyphs final : public render::GlyphMasks {
 
 // The names the screens use, as docs/sprites.md lists them.
 const std::vector<std::string> kListed = {
-    "card_back", "card_slot", "table_felt", "menu_background", "wheel", "title_ribbon", "seat_frame",
+    "card_back", "card_slot", "table_felt", "past_felt", "menu_background", "wheel", "title_ribbon", "seat_frame",
     "seat_frame_player", "avatar_1", "avatar_2", "avatar_3", "avatar_player", "label_frame", "win", "lose", "draw",
     "boom", "panel", "panel_dark", "panel_header", "overlay", "button_green", "button_red", "button_blue",
     "button_gold", "button_gray", "button_play", "button_close", "button_back", "button_settings", "button_rate",
     "button_more", "gift", "switch_on", "switch_off", "icon_sound", "icon_music", "coin", "chip", "score_frame", "kind_faces",
     "kind_three", "kind_four", "mark_valid", "mark_invalid", "button_hint", "icon_four_colour", "icon_speed",
     "speed_normal", "speed_fast", "speed_off", "button_stats", "button_history", "button_replay",
-    "badge_up", "badge_down"};
+    "badge_up", "badge_down", "lock", "pointer",
+    "button_rules", "guide_arrow", "guide_next", "guide_skip"};
 
 // The usual deck's faces, or the four-colour deck's.
 std::vector<std::string> Deck(bool four_colour = false) {
@@ -159,6 +160,34 @@ TEST_F(CatalogueTest, PicturesCarryHowTheyStretch) {
     EXPECT_FLOAT_EQ(p.density, c.density);
     EXPECT_EQ(p.border > 0, c.nine_slice);
     EXPECT_EQ(p.opaque, c.opaque);
+  }
+}
+
+// Painted for an output of more pixels, a picture has them all, drawn at the
+// same logical size; a backdrop takes the screen's shape (a past game's
+// table in its frame keeps the 16:9 one).
+TEST_F(CatalogueTest, PicturesHaveTheOutputsPixelsAndBackdropsTheScreensShape) {
+  struct Case {
+    const char* name;
+    float resolution;
+    engine::Vec2 screen;
+    int width, height;
+    float density;
+  } cases[] = {
+      {"table_felt", 1.5f, {1600, 720}, 1200, 540, 0.75f},
+      {"menu_background", 0.5f, {1600, 720}, 400, 180, 0.25f},
+      {"menu_background", 1, {1280, 800}, 640, 400, 0.5f},
+      {"past_felt", 1.5f, {1600, 720}, 960, 540, 0.75f},
+      {"panel", 1.5f, {1600, 720}, 168, 168, 3},
+      {"wheel", 0.625f, {1280, 720}, 160, 160, 0.625f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.resolution));
+    const render::PictureTarget target(c.resolution, c.screen);
+    const render::Picture p = *catalogue_.Paint(c.name, glyphs_);
+    EXPECT_EQ(p.image.width, c.width);
+    EXPECT_EQ(p.image.height, c.height);
+    EXPECT_FLOAT_EQ(p.density, c.density);
   }
 }
 

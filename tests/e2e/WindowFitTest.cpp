@@ -148,8 +148,8 @@ TEST_P(WindowFitTest, TheWindowFitsTheScreenAndTapsLandInEverySize) {
   HoldBackKey(false);
   Advance(0.3);
   Click("DialogConfirm");
-  EXPECT_EQ(game_->WaitForExit(5000ms), 0) << "the back key and a click in full screen\n"
-                                           << Slurp(folder_ / "game.log");
+  EXPECT_EQ(game_->WaitForExit(testing_support::kExitPatience), 0)
+      << "the back key and a click in full screen\n" << Slurp(folder_ / "game.log");
   game_.reset();
 
   // Full screen is left for the window it had.

@@ -171,7 +171,8 @@ TEST_F(WindowGameTest, EscapeCancelsTheQuitQuestionAndClosesAPanel) {
   ASSERT_TRUE(Shown("DialogConfirm"));
   Step("DialogConfirm", 0.3, 1.0);
 
-  EXPECT_EQ(game_->WaitForExit(5000ms), 0) << "the confirmed question ends the game\n" << Slurp(folder_ / "game.log");
+  EXPECT_EQ(game_->WaitForExit(testing_support::kExitPatience), 0)
+      << "the confirmed question ends the game\n" << Slurp(folder_ / "game.log");
   const std::string log = Slurp(folder_ / "game.log");
   store::SqliteStore saved(folder_ / "data/store.db");
   EXPECT_EQ(saved.GetInt(app::GameData::kIsSoundKey, -1), 0) << "the menu was reached under the cancelled question\n"

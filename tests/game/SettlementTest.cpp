@@ -33,6 +33,7 @@ TEST(SettlementTest, ExpectedWatersReadToTwoDecimalsWithTheirSign) {
   for (Case c : {Case{1.1479, "+1.15"}, Case{-0.4249, "-0.42"}, Case{0.0, "0.00"}, Case{-0.004, "0.00"},
                  Case{0.005, "+0.01"}, Case{-3.0, "-3.00"}, Case{12.5, "+12.50"}})
     EXPECT_EQ(game::Settlement::ExpectedText(c.waters), c.text) << c.waters;
+  EXPECT_EQ(game::Settlement::ExpectedWatersText(-0.004), "0.00 ទឹក") << "read as waters, never as riel";
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ inline const std::vector<TestFolder> kTestFolders = {
   {"e2e",                    "runner"},     // the real program
   {"support",                "headless"},   // the headless engine, files, stores, the program run as a child
   {"support/MenuFixture",    "screens"},
+  {"support/InProcessRun",   "runner"},
   {"support/RenderFixture",  "sdl"},
   {"support/GamePictures",   "art"},
 };

@@ -50,21 +50,25 @@ TEST_F(SceneRendererTest, AFrameIsPreparedThenPaintedWholeOrWhereItChanged) {
   label.AddComponent<engine::Text>("1,000៛");
   Frame();
 
-  scene_.Draw(engine(), 2);
+  engine().SetOutputSize(2560, 1440);
+  scene_.Draw(engine());
   ASSERT_EQ(painter_.painted.size(), 1u);
-  EXPECT_EQ(painter_.painted[0], (std::vector<Rect>{{0, 0, 1280, 720}}));
+  EXPECT_EQ(painter_.painted[0], (std::vector<Rect>{{0, 0, 2560, 1440}})) << "the output's own pixels";
   EXPECT_EQ(painter_.scales, (std::vector<float>{2}));
   EXPECT_EQ(painter_.commands, 2u);
   const auto drawn = scene_.drawnTexts();
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].element, "money");
-  EXPECT_EQ(drawn[0].x1 - drawn[0].x0, 100) << "as the painter placed it";
+  EXPECT_EQ(drawn[0].x1 - drawn[0].x0, 200) << "as the painter placed it, in device pixels";
 
-  EXPECT_TRUE(scene_.DrawChanges(engine(), 1).empty());
+  EXPECT_TRUE(scene_.DrawChanges(engine()).empty());
   EXPECT_TRUE(painter_.painted.back().empty()) << "a still frame is painted nowhere, and ends";
 
+  engine().SetOutputSize(1280, 720);
+  EXPECT_EQ(scene_.DrawChanges(engine()), (std::vector<Rect>{{0, 0, 1280, 720}})) << "a new output is drawn whole";
+
   card.SetAnchoredPosition({300, 100});
-  const std::vector<Rect> changed = scene_.DrawChanges(engine(), 1);
+  const std::vector<Rect> changed = scene_.DrawChanges(engine());
   EXPECT_EQ(changed, (std::vector<Rect>{{298, 518, 104, 104}, {98, 518, 104, 104}}));
   EXPECT_EQ(painter_.painted.back(), changed);
 }

@@ -44,22 +44,16 @@ std::array<std::int64_t, rules::kSplitCount> DealtOneByOne(const rules::Hand& pl
   return sums;
 }
 
-struct ReferenceHand {
-  const char* cards;
-  bool sanitized;  // also walked under the sanitizers
-};
-
-void PrintTo(const ReferenceHand& h, std::ostream* os) { *os << h.cards; }
-
-class SplitHintReferenceTest : public ::testing::TestWithParam<ReferenceHand> {};
+class SplitHintReferenceTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SplitHintReferenceTest, EverySplitMatchesDealingEveryHandInEveryOrder) {
-  // Each hand takes seconds of one core in the plain build and many times
-  // that under the sanitizers, where one hand is walked: the others add no
-  // memory or lifetime case of their own.
-  if (kSanitized && !GetParam().sanitized) GTEST_SKIP() << "walked in the plain build";
-  const rules::Hand hand = rules_test::HandOf(GetParam().cards);
+  const rules::Hand hand = rules_test::HandOf(GetParam());
   const rules::SplitHint hint = rules::ComputeSplitHint(rules_test::SharedOpponentTable(), hand);
+  // The walk is the plainest arithmetic: seconds of one core in the plain
+  // build, minutes under the sanitizers, where it would check only the test's
+  // own loops. There the hint is still computed for each hand above, and the
+  // opponent's arrangement is walked over the deck by EveryHandTest.
+  if (kSanitized) GTEST_SKIP() << "the sums are walked in the plain build";
   const auto sums = DealtOneByOne(hand);
   for (int i = 0; i < rules::kSplitCount; ++i)
     EXPECT_EQ(hint.splits[i].netWatersSum, sums[i]) << "up " << rules_test::PositionsText(rules::kUpPairs[i]);
@@ -70,12 +64,12 @@ TEST_P(SplitHintReferenceTest, EverySplitMatchesDealingEveryHandInEveryOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, SplitHintReferenceTest,
-                         ::testing::Values(ReferenceHand{"6P 7T 5P 4P 1P", true},
+                         ::testing::Values("6P 7T 5P 4P 1P",
                                            // Three of a kind: SAM down, and three nines fewer to deal.
-                                           ReferenceHand{"9P 9B 9T 2H 13P", false},
+                                           "9P 9B 9T 2H 13P",
                                            // Four of a kind in hand; the deck deals every other four.
-                                           ReferenceHand{"7P 7B 7T 7H 2B", false},
+                                           "7P 7B 7T 7H 2B",
                                            // A boom: SAM down and ONG3 up.
-                                           ReferenceHand{"12P 12B 12T 11H 13H", false}));
+                                           "12P 12B 12T 11H 13H"));
 
 }  // namespace

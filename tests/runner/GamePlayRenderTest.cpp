@@ -56,12 +56,15 @@ class GamePlayRenderTest : public testing_support::RenderTest {
   Rect Screen() { return {0, 0, engine().screenSize().x, engine().screenSize().y}; }
 
   // The seat's marks and readouts lie inside the seat and the screen, and
-  // none covers a card.
+  // none covers a card shown.
   void ExpectMarksBesideTheCards(int id) {
     const std::string seat = "seat" + std::to_string(id);
     std::vector<std::string> cards;
-    for (int i = 0; i < (id == 0 ? 5 : 3); ++i) cards.push_back(seat + "_down" + std::to_string(i));
-    for (int i = 0; i < 2; ++i) cards.push_back(seat + "_up" + std::to_string(i));
+    auto add = [&](const std::string& card) {
+      if (Find(card).activeInHierarchy()) cards.push_back(card);
+    };
+    for (int i = 0; i < (id == 0 ? 5 : 3); ++i) add(seat + "_down" + std::to_string(i));
+    for (int i = 0; i < 2; ++i) add(seat + "_up" + std::to_string(i));
     for (const char* mark : {"_boom", "_result", "_down_score", "_up_score"}) {
       SCOPED_TRACE(seat + mark);
       const Rect r = Bounds(seat + mark);
@@ -156,6 +159,32 @@ TEST_F(GamePlayRenderTest, ReadoutsMarksAndTheHintAreDrawnWholeBesideTheCards) {
   ASSERT_TRUE(Find("result_split").activeInHierarchy());
   CloseTheInterstitial();
   Shot("results_split");
+}
+
+// A refused split is read with the banner up: the banner's band at the foot
+// of the screen and the alert panel leave the player's cards, readouts and
+// the reason uncovered, the panel's message included.
+TEST_F(GamePlayRenderTest, TheBannerAndTheAlertLeaveARefusedSplitAndItsReasonUncovered) {
+  Deal({"1P 2B 3T 4H 5P", "9P 9B 9T 4H 5B", "11P 12B 13T 3H 4H", "7P 7B 7T 7H 2B"});
+  Tap("seat0_down3");
+  Tap("seat0_down4");
+  Advance(1.05);  // the banner the panel asked for has come
+  ASSERT_TRUE(Find("alert_panel").activeInHierarchy());
+  ASSERT_TRUE(Find("AdBanner").activeInHierarchy());
+  Shot("refused_with_banner");
+  const Rect banner = Bounds("AdBanner"), panel = Bounds("alert_panel");
+  std::vector<std::string> player{"seat0_down_score", "seat0_up_score", "arrangement_mark", "seat0_up0", "seat0_up1"};
+  for (int i = 0; i < 5; ++i)
+    if (Find("seat0_down" + std::to_string(i)).activeInHierarchy()) player.push_back("seat0_down" + std::to_string(i));
+  for (const std::string& name : player) {
+    EXPECT_FALSE(Bounds(name).Overlaps(banner)) << name;
+    EXPECT_FALSE(Bounds(name).Overlaps(panel)) << name;
+  }
+  for (const char* name : {"alert_reason", "alert_text"}) EXPECT_FALSE(Bounds(name).Overlaps(banner)) << name;
+  Advance(0.2);  // the cards have gone back; the reason stays
+  ASSERT_FALSE(Find("alert_panel").activeInHierarchy());
+  ASSERT_TRUE(Find("alert_reason").activeInHierarchy());
+  Shot("reason_after_undo");
 }
 
 TEST_F(GamePlayRenderTest, AHandWithoutAValidSplitAndAPlayersBoomInTheFourColourDeck) {

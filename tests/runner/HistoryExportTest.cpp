@@ -51,9 +51,12 @@ TEST(HistoryExportTest, EveryGameReadsBackWithItsValues) {
   TempFolder folder;
   runner::OpenGameStore(folder / "data").store->SetInt("Money", 50'000);
   std::string script;
+  // The interstitial loaded at the start shows after the first game; the one
+  // asked for then, after the third.
   for (const char* pair : {"0 1", "2 4", "1 3"})
     script += std::string("wait 0.1\ntap seat0_down") + pair[0] + "\ntap seat0_down" + pair[2] +
-              "\ntap seat1\ntap seat3\ntap seat2\nwait 1.3\ndump\ntap AdInterstitialClose\nwait 0.2\n"
+              "\ntap seat1\ntap seat3\ntap seat2\nwait 1.3\ndump\n" +
+              (std::string(pair) == "2 4" ? "" : "tap AdInterstitialClose\nwait 0.2\n") +
               "tap button_play_again\nwait 0.4\n";
   const testing_support::BinaryRun run =
       testing_support::RunFivecard(folder, "--seed 21 --screen GamePlay --stake 2", script);
@@ -145,10 +148,16 @@ TEST(HistoryExportTest, APathThatIsNoPlainFileIsRefusedAndLeftAsItWas) {
 
 TEST(HistoryExportTest, ABadPathEndsTheProgramWithStatusTwo) {
   TempFolder folder;
-  for (const std::string& options :
-       std::vector<std::string>{"--export-history ''", "--export-history '" + folder.path() + "'"}) {
-    const testing_support::BinaryRun run = testing_support::RunFivecard(folder, options, "");
-    EXPECT_EQ(run.status, 2) << options;
+  const struct {
+    std::string options;
+    testing_support::ExpectedErrors errors;
+  } cases[] = {
+      {"--export-history ''", {}},  // refused by the command line, before any error of the export
+      {"--export-history '" + folder.path() + "'", {"is a folder; name a file in it"}},
+  };
+  for (const auto& c : cases) {
+    const testing_support::BinaryRun run = testing_support::RunFivecard(folder, c.options, "", c.errors);
+    EXPECT_EQ(run.status, 2) << c.options;
   }
   EXPECT_FALSE(fs::exists(folder / "data")) << "no store is made for the asking";
 }

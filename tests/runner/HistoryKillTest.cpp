@@ -20,7 +20,10 @@ std::string Games(int count) {
   for (int g = 0; g < count; ++g) {
     script += "wait 0.1\ntap seat0_down0\ntap seat0_down1\ntap seat1\ntap seat2\ntap seat3\n";
     if (g == 0) script += "dump\n";
-    script += "wait 1.3\ntap AdInterstitialClose\nwait 0.2\ntap button_play_again\nwait 0.4\n";
+    // The interstitial loaded at the start shows after the first game, the
+    // one asked for then after the third, and so on.
+    script += g % 2 == 0 ? "wait 1.3\ntap AdInterstitialClose\nwait 0.2\n" : "wait 1.3\n";
+    script += "tap button_play_again\nwait 0.4\n";
   }
   return script;
 }

@@ -39,7 +39,13 @@ std::string Game(int g) {
   return "wait 0.1\ndump\n" + Arrange(g) + "tap seat2\ntap seat1\ntap seat3\nwait 1.3\ndump\n";
 }
 
-std::string NextGame() { return "tap AdInterstitialClose\nwait 0.2\ntap button_play_again\nwait 0.4\n"; }
+// The next game after the run's game `played` (0 its first). The results ask
+// for an interstitial after every game: the one loaded at the start shows
+// after the first game, the one asked for then after the third, and so on.
+std::string NextGame(int played) {
+  return std::string(played % 2 == 0 ? "tap AdInterstitialClose\nwait 0.2\n" : "") +
+         "tap button_play_again\nwait 0.4\n";
+}
 
 // What a dump of the table says the deal was: the seats' hands, dealt round.
 json DealOf(const json& dump) {
@@ -55,7 +61,7 @@ class HistoryRunTest : public ::testing::Test {
   void SetUp() override {
     runner::OpenGameStore(folder_ / "data").store->SetInt("Money", kStartMoney);
     std::string script;
-    for (int g = 0; g < kGames; ++g) script += Game(g) + NextGame();
+    for (int g = 0; g < kGames; ++g) script += Game(g) + NextGame(g);
     const testing_support::BinaryRun run =
         testing_support::RunFivecard(folder_, "--seed 11 --screen GamePlay --stake 0", script + "quit\n");
     ASSERT_EQ(run.status, 0);
@@ -99,6 +105,9 @@ TEST_F(HistoryRunTest, EveryGameIsKeptWithItsDealGroupsResultsAndMoney) {
     EXPECT_EQ(game->moneyAfter, money);
     EXPECT_EQ(ResultDump(g)["store"]["Money"], money);
     EXPECT_TRUE(game->expectedChosen && game->expectedBest) << "the hint came with the game";
+    const json* practice = testing_support::FindElement(ResultDump(g)["elements"], "results_practice");
+    ASSERT_NE(practice, nullptr);
+    EXPECT_FALSE((*practice)["active"].get<bool>()) << "a game for money is no practice";
     EXPECT_EQ(game->bestUp.size(), 2u);
   }
 }
@@ -108,7 +117,7 @@ TEST_F(HistoryRunTest, EachGameIsDealtAgainCardForCardAndMovesNoMoney) {
   for (int g = 0; g < kGames; ++g) {
     SCOPED_TRACE("game " + std::to_string(g + 1));
     const testing_support::BinaryRun replay = testing_support::RunFivecard(folder_, "--replay " + std::to_string(g + 1),
-                                                                           Game(g) + NextGame() + Game(g) + "quit\n");
+                                                                           Game(g) + NextGame(0) + Game(g) + "quit\n");
     ASSERT_EQ(replay.status, 0);
     const std::vector<json> dumps = replay.dumps();
     ASSERT_EQ(dumps.size(), 4u);
@@ -119,6 +128,9 @@ TEST_F(HistoryRunTest, EachGameIsDealtAgainCardForCardAndMovesNoMoney) {
           << "played the same, it ends the same";
       EXPECT_EQ(dumps[again + 1]["table"]["results"], ResultDump(g)["table"]["results"]);
       EXPECT_EQ(dumps[again + 1]["store"]["Money"], money) << "no money moves";
+      const json* practice = testing_support::FindElement(dumps[again + 1]["elements"], "results_practice");
+      ASSERT_NE(practice, nullptr);
+      EXPECT_TRUE((*practice)["active"].get<bool>()) << "the results read as practice";
     }
   }
   store::OpenedStore opened = runner::OpenGameStore(folder_ / "data");
@@ -213,17 +225,14 @@ TEST_F(HistoryRunTest, TheStatisticsAddUpTheGamesAndTheHistoryListsThemNewestFir
 
 TEST_F(HistoryRunTest, TheReplayCommandDealsAKeptGameFromAnyScreen) {
   const testing_support::BinaryRun run = testing_support::RunFivecard(
-      folder_, "--seed 5", "wait 0.5\nreplay 4\nwait 0.2\ndump\nreplay 99\nreplay x\nreplay\nquit\n");
+      folder_, "--seed 5", "wait 0.5\nreplay 4\nwait 0.2\ndump\nreplay 99\nreplay x\nreplay\nquit\n",
+      {"error: replay: no game 99 is kept", "error: replay: 'x' is not a game's number",
+       "error: replay: usage: replay N"});
   ASSERT_EQ(run.status, 0);
   const std::vector<json> dumps = run.dumps();
   ASSERT_EQ(dumps.size(), 1u);
   EXPECT_EQ(dumps[0]["screen"], "GamePlay");
   EXPECT_EQ(DealOf(dumps[0]), DealOf(DealDump(3)));
-  const std::vector<std::string> expected = {"error: replay: no game 99 is kept",
-                                             "error: replay: 'x' is not a game's number",
-                                             "error: replay: usage: replay N"};
-  for (const std::string& line : expected)
-    EXPECT_NE(std::find(run.err.begin(), run.err.end(), line), run.err.end()) << line;
 }
 
 }  // namespace

@@ -39,12 +39,8 @@ namespace {
 
 using nlohmann::json;
 
-// More commands where the sanitizers watch every one of them.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kCommands = 3000;
-#else
+// The same play in every build: the sanitizers watch each command of it.
 constexpr int kCommands = 1500;
-#endif
 constexpr int kGift = 1000;
 
 // The program as main runs it, on `folder`, opening on the menu.

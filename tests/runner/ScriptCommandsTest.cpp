@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -49,32 +50,57 @@ TEST(ScriptLineTest, SplitsIntoTheWordsBetweenBlanks) {
 TEST(RunnerBinaryTest, BadOptionsEndTheRunWithAUsageErrorBeforeAnythingRuns) {
   struct Case {
     const char* options;
-    const char* said;  // what the error line names
+    const char* said;  // what the first line on standard error names
+    bool error_line;   // the line is the program's "error:" line, not the command line's usage
   };
   const Case cases[] = {
-      {"--seed notanumber", "'notanumber' is not a number"},
-      {"--seed -1", "'-1' is not a number"},
-      {"--seed 18446744073709551616", "is past 18446744073709551615"},
-      {"--seed ''", "an empty value"},
-      {"--stake 0x3", "'0x3' is not a number from 0 to 8"},
-      {"--stake 9", "'9' is past 8"},
-      {"--stake ' 3'", "' 3' is not a number"},
-      {"--data-dir ''", "an empty value; give a folder"},
-      {"--screen NoSuchScreen", "no screen named 'NoSuchScreen'"},
-      {"--no-such-flag", "--no-such-flag"},
-      {"--speed slow", "slow"},
-      {"--replay -1", "'-1' is not a number"},
-      {"--replay 9223372036854775808", "is past 9223372036854775807"},
-      {"--replay 1", "--replay: no game 1 is kept"},
-      {"--export-history ''", "an empty value; give a file"},
+      {"--seed notanumber", "'notanumber' is not a number", false},
+      {"--seed -1", "'-1' is not a number", false},
+      {"--seed 18446744073709551616", "is past 18446744073709551615", false},
+      {"--seed ''", "an empty value", false},
+      {"--stake 0x3", "'0x3' is not a number from 0 to 8", false},
+      {"--stake 9", "'9' is past 8", false},
+      {"--stake ' 3'", "' 3' is not a number", false},
+      {"--data-dir ''", "an empty value; give a folder", false},
+      {"--screen NoSuchScreen", "no screen named 'NoSuchScreen'", true},
+      {"--no-such-flag", "--no-such-flag", false},
+      {"--speed slow", "slow", false},
+      {"--replay -1", "'-1' is not a number", false},
+      {"--replay 9223372036854775808", "is past 9223372036854775807", false},
+      {"--replay 1", "--replay: no game 1 is kept", true},
+      {"--export-history ''", "an empty value; give a file", false},
+      {"--size 1920", "'1920' is not a size WxH", false},
+      {"--size 1920x", "'1920x' is not a size WxH", false},
+      {"--size 1920x-1080", "'1920x-1080' is not a size WxH", false},
+      {"--size 32x32", "'32x32' is not a size WxH", false},
+      {"--size 9000x1080", "'9000x1080' is not a size WxH", false},
   };
   for (const Case& c : cases) {
     testing_support::TempFolder folder;
-    const testing_support::BinaryRun run = testing_support::RunFivecard(folder, c.options, "dump\nquit\n");
+    const testing_support::ExpectedErrors expected =
+        c.error_line ? testing_support::ExpectedErrors{c.said} : testing_support::ExpectedErrors{};
+    const testing_support::BinaryRun run = testing_support::RunFivecard(folder, c.options, "dump\nquit\n", expected);
     EXPECT_EQ(run.status, 2) << c.options;
     EXPECT_TRUE(run.out.empty()) << c.options << ": nothing ran";
     ASSERT_FALSE(run.err.empty()) << c.options;
     EXPECT_NE(run.err[0].find(c.said), std::string::npos) << c.options << ": " << run.err[0];
+  }
+}
+
+// A headless run draws as a window of --size device pixels would: its
+// screenshots are that size, whatever the screen.
+TEST(RunnerBinaryTest, ScreenshotsAreDrawnAtTheSizeAskedFor) {
+  for (const char* size : {"800x360", "2400x1080"}) {
+    testing_support::TempFolder folder;
+    const std::string shot = folder / "shot.png";
+    const testing_support::BinaryRun run = testing_support::RunFivecard(
+        folder, std::string("--size ") + size + " --screen GamePlay", "wait 2\nscreenshot " + shot + "\nquit\n");
+    ASSERT_EQ(run.status, 0) << size;
+    std::ifstream png(shot, std::ios::binary);
+    unsigned char header[24] = {};
+    ASSERT_TRUE(png.read(reinterpret_cast<char*>(header), sizeof header)) << size;
+    auto word = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+    EXPECT_EQ(std::to_string(word(16)) + "x" + std::to_string(word(20)), size);
   }
 }
 

@@ -35,7 +35,7 @@ TEST_F(SpriteSheetTest, SheetOfAllPictures) {
   for (const auto& name : art::Catalogue::Names()) {
     const bool face = name.rfind("card_", 0) == 0 && name != "card_back" && name != "card_slot";
     if (face) continue;  // the faces follow, a row for each suit
-    if (name == "table_felt" || name == "menu_background" || name == "overlay") continue;
+    if (name == "table_felt" || name == "past_felt" || name == "menu_background" || name == "overlay") continue;
     const bool wide = name.rfind("panel", 0) == 0 || name.rfind("seat", 0) == 0 || name == "label_frame" ||
                       name == "title_ribbon" || name == "button_green" || name == "button_red" ||
                       name == "button_blue" || name == "button_gold" || name == "button_gray";

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "runner/App.h"
+#include "support/InProcessRun.h"
 #include "support/StoreFiles.h"
 #include "support/TempFolder.h"
 
@@ -41,15 +42,11 @@ TEST(StoreSetupTest, ABrokenStoreIsMovedAsideAndTheEngineLogSaysSo) {
   TempFolder folder;
   testing_support::WriteText(folder / "store.db", "garbage");
   runner::AppOptions options;
-  options.headless = true;
   options.data_dir = folder.path();
-  std::istringstream commands("quit\n");
-  std::ostringstream out;
-  std::ostringstream errors;
   std::string logged;
   {
     CapturedStandardError captured;
-    runner::RunHeadless(options, commands, out, errors);
+    testing_support::RunInProcess(options, "quit\n");
     logged = captured.text();
   }
   const std::string expected = "Store: '" + (folder / "store.db") + "': file is not a database; moved it aside to '" +

@@ -122,7 +122,7 @@ TEST(TableReadoutScriptTest, SeededGamesReadTheirCardsHintAndResultsAsTheyAre) {
       EXPECT_EQ(hinted["table"]["seats"][0]["down"]["cards"], hint["down"]);
       char value[32];
       std::snprintf(value, sizeof value, "%+.2f", hint["expectedWaters"].get<double>());
-      EXPECT_EQ(TextOf(hinted, "hint_value_text"), value);
+      EXPECT_EQ(TextOf(hinted, "hint_value_text"), std::string(value) + " ទឹក") << "waters, not riel";
       double best = -1e9;
       for (const json& split : hint["splits"])
         if (split["valid"].get<bool>()) best = std::max(best, split["expectedWaters"].get<double>());

@@ -92,13 +92,13 @@ TEST(TableScriptTest, TenGamesInARowPayExactlyWhatTheResultsSay) {
   runner::OpenGameStore(data / "data").store->SetInt("Money", kStart);
 
   // Each game: two cards up (whatever the arrangement), the three opponents
-  // opened, the results read, the interstitial closed when one came up (the
-  // tap is an error line when none did), play again.
+  // opened, the results read, the interstitial closed after every other game
+  // (the one loaded at the start shows after the first, the one asked for
+  // then after the third), play again.
   std::string script = "wait 0.1\ndump\n";
   for (int game = 0; game < 10; ++game)
-    script +=
-        "tap seat0_down0\ntap seat0_down1\ntap seat1\ntap seat2\ntap seat3\nwait 1.3\ndump\n"
-        "tap AdInterstitialClose\nwait 0.2\ntap button_play_again\nwait 0.5\ndump\n";
+    script += std::string("tap seat0_down0\ntap seat0_down1\ntap seat1\ntap seat2\ntap seat3\nwait 1.3\ndump\n") +
+              (game % 2 == 0 ? "tap AdInterstitialClose\nwait 0.2\n" : "") + "tap button_play_again\nwait 0.5\ndump\n";
   script += "quit\n";
   const std::vector<json> dumps = RunGame(data, "--screen GamePlay --seed 2026 --stake 0", script);
   ASSERT_EQ(dumps.size(), 21u);

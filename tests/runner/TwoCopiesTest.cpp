@@ -23,10 +23,12 @@ TEST(TwoCopiesTest, TwoCopiesPlayingOnOneFolderKeepEverySettlementOfBoth) {
   // Games back to back, each ending in a dump of its three results.
   constexpr int kGames = 40;
   std::string script;
+  // The interstitial loaded at the start shows after the first game, the one
+  // asked for then after the third, and so on.
   for (int game = 0; game < kGames; ++game)
     script +=
-        "wait 0.1\ntap seat0_down0\ntap seat0_down1\ntap seat1\ntap seat2\ntap seat3\nwait 1.3\ndump\n"
-        "tap AdInterstitialClose\nwait 0.2\ntap button_play_again\nwait 0.4\n";
+        std::string("wait 0.1\ntap seat0_down0\ntap seat0_down1\ntap seat1\ntap seat2\ntap seat3\nwait 1.3\ndump\n") +
+        (game % 2 == 0 ? "tap AdInterstitialClose\nwait 0.2\n" : "") + "tap button_play_again\nwait 0.4\n";
   script += "quit\n";
 
   std::vector<std::unique_ptr<testing_support::FivecardProcess>> copies;

@@ -47,7 +47,7 @@ TEST_F(HintTest, TheHintPlaysTheBestSplitFromWhereverTheCardsAre) {
     EXPECT_TRUE(table().IsCanOpenAICards) << c.what;
     EXPECT_EQ(Played(), c.sounds) << c.what << ": the taps' own sounds";
     ASSERT_TRUE(shown("hint_value")) << c.what;
-    EXPECT_EQ(text("hint_value_text"), "+1.15") << c.what;
+    EXPECT_EQ(text("hint_value_text"), "+1.15 ទឹក") << c.what;
     EXPECT_FALSE(shown("hint_value_mark")) << c.what;
     const rules::SplitHint* hint = table().tableHint->hint();
     ASSERT_NE(hint, nullptr);

@@ -119,6 +119,47 @@ TEST_F(HistoryPanelsTest, TheFiguresAddUpEveryGameKept) {
   EXPECT_TRUE(Visible("plot_line1"));
 }
 
+// Every figure right of its picture says what it counts; the settlements'
+// badges carry their own words.
+TEST_F(HistoryPanelsTest, EachFigureSaysWhatItCounts) {
+  OpenStatistics();
+  for (const char* name : {"stats_games", "stats_net", "stats_biggest_win", "stats_biggest_loss", "stats_booms",
+                           "stats_best_splits"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(Visible(std::string(name) + "_label"));
+    EXPECT_FALSE(TextOf(std::string(name) + "_label").empty());
+  }
+}
+
+// Money that came between two games (a gift) is no game's: the game after
+// it starts from its own money before, and the gap rises under the gift's
+// picture. One game's plot names it once, under its middle.
+TEST_F(HistoryPanelsTest, TheGiftIsMarkedApartFromTheGamesAndOneGameReadsRight) {
+  Play(Game(100, rules::At(0) | rules::At(1)), {{-2, -1, -1}});  // 100,000 to 99,600
+  OpenStatistics();
+  EXPECT_TRUE(Visible("plot_first"));
+  EXPECT_EQ(TextOf("plot_first"), "1");
+  EXPECT_FALSE(engine().FindObject("plot_last") && Visible("plot_last")) << "one game, one number";
+  const auto& drawn = *Find("statistics_plot").GetComponent<game::MoneyPlot>();
+  EXPECT_NEAR(Find("plot_first").anchoredPosition().x,
+              (drawn.marginLeft + Find("statistics_plot").size().x - drawn.marginRight) / 2, 1.0f);
+  Tap("statistics_close");
+
+  store().SetInt("Money", 100'600);  // the gift, as the menu pays it: +1,000
+  Play(Game(100, rules::At(0) | rules::At(1)), {{1, 1, 1}});  // 100,600 to 100,900
+  OpenStatistics();
+  const game::MoneyPlot::Shown& plot = Find("statistics_plot").GetComponent<game::MoneyPlot>()->shown();
+  EXPECT_EQ(plot.money, (std::vector<std::int64_t>{100'000, 99'600, 100'900}));
+  ASSERT_EQ(plot.between.size(), 1u);
+  EXPECT_EQ(plot.between[0].game, 1u);
+  EXPECT_EQ(plot.between[0].from, 99'600);
+  EXPECT_EQ(plot.between[0].to, 100'600);
+  EXPECT_TRUE(Visible("plot_gift0_line"));
+  EXPECT_EQ(SpriteOf("plot_gift0"), "gift");
+  EXPECT_TRUE(Visible("plot_last"));
+  EXPECT_EQ(TextOf("plot_last"), "2");
+}
+
 TEST_F(HistoryPanelsTest, NothingPlayedShowsZerosAnEmptyPlotAndNoRows) {
   OpenStatistics();
   EXPECT_EQ(TextOf("stats_games"), "0");
@@ -188,7 +229,7 @@ TEST_F(HistoryPanelsTest, APastGameShowsEverySeatAsItEnded) {
   EXPECT_EQ(TextOf("past_seat0_down_score_points"), "8");
   EXPECT_EQ(TextOf("past_seat0_up_score_points"), "6");
   EXPECT_EQ(TextOf("past_seat0_up_score_waters"), "\u00d73");
-  EXPECT_EQ(TextOf("past_seat0_result"), "+0.50");
+  EXPECT_EQ(TextOf("past_seat0_result"), "+0.50 ទឹក");
   EXPECT_FALSE(Visible("past_seat0_boom"));
 
   // Four sevens down, a boom, and the player lost its 13 waters.
@@ -211,7 +252,7 @@ TEST_F(HistoryPanelsTest, APastGameShowsEverySeatAsItEnded) {
   EXPECT_EQ(TextOf("past_total"), "-1,100៛");
   EXPECT_EQ(TextOf("past_stake"), "100៛");
   EXPECT_EQ(SpriteOf("past_best_up0"), "card_5_PEN");
-  EXPECT_EQ(TextOf("past_best_result"), "+0.50");
+  EXPECT_EQ(TextOf("past_best_result"), "+0.50 ទឹក");
   EXPECT_TRUE(Visible("past_best_played")) << "the split played was the best";
 }
 

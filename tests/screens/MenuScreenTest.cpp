@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
+#include <utility>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -53,8 +55,9 @@ TEST_F(MenuScreenTest, ButtonsAndTextsOfEachViewLieOnTheScreen) {
   LoadMenu();
   auto check_view = [&](HostObject& view) {
     Walk(view, [&](HostObject& o) {
-      if (!o.activeInHierarchy() || o.parent() == &Find("stake_content") || o.parent()->parent() == &Find("stake_content"))
-        return;  // the stake row scrolls off the screen by design
+      for (const HostObject* up = o.parent(); up; up = up->parent())
+        if (up == &Find("stake_content")) return;  // the stake row scrolls off the screen by design
+      if (!o.activeInHierarchy()) return;
       if (o.GetComponent<engine::Button>() || o.GetComponent<engine::Text>()) ExpectOnScreen(o);
     });
   };
@@ -65,6 +68,67 @@ TEST_F(MenuScreenTest, ButtonsAndTextsOfEachViewLieOnTheScreen) {
   Tap("stake_close");
   TapAndWait("button_settings");
   check_view(Find("panel_setting"));
+}
+
+// An open panel is on top: the menu's buttons under it are neither drawn
+// over it nor tapped through it.
+TEST_F(MenuScreenTest, AnOpenPanelCoversEveryMenuButton) {
+  LoadMenu();
+  HostObject& canvas = Find("menu_canvas");
+  auto index = [&](const char* name) {
+    for (std::size_t i = 0; i < canvas.childCount(); ++i)
+      if (canvas.child(i).name() == name) return i;
+    ADD_FAILURE() << name << " is not on the menu's canvas";
+    return std::size_t{0};
+  };
+  for (const char* panel : {"panel_level_select", "panel_setting", "panel_statistics"})
+    for (const char* button : {"button_play", "button_gift", "button_settings", "button_statistics"})
+      EXPECT_LT(index(button), index(panel)) << button << " is drawn over " << panel;
+
+  const std::pair<const char*, const char*> panels[] = {{"button_play", "stake_close"},
+                                                        {"button_settings", "setting_close"}};
+  for (const auto& [opener, close] : panels) {
+    TapAndWait(opener);
+    Tap("button_statistics");
+    Advance(0.5);
+    EXPECT_FALSE(Find("panel_statistics").activeInHierarchy()) << "tapped through the panel " << opener << " opened";
+    TapAndWait(close);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// On a 20:9 phone the menu uses the whole screen: the gift and the
+// statistics keep to the right edge, the money to the top-left corner and
+// the round buttons to the bottom-left, the wheel stays in the middle; a
+// finger on the device's pixels lands on what is drawn there.
+TEST_F(MenuScreenTest, AWideScreenKeepsEachEdgesButtonsAtItsEdgeAndTapsLandOnThem) {
+  LoadMenu();
+  engine().SetOutputSize(2400, 1080);
+  const engine::ScreenFit& fit = engine().screenFit();
+  ASSERT_EQ(fit.logical, (engine::Vec2{1600, 720}));
+  struct Case {
+    const char* name;
+    engine::Vec2 at;  // logical, y up
+  };
+  const Case cases[] = {
+      {"button_gift", {1500, 620}},      {"button_statistics", {1500, 430}}, {"button_settings", {110, 200}},
+      {"button_more_games", {390, 200}}, {"button_play", {910, 400}},        {"money_bar", {200, 660}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const engine::Vec2 centre = engine::ScreenCenter(Find(c.name));
+    EXPECT_NEAR(centre.x, c.at.x, 0.5f);
+    EXPECT_NEAR(centre.y, c.at.y, 0.5f);
+    const engine::Vec2 device = fit.ToDevice(centre);
+    HostObject* hit = engine().eventSystem().HitTest(engine(), fit.ToLogical({std::floor(device.x), std::floor(device.y)}));
+    bool inside = false;
+    for (HostObject* o = hit; o; o = o->parent()) inside |= o == &Find(c.name);
+    if (Find(c.name).GetComponent<engine::Button>()) EXPECT_TRUE(inside) << (hit ? hit->name() : "nothing");
+  }
+  EXPECT_EQ(Find("menu_background_image").size(), (engine::Vec2{1600, 720})) << "no bands at the sides";
 }
 
 }  // namespace

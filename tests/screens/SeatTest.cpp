@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "screens/TableFixture.h"
 
 namespace {
@@ -54,8 +56,8 @@ TEST_F(SeatTest, AnyFilledUpCardSendsEveryUpCardBack) {
     EXPECT_TRUE(me.PlayerUpData.cardList.empty()) << tapped;
     EXPECT_TRUE(me.PlayerDownData.cardList.empty()) << tapped;
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(shown("seat0_down" + std::to_string(i))) << tapped;
-    EXPECT_EQ(sprite("seat0_up0"), "card_back");
-    EXPECT_EQ(sprite("seat0_up1"), "card_back");
+    EXPECT_EQ(sprite("seat0_up0"), "card_slot") << "an empty place again";
+    EXPECT_EQ(sprite("seat0_up1"), "card_slot");
   }
   EXPECT_EQ(finished_, 2) << "completing again raises again";
 
@@ -69,6 +71,37 @@ TEST_F(SeatTest, AnyFilledUpCardSendsEveryUpCardBack) {
   EXPECT_TRUE(Played().empty());
   MoveUp(1, 2);
   EXPECT_EQ(finished_, 3);
+}
+
+// The up places read as empty until filled; once the up row is full the
+// three cards left down stand together in the row's middle, and they go
+// back to their dealt places with the up cards, and at the next deal.
+TEST_F(SeatTest, EmptyPlacesReadEmptyAndTheDownGroupStandsTogether) {
+  auto x = [this](int slot) { return Find("seat0_down" + std::to_string(slot)).anchoredPosition().x; };
+  const float step = x(1) - x(0);
+  const std::array<float, 5> dealt{x(0), x(1), x(2), x(3), x(4)};
+  EXPECT_EQ(sprite("seat0_up0"), "card_slot");
+  EXPECT_EQ(sprite("seat1_up0"), "card_back") << "an opponent's up cards are dealt face down";
+
+  Tap("seat0_down1");
+  EXPECT_EQ(sprite("seat0_up1"), "card_slot") << "the place still to fill";
+  EXPECT_EQ(x(0), dealt[0]) << "nothing moves under the finger before the row is full";
+  Tap("seat0_down3");
+  EXPECT_FLOAT_EQ(x(0), -step);
+  EXPECT_FLOAT_EQ(x(2), 0);
+  EXPECT_FLOAT_EQ(x(4), step);
+  // The down readout sits right of the group, clear of its last card.
+  const engine::HostObject& readout = Find("seat0_down_score");
+  const engine::HostObject& last = Find("seat0_down4");
+  EXPECT_GT(readout.anchoredPosition().x - readout.size().x / 2, x(4) + last.size().x / 2);
+
+  Tap("seat0_up0");
+  for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(x(i), dealt[static_cast<std::size_t>(i)]) << i;
+
+  MoveUp(0, 4);
+  table().InitailizedGame();  // the game ends with the cards up; the next deal
+  for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(x(i), dealt[static_cast<std::size_t>(i)]) << i;
+  EXPECT_EQ(sprite("seat0_up0"), "card_slot");
 }
 
 TEST_F(SeatTest, TappingAnOpponentsCardDoesNothing) {

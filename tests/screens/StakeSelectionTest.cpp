@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "ads/VideoAdsManager.h"
 #include "app/GameData.h"
 #include "app/GameSystem.h"
 #include "app/Item.h"
 #include "platform/dialog/NativeDialog.h"
 #include "support/MenuFixture.h"
+#include "util/MoneyFormat.h"
 
 namespace {
 
@@ -68,6 +70,48 @@ TEST_F(StakeSelectionTest, EnoughMoneyEntersTheTableAndTooLittleNamesTheSumNeede
     EXPECT_EQ(store().GetInt("MoneyPlay", -1), 3) << "a refusal stores no level";
     dialog().Answer(dialog::DialogChoice::Close);
   }
+}
+
+// The stakes the money cannot open are locked with the sum they need, on
+// exactly those; below the smallest sum the menu points to the gift. A tap
+// on a locked stake still gets the money check's own message.
+TEST_F(StakeSelectionTest, StakesTheMoneyCannotOpenAreLockedWithTheSumTheyNeed) {
+  struct Case {
+    int money;
+    int open;  // the stakes open, from the first
+  };
+  for (const Case& c : {Case{600, 0}, Case{799, 0}, Case{800, 1}, Case{1000, 1}, Case{8000, 3}, Case{80000000, 9}}) {
+    SCOPED_TRACE("with " + std::to_string(c.money));
+    store().SetInt("Money", c.money);
+    LoadMenu();
+    EXPECT_EQ(Visible("money_short"), c.open == 0) << "the menu points to the gift";
+    TapAndWait("button_play");
+    for (int level = 0; level < app::GameData::kStakeLevelCount; ++level) {
+      const std::string lock = "stake" + std::to_string(level) + "_lock";
+      EXPECT_EQ(Visible(lock), level >= c.open) << lock;
+      EXPECT_EQ(TextOf(lock + "_text"),
+                util::RielText(app::GameData::kStakes[static_cast<std::size_t>(level)] * 8));
+    }
+    Tap("stake_close");
+  }
+  store().SetInt("Money", 600);
+  OpenStakes();
+  TapStake(0);
+  Frame();
+  ExpectRefused("800៛");
+}
+
+// The gift that brings the money to the smallest sum takes the pointer away,
+// and the stake it opens is unlocked when the panel opens next.
+TEST_F(StakeSelectionTest, TheGiftThatOpensAStakeTakesThePointerAway) {
+  store().SetInt("Money", 600);
+  LoadMenu();
+  ASSERT_TRUE(Visible("money_short"));
+  VideoAdsManager::OnFinished.Invoke();
+  EXPECT_FALSE(Visible("money_short"));
+  TapAndWait("button_play");
+  EXPECT_FALSE(Visible("stake0_lock"));
+  EXPECT_TRUE(Visible("stake1_lock"));
 }
 
 TEST_F(StakeSelectionTest, FreshInstallEntersTheFirstLevelOnly) {

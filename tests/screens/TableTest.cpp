@@ -8,6 +8,7 @@
 #include "game/StandardDeck.h"
 #include "game/TableConfig.h"
 #include "screens/TableFixture.h"
+#include "util/Motion.h"
 #include "util/MoneyFormat.h"
 
 namespace {
@@ -110,6 +111,87 @@ TEST_F(TableTest, OpeningDuringTheUndoCancelsIt) {
   EXPECT_TRUE(shown("alert_panel")) << "the one pending wait was replaced by the settlement's";
   EXPECT_EQ(seat(0).PlayerUpData.cardList.size(), 2u);
   EXPECT_TRUE(seat(1).IsChecked);
+}
+
+// The reason of a refused split outlasts the panel: it stays until the
+// cards have gone back (undone, or taken back by a tap) and 1.5 s after;
+// the rule's 1.2 s are the panel's and the undo's as before.
+TEST_F(TableTest, ARefusedSplitsReasonStaysAMomentAfterTheCardsGoBack) {
+  OpenTable();
+  Deal({"1P 2B 3T 4H 5P", "3P 9B 13T 6H 2P", "1B 2T 3H 4P 5B", "13P 13B 13T 12H 5B"});
+  EXPECT_FALSE(shown("alert_reason"));
+  MoveUp(3, 4);
+  EXPECT_TRUE(shown("alert_reason"));
+  EXPECT_EQ(text("alert_down_score_points"), "6");
+  Tap("alert_reason");  // a tap on the reason is one on the panel
+  EXPECT_FALSE(shown("alert_panel"));
+  EXPECT_TRUE(shown("alert_reason")) << "until the cards go back";
+  Advance(1.25);
+  EXPECT_TRUE(seat(0).PlayerUpData.cardList.empty()) << "undone after 1.2 s";
+  EXPECT_TRUE(shown("alert_reason"));
+  Advance(1.4);
+  EXPECT_TRUE(shown("alert_reason"));
+  Advance(0.1);
+  EXPECT_FALSE(shown("alert_reason"));
+
+  // Taken back by the player before the undo: the same moment after.
+  MoveUp(3, 4);
+  Advance(0.5);
+  Tap("seat0_up0");
+  Advance(1.45);
+  EXPECT_TRUE(shown("alert_reason"));
+  Advance(0.1);
+  EXPECT_FALSE(shown("alert_reason"));
+
+  // A refusal shown again keeps it; a new deal clears it at once.
+  MoveUp(3, 4);
+  Advance(2.25);  // undone; the reason goes at 2.7 s
+  MoveUp(3, 4);
+  Advance(0.6);
+  EXPECT_TRUE(shown("alert_reason")) << "the second refusal's own";
+  Advance(0.7);  // undone
+  MoveUp(0, 4);   // a split that may be played answers it at once
+  EXPECT_FALSE(shown("alert_reason"));
+
+  Tap("seat0_up0");
+  MoveUp(3, 4);
+  table().InitailizedGame();
+  EXPECT_FALSE(shown("alert_reason")) << "a new deal clears it";
+  EXPECT_EQ(money(), 1000);
+}
+
+// The reason's wait lives on the reason: a table left while it is pending
+// takes the wait with it.
+TEST_F(TableTest, ATableLeftWhileTheReasonWaitsTakesItsWaitAlong) {
+  OpenTable();
+  Deal({"1P 2B 3T 4H 5P", "3P 9B 13T 6H 2P", "1B 2T 3H 4P 5B", "13P 13B 13T 12H 5B"});
+  MoveUp(3, 4);
+  Advance(1.3);  // undone; the reason goes 1.5 s later
+  ASSERT_TRUE(shown("alert_reason"));
+  engine().LoadScreen("Menu");
+  Frame();
+  Advance(2.0);
+  EXPECT_EQ(engine().FindObject("alert_reason"), nullptr);
+}
+
+// An opponent tapped before the split opens nothing: the sound and the log
+// line as before, and the player's empty places beat, where the split goes.
+TEST_F(TableTest, AnOpeningBeforeTheSplitShowsWhereTheSplitGoes) {
+  util::Motion::Get().SetSpeed(util::MotionSpeed::Normal);
+  OpenTable();
+  Advance(1.2);  // the deal lands
+  Played();
+  Tap("seat0_down2");
+  Tap("seat2");
+  EXPECT_FALSE(seat(2).IsChecked);
+  EXPECT_EQ(Played(), (std::vector<std::string>{"jek", "poich"}));
+  EXPECT_TRUE(util::Motion::Get().IsMoving(Find("seat0_up1"), "pulse")) << "the empty place";
+  EXPECT_FALSE(util::Motion::Get().IsMoving(Find("seat0_up0"), "pulse")) << "the filled one keeps still";
+  Advance(0.2);  // the top of the first beat
+  EXPECT_GT(Find("seat0_up1").localScale().x, 1.1f);
+  Advance(0.65);
+  EXPECT_FALSE(util::Motion::Get().IsMoving(Find("seat0_up1")));
+  EXPECT_FLOAT_EQ(Find("seat0_up1").localScale().x, 1.0f) << "back to its size";
 }
 
 struct SettleCase {
@@ -299,13 +381,13 @@ TEST_F(TableTest, TheResultsAddUpAndSetTheSplitPlayedAgainstTheBest) {
     while (rules::kUpPairs[static_cast<std::size_t>(played)] != (rules::At(last[0]) | rules::At(last[1]))) ++played;
     ASSERT_TRUE(shown("result_split")) << c.what;
     EXPECT_EQ(text("result_played_text"),
-              game::Settlement::ExpectedText(hint->splits[static_cast<std::size_t>(played)].expectedWaters) + " x 100៛")
+              game::Settlement::ExpectedText(hint->splits[static_cast<std::size_t>(played)].expectedWaters) + " ទឹក")
         << c.what;
     EXPECT_EQ(shown("result_played_mark"), played == hint->best) << c.what;
     if (hint->best >= 0) {
       EXPECT_EQ(text("result_best_text"),
                 game::Settlement::ExpectedText(hint->splits[static_cast<std::size_t>(hint->best)].expectedWaters) +
-                    " x 100៛")
+                    " ទឹក")
           << c.what;
       EXPECT_FALSE(shown("result_best_mark")) << c.what;
     } else {

@@ -60,24 +60,40 @@ class PainterTest : public ::testing::Test {
 // painted, still waiting in line or never ordered, a picture comes out the
 // same, and so does a text.
 TEST_F(PainterTest, OrderedWorkComesOutAsIfDoneHere) {
+  const sdl::PictureOutput kScale{1.5f};
   sdl::Painter ahead(fonts_, pictures_, 3);
-  ahead.Request({kSprites, Texts()});
-  ahead.Request({kSprites, Texts()});  // asking twice paints once
+  ahead.Request({kSprites, kScale, Texts()});
+  ahead.Request({kSprites, kScale, Texts()});  // asking twice paints once
   for (const std::string& name : kSprites) {
     SCOPED_TRACE(name);
-    ExpectSame(ahead.TakeSprite(name), here_.PaintSprite(name));
+    ExpectSame(ahead.TakeSprite(name, kScale), here_.PaintSprite(name, kScale));
   }
   for (const TextOrder& order : Texts()) {
     SCOPED_TRACE(order.text);
     ExpectSame(ahead.TakeText(order), sdl::PaintText(fonts_, order));
   }
-  ExpectSame(ahead.TakeSprite("word_never ordered"), here_.PaintSprite("word_never ordered"));
-  EXPECT_FALSE(ahead.TakeSprite("no such picture").has_value());
+  ExpectSame(ahead.TakeSprite("word_never ordered", kScale), here_.PaintSprite("word_never ordered", kScale));
+  EXPECT_FALSE(ahead.TakeSprite("no such picture", kScale).has_value());
+}
+
+// A picture is painted with the output's pixels: ordered for one scale, it
+// is not what another scale takes.
+TEST_F(PainterTest, PicturesArePaintedAtTheScaleAskedFor) {
+  const std::string name = kSprites.front();
+  sdl::Painter ahead(fonts_, pictures_, 2);
+  ahead.Request({{name}, {2}, {}});
+  const std::optional<Picture> one = ahead.TakeSprite(name, {1}), two = ahead.TakeSprite(name, {2});
+  ASSERT_TRUE(one && two);
+  ExpectSame(one, here_.PaintSprite(name, {1}));
+  EXPECT_EQ(two->image.width, 2 * one->image.width);
+  EXPECT_EQ(two->image.height, 2 * one->image.height);
+  EXPECT_FLOAT_EQ(two->density, 2 * one->density) << "drawn at the same logical size";
+  EXPECT_FLOAT_EQ(two->border, 2 * one->border);
 }
 
 TEST_F(PainterTest, TextsDroppedBeforeTheyAreDrawnAreRenderedAgainWhenAsked) {
   sdl::Painter ahead(fonts_, pictures_, 2);
-  ahead.Request({{}, Texts()});
+  ahead.Request({{}, {}, Texts()});
   ahead.DropTexts();
   const TextOrder order = Texts()[1];
   ExpectSame(ahead.TakeText(order), sdl::PaintText(fonts_, order));
@@ -91,10 +107,10 @@ TEST_F(PainterTest, LeavingWhileBusyWaitsForThePainters) {
   std::optional<Picture> first;
   {
     sdl::Painter ahead(fonts_, pictures_, 3);
-    ahead.Request({many, Texts()});
-    first = ahead.TakeSprite(many.front());
+    ahead.Request({many, {}, Texts()});
+    first = ahead.TakeSprite(many.front(), {});
   }
-  ExpectSame(first, here_.PaintSprite(many.front()));
+  ExpectSame(first, here_.PaintSprite(many.front(), {}));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include <string>
 
 #include "platform/adnetworks/AdOverlay.h"
@@ -53,6 +55,22 @@ TEST_F(SceneRenderTest, RotationScaleAndPivotFollowTheTransform) {
   EXPECT_TRUE(Near(Pixel(720, 360), 0, 0, 0)) << "no longer lying flat";
   EXPECT_TRUE(Near(Pixel(190, 590), 0, 0, 255)) << "twice its size";
   EXPECT_TRUE(Near(Pixel(210, 610), 0, 0, 0));
+}
+
+TEST_F(SceneRenderTest, AHalfTurnDrawsThePictureUpsideDown) {
+  // A gradient from light at its top to dark at its bottom: turned half
+  // round, the dark end is at the top. A half turn has no cross terms, as a
+  // picture that is not turned at all.
+  auto& plain = Panel("plain", {400, 360}, {200, 200}, {1, 1, 1, 1}, "backdrop");
+  plain.SetPivot({0.5f, 0.5f});
+  auto& turned = Panel("turned", {880, 360}, {200, 200}, {1, 1, 1, 1}, "backdrop");
+  turned.SetPivot({0.5f, 0.5f});
+  turned.SetLocalEulerAngles({0, 0, 180});
+  Frame();
+  Render("scene_half_turn");
+  EXPECT_TRUE(Near(Pixel(400, 450), 0x2f, 0x9a, 0x55)) << "upright: light at the top";
+  EXPECT_TRUE(Near(Pixel(880, 450), 0x0f, 0x4a, 0x26)) << "half turned: dark at the top";
+  EXPECT_TRUE(Near(Pixel(880, 270), 0x2f, 0x9a, 0x55)) << "and light at the bottom";
 }
 
 TEST_F(SceneRenderTest, HiddenIsNotDrawnAndPersistentObjectsDrawOnTop) {
@@ -209,7 +227,10 @@ TEST_F(SceneRenderTest, AStillPanelOverWhatMovesIsLaidOverItAsAWholeRedrawWouldD
 
 TEST_F(SceneRenderTest, AFullScreenAdCoversTheScreenToItsCorners) {
   Panel("felt", {0, 0}, {1280, 720}, kRed, "white");
-  adnetworks::AdOverlay::Open({"Ad", "Test Ad"});
+  adnetworks::AdOverlay::Options ad;
+  ad.name = "Ad";
+  ad.title = "Test Ad";
+  adnetworks::AdOverlay::Open(ad);
   Frame();
   Render();
   const engine::Color c = adnetworks::kOverlayColor;
@@ -252,6 +273,86 @@ TEST_F(SceneRenderTest, TextIsRenderedAgainOnlyWhenItChanges) {
   money.set_bold(true);
   Render();
   EXPECT_EQ(offscreen_.painter().texts().renderCount(), first + 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A small Khmer word turned a few degrees, as the gift's label shakes with
+// it, keeps its ink from one angle to the next: each glyph's strokes stay
+// as heavy as upright. Turning by the nearest pixel drops a stroke's pixels
+// at one angle and doubles them at the next, and with them the stroke that
+// tells ក from ភ.
+TEST_F(SceneRenderTest, ATurnedTextKeepsItsStrokes) {
+  auto& label = AddText(engine(), "label", "ក ភ", {640, 360}, {200, 60}, 15);
+  label.set_bold(true);
+  label.host().SetPivot({0.5f, 0.5f});  // turned about its centre
+  // The ink of each half of the word (a letter each), device pixels.
+  auto ink = [&](int from_x, int to_x) {
+    float sum = 0;
+    for (int y = 330; y < 390; ++y)
+      for (int x = from_x; x < to_x; ++x) sum += float(Pixel(float(x) + 0.5f, 720.0f - float(y) - 0.5f).g);
+    return sum;
+  };
+  Frame();
+  Render();
+  const float left = ink(590, 640), right = ink(640, 690);
+  ASSERT_GT(left, 255 * 20);
+  ASSERT_GT(right, 255 * 20);
+  float worst = 0;
+  for (float degrees = -8; degrees <= 8; degrees += 0.5f) {
+    label.host().SetLocalEulerAngles({0, 0, degrees});
+    Frame();
+    Render();
+    worst = std::max({worst, std::fabs(ink(590, 640) / left - 1), std::fabs(ink(640, 690) / right - 1)});
+  }
+  // Filtered, about 6 %; by the nearest pixel, 14 %.
+  EXPECT_LT(worst, 0.09f) << "the most a letter's ink changed while turning";
+}
+
+}  // namespace
+
+namespace {
+
+// A panel drawn at one and a half device pixels per logical pixel, at a
+// place and size of fractions of a pixel (where a grow-in ends), has
+// straight edges: its nine pieces meet on whole device pixels, so that
+// each edge runs on from one corner piece to the other without a step.
+TEST_F(SceneRenderTest, APanelsEdgesHaveNoStepsAtTheOutputsPixels) {
+  sdl::OffscreenRenderer big(testing_support::Pictures(), 1920, 1080);
+  Panel("panel", {100.3f, 100.6f}, {300.4f, 200.2f}, kRed, "paper");
+  Frame();
+  big.Draw(engine());
+  SDL_Surface* s = big.surface();
+  auto red = [&](int x, int y) {
+    return float((reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x] >> 16) & 0xff);
+  };
+  // Where the ink crosses half along a run of pixels: the edge's place to
+  // a fraction of a pixel.
+  auto crossing = [&](auto at, int from, int step) {
+    for (int i = from;; i += step)
+      if (at(i) >= 128) return float(i) - float(step) * (at(i) - 128) / std::max(1.0f, at(i) - at(i - step));
+  };
+  // The panel covers device x 150.45..601.05 and y (down) 628.8..929.1; its
+  // corner pieces are 18 device pixels, and the edge pieces stretched from
+  // their few pixels filter in a trace of the corner's curve over as many
+  // again. Past that, an edge is one straight line: a piece off by a step
+  // would be a whole pixel off.
+  const int left = 150, right = 601, top = 628, bottom = 929, corner = 36;
+  constexpr float kStep = 0.5f;
+  const float left_edge = crossing([&](int x) { return red(x, 780); }, left - 2, 1);
+  const float top_edge = crossing([&](int y) { return red(375, y); }, top - 2, 1);
+  for (int y = top + corner; y < bottom - corner; ++y) {
+    ASSERT_NEAR(crossing([&](int x) { return red(x, y); }, left - 2, 1), left_edge, kStep) << "left edge, row " << y;
+    ASSERT_NEAR(crossing([&](int x) { return red(x, y); }, right + 2, -1), crossing([&](int x) { return red(x, 780); }, right + 2, -1), kStep)
+        << "right edge, row " << y;
+  }
+  for (int x = left + corner; x < right - corner; ++x) {
+    ASSERT_NEAR(crossing([&](int y) { return red(x, y); }, top - 2, 1), top_edge, kStep) << "top edge, column " << x;
+    ASSERT_NEAR(crossing([&](int y) { return red(x, y); }, bottom + 2, -1), crossing([&](int y) { return red(375, y); }, bottom + 2, -1), kStep)
+        << "bottom edge, column " << x;
+  }
 }
 
 }  // namespace

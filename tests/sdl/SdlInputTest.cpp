@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "platform/sdl/SdlInput.h"
 
 namespace {
@@ -48,7 +50,7 @@ class SdlInputTest : public ::testing::Test {
     input_.Fill(in);
     return in;
   }
-  sdl::SdlInput input_{{1280, 720}};
+  sdl::SdlInput input_{engine::ScreenFit::For(1280, 720), {1280, 720}};
 };
 
 TEST_F(SdlInputTest, MouseClickArrivesInEngineCoordinatesWithYUp) {
@@ -99,6 +101,44 @@ TEST_F(SdlInputTest, PressesInTheLetterboxBarsAreIgnoredWithWhatFollows) {
   }
   input_.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 20, 20));
   EXPECT_EQ(Frame().pointer_events.size(), 1u) << "a press inside still counts afterwards";
+}
+
+// A tap lands where the picture showed it, whatever the output's shape and
+// pixel ratio: a wide screen is wider in logical pixels, a high-density one
+// has more pixels than the window has points, and beyond 21:9 there are
+// bars again.
+TEST_F(SdlInputTest, PointsMapThroughTheOutputsFit) {
+  struct Case {
+    const char* what;
+    int output_w, output_h;
+    engine::Vec2 window;
+    SDL_Event down;
+    std::optional<engine::Vec2> logical;  // none: ignored
+  };
+  const Case cases[] = {
+      {"20:9, the middle", 2400, 1080, {2400, 1080}, Mouse(SDL_MOUSEBUTTONDOWN, 1200, 540), engine::Vec2{800, 360}},
+      {"20:9, near the right edge", 2400, 1080, {2400, 1080}, Mouse(SDL_MOUSEBUTTONDOWN, 2397, 3), engine::Vec2{1598, 718}},
+      {"20:9 finger", 800, 360, {800, 360}, Finger(SDL_FINGERDOWN, 0.25f, 0.5f), engine::Vec2{400, 360}},
+      {"twice the pixels of the points", 2560, 1440, {1280, 720}, Mouse(SDL_MOUSEBUTTONDOWN, 320, 180),
+       engine::Vec2{320, 540}},
+      {"wider than 21:9, in the bar", 2560, 1080, {2560, 1080}, Mouse(SDL_MOUSEBUTTONDOWN, 10, 540), std::nullopt},
+      {"wider than 21:9, past the bar", 2560, 1080, {2560, 1080}, Mouse(SDL_MOUSEBUTTONDOWN, 23, 540),
+       engine::Vec2{2, 360}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sdl::SdlInput input(engine::ScreenFit::For(c.output_w, c.output_h), c.window);
+    input.Handle(c.down);
+    engine::Input in;
+    input.Fill(in);
+    if (!c.logical) {
+      EXPECT_TRUE(in.pointer_events.empty());
+      continue;
+    }
+    ASSERT_EQ(in.pointer_events.size(), 1u);
+    EXPECT_NEAR(in.pointer_events[0].position.x, c.logical->x, 0.01f);
+    EXPECT_NEAR(in.pointer_events[0].position.y, c.logical->y, 0.01f);
+  }
 }
 
 TEST_F(SdlInputTest, BackKeyIsHeldPerFrameAndAQuickPressIsNotLost) {

@@ -61,34 +61,55 @@ TEST_F(WindowTest, OpensTitledAndDrawsOnlyWhenSomethingChanged) {
   EXPECT_EQ(backend.presentedFrames(), after_first + 1);
 }
 
-TEST_F(WindowTest, ClicksInAResizedWindowMapThroughTheLetterbox) {
+// Clicks land where the picture showed them: a window taller than 16:10
+// has bars above and below, a 20:9 one is all picture, wider in logical
+// pixels.
+TEST_F(WindowTest, ClicksInAResizedWindowMapThroughTheScreensFit) {
   sdl::SdlBackend backend{testing_support::Pictures()};
   Build(backend);
   backend.Open(*engine_);
   SDL_Window* window = SDL_GetWindowFromID(1);
-  SDL_SetWindowSize(window, 1280, 920);  // 100 pixels of bar above and below
+  auto click = [&](int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.windowID = 1;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+    e.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&e);
+  };
+  SDL_SetWindowSize(window, 1280, 920);  // 16:10 and 60 pixels of bar above and below
+  for (SDL_Event got; SDL_PollEvent(&got);) backend.Handle(got);
   engine_->Step(0.016f);
-  SDL_Event e{};
-  e.type = SDL_MOUSEBUTTONDOWN;
-  e.button.windowID = 1;
-  e.button.button = SDL_BUTTON_LEFT;
-  e.button.x = 640;
-  e.button.y = 50;  // in the top bar
-  SDL_PushEvent(&e);
-  e.button.y = 110;  // just inside the picture
-  SDL_PushEvent(&e);
+  EXPECT_EQ(engine_->screenSize(), (engine::Vec2{1280, 800}));
+  click(640, 30);  // in the top bar
+  click(640, 70);  // just inside the picture
   for (SDL_Event got; SDL_PollEvent(&got);) backend.Handle(got);
   engine::Input input;
   backend.PollInput(input);
-  ASSERT_EQ(input.pointer_events.size(), 1u);
+  ASSERT_EQ(input.pointer_events.size(), 2u) << "the press in the bar and its release are dropped";
   EXPECT_NEAR(input.pointer_events[0].position.x, 640, 1);
-  EXPECT_NEAR(input.pointer_events[0].position.y, 710, 1.5);
+  EXPECT_NEAR(input.pointer_events[0].position.y, 790, 1.5);
+
+  SDL_SetWindowSize(window, 2400, 1080);
+  for (SDL_Event got; SDL_PollEvent(&got);) backend.Handle(got);
+  engine_->Step(0.016f);
+  EXPECT_EQ(engine_->screenSize(), (engine::Vec2{1600, 720}));
+  click(2397, 3);
+  for (SDL_Event got; SDL_PollEvent(&got);) backend.Handle(got);
+  input = {};
+  backend.PollInput(input);
+  ASSERT_EQ(input.pointer_events.size(), 2u);
+  EXPECT_NEAR(input.pointer_events[0].position.x, 1598, 1);
+  EXPECT_NEAR(input.pointer_events[0].position.y, 718, 1);
 }
 
-// The software path draws into the window's own picture while it has the
-// logical size; a resize moves it to a picture of its own, letterboxed into
-// the window (under ASan: nothing is drawn into the picture SDL let go).
-TEST_F(WindowTest, TheSoftwarePathDrawsInTheWindowUntilItIsResized) {
+// The software path draws into the window's own picture at every size: a
+// resize starts it again on the picture SDL makes for the new size (under
+// ASan: nothing is drawn into the one SDL let go).
+TEST_F(WindowTest, TheSoftwarePathDrawsInTheWindowAtEachSize) {
   sdl::SdlBackend backend{testing_support::Pictures()};
   Build(backend);
   backend.Open(*engine_);
@@ -103,7 +124,7 @@ TEST_F(WindowTest, TheSoftwarePathDrawsInTheWindowUntilItIsResized) {
   EXPECT_NE(paper, 0u) << "the panel is in the window";
   EXPECT_EQ(pixel(640, 100), 0u) << "above the panel";
 
-  SDL_SetWindowSize(window, 1280, 920);  // 100 pixels of bar above and below
+  SDL_SetWindowSize(window, 1280, 920);  // 16:10, with 60 pixels of bar above and below
   for (SDL_Event got; SDL_PollEvent(&got);) backend.Handle(got);
   engine_->Step(0.016f);
   EXPECT_EQ(backend.presentedFrames(), 2u);

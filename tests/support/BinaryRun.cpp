@@ -11,12 +11,6 @@
 namespace testing_support {
 namespace {
 
-std::vector<std::string> Lines(std::istream& in) {
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
 }  // namespace
@@ -44,7 +38,8 @@ long Winnings(const nlohmann::json& dump) {
   return won;
 }
 
-BinaryRun RunFivecard(const TempFolder& folder, const std::string& options, const std::string& script) {
+BinaryRun RunFivecard(const TempFolder& folder, const std::string& options, const std::string& script,
+                      const ExpectedErrors& expected) {
   const char* bin = std::getenv("FIVECARD_BIN");
   if (!bin) throw std::runtime_error("FIVECARD_BIN is not set (ctest sets it)");
   const std::string script_file = folder / "script.txt";
@@ -61,10 +56,12 @@ BinaryRun RunFivecard(const TempFolder& folder, const std::string& options, cons
 
   BinaryRun run;
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::istringstream out_text(text);
-  run.out = Lines(out_text);
+  run.out = SplitLines(text);
   std::ifstream err_text(err_file);
-  run.err = Lines(err_text);
+  std::stringstream err;
+  err << err_text.rdbuf();
+  run.err = SplitLines(err.str());
+  CheckScriptErrors(run.err, expected, "fivecard " + options);
   return run;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScriptErrors.h"
 #include "support/TempFolder.h"
 
 namespace testing_support {
@@ -28,6 +29,8 @@ long Winnings(const nlohmann::json& dump);
 
 // Runs the real program (its path is in FIVECARD_BIN, which ctest sets)
 // headless on `script`, with `options` and its saved data in `folder`/data.
-BinaryRun RunFivecard(const TempFolder& folder, const std::string& options, const std::string& script);
+// The test fails on any error of the run but those it expects.
+BinaryRun RunFivecard(const TempFolder& folder, const std::string& options, const std::string& script,
+                      const ExpectedErrors& expected = {});
 
 }  // namespace testing_support

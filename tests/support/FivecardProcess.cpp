@@ -11,6 +11,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace testing_support {
 
@@ -24,8 +25,8 @@ std::string Slurp(const std::string& path) {
 }  // namespace
 
 FivecardProcess::FivecardProcess(const std::string& data_dir, const std::vector<std::string>& options,
-                                 const std::string& out_file, const std::string& err_file)
-    : out_file_(out_file), err_file_(err_file) {
+                                 const std::string& out_file, const std::string& err_file, ExpectedErrors expected)
+    : out_file_(out_file), err_file_(err_file), expected_(std::move(expected)) {
   const char* bin = std::getenv("FIVECARD_BIN");
   if (!bin) throw std::runtime_error("FIVECARD_BIN is not set (ctest sets it)");
   std::vector<std::string> words{bin, "--headless", "--data-dir", data_dir};
@@ -59,6 +60,7 @@ FivecardProcess::~FivecardProcess() {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
+  CheckScriptErrors(SplitLines(errors()), expected_, "fivecard on " + out_file_);
 }
 
 void FivecardProcess::Send(const std::string& lines) {

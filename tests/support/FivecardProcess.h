@@ -7,16 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "support/ScriptErrors.h"
+
 namespace testing_support {
 
 // The real program (FIVECARD_BIN) running headless on `data_dir` with
 // `options`, while the test goes on: commands go to its standard input as
 // the test sends them; what it prints goes to files, so that a busy test
-// never holds it up. Killed when it is dropped still running.
+// never holds it up. Killed when it is dropped still running; the test then
+// fails on any error it printed but those it expects.
 class FivecardProcess {
  public:
   FivecardProcess(const std::string& data_dir, const std::vector<std::string>& options, const std::string& out_file,
-                  const std::string& err_file);
+                  const std::string& err_file, ExpectedErrors expected = {});
   ~FivecardProcess();
   FivecardProcess(const FivecardProcess&) = delete;
   FivecardProcess& operator=(const FivecardProcess&) = delete;
@@ -39,6 +42,7 @@ class FivecardProcess {
   int input_ = -1;
   std::string out_file_;
   std::string err_file_;
+  ExpectedErrors expected_;
 };
 
 }  // namespace testing_support

@@ -12,6 +12,10 @@
 
 namespace testing_support {
 
+// How long a program may take to end once asked: a sanitized one checks its
+// memory as it exits, which takes seconds when every core is busy.
+inline constexpr std::chrono::milliseconds kExitPatience{30000};
+
 // A child process with its own environment and its output in `log`, killed
 // when this goes away. With `report_fd`, that descriptor (one end of a pipe)
 // stays open in the child.
@@ -24,7 +28,7 @@ class Child {
   Child& operator=(const Child&) = delete;
   // Asks it to stop (SDL turns SIGTERM into a window close) and returns its
   // exit status, or -1 when it had to be killed.
-  int Stop(std::chrono::milliseconds patience = std::chrono::milliseconds(5000));
+  int Stop(std::chrono::milliseconds patience = kExitPatience);
   // Its exit status once it has ended, or -1 when it still runs after
   // `patience`.
   int WaitForExit(std::chrono::milliseconds patience);

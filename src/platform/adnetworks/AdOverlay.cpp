@@ -42,8 +42,9 @@ void AdOverlay::Build(const Options& options) {
   const engine::Vec2 screen = root.engine().screenSize();
   root.SetAnchor({0, 0});
   root.SetPivot({0, 0});
+  root.SetStretch(true, true);  // the whole screen, whatever its shape, and past its edges
   root.SetAnchoredPosition({-kOverlayBleed, -kOverlayBleed});
-  root.SetSize({screen.x + 2 * kOverlayBleed, screen.y + 2 * kOverlayBleed});
+  root.SetSize({2 * kOverlayBleed, 2 * kOverlayBleed});
   // The corner buttons keep their margins from the screen's corners.
   const engine::Vec2 margin{kCloseButtonMargin.x + kOverlayBleed, kCloseButtonMargin.y + kOverlayBleed};
   root.AddComponent<engine::Image>(engine::Sprite{}, kOverlayColor);  // catches every tap below it

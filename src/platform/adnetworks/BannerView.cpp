@@ -19,15 +19,21 @@ BannerView::~BannerView() { engine::HostObject::Destroy(strip_.get()); }
 void BannerView::BuildStrip(AdSize size, AdPosition position) {
   engine::HostObject& strip = engine::CreateObject("AdBanner");
   engine::DontDestroyOnLoad(strip);
-  const engine::Vec2 screen = strip.engine().screenSize();
   const float y = position == AdPosition::Bottom ? 0.0f : 1.0f;
   strip.SetAnchor({0.5f, y});
   strip.SetPivot({0.5f, y});
-  strip.SetSize(size == AdSize::SmartBanner ? engine::Vec2{screen.x, adnetworks::kBannerHeight} : engine::Vec2{320, 50});
+  // A smart banner spans the screen's width, whatever its shape.
+  if (size == AdSize::SmartBanner) {
+    strip.SetStretch(true, false);
+    strip.SetSize({0, adnetworks::kBannerHeight});
+  } else {
+    strip.SetSize({320, 50});
+  }
   strip.AddComponent<engine::Image>(engine::Sprite{}, adnetworks::kBannerColor);
   strip.AddComponent<engine::Button>().onClick.Add(this, [this] { Clicked(); });
   engine::HostObject& text = strip.CreateChild("AdBannerText");
-  text.SetSize(strip.size());
+  text.SetStretch(true, true);
+  text.SetSize({});
   text.AddComponent<engine::Text>("Test Ad  " + ad_unit_id_, adnetworks::kBannerFontSize, adnetworks::kAdTextColor);
   strip_ = &strip;
   Refresh();

@@ -129,7 +129,8 @@ engine::HostObject& NativeDialog::Modal() {
 
   engine::HostObject& root = engine_.persistentRoot().CreateChild(layout::kRoot);
   root.SetActive(false);
-  root.SetSize(engine_.screenSize());
+  root.SetStretch(true, true);  // the whole screen, whatever its shape
+  root.SetSize({});
   root.AddComponent<engine::Image>(engine::Sprite{}, layout::kDim);
 
   engine::HostObject& panel = root.CreateChild(layout::kPanel);

@@ -57,8 +57,22 @@ std::unique_ptr<HostObject> Engine::MakeRoot(const std::string& name) {
   auto root = std::make_unique<HostObject>(*this, name);
   root->anchor_ = {0, 0};
   root->pivot_ = {0, 0};
-  root->size_ = options_.screen_size;
+  // The roots are the screen, whatever its size.
+  root->size_ = {};
+  root->stretch_x_ = root->stretch_y_ = true;
   return root;
+}
+
+void Engine::SetOutputSize(int width, int height) {
+  const ScreenFit fit = ScreenFit::For(width, height);
+  if (fit == fit_) return;
+  const bool reshaped = fit.logical != fit_.logical;
+  fit_ = fit;
+  if (reshaped) {
+    screen_root_->RectChanged();
+    persistent_root_->RectChanged();
+  }
+  MarkChanged();
 }
 
 // ---------------------------------------------------------------- frame ---

@@ -56,7 +56,6 @@ struct EngineOptions {
   std::optional<std::uint64_t> seed;
   RuntimePlatform platform = RuntimePlatform::DesktopEditor;
   bool echo_log = true;
-  Vec2 screen_size = kLogicalScreenSize;
 };
 
 // The engine: the object tree of the current screen and of the persistent
@@ -97,7 +96,13 @@ class Engine {
   // The first object with the name in the screen, then among the persistent
   // objects; null when there is none.
   HostObject* FindObject(std::string_view name);
-  Vec2 screenSize() const { return options_.screen_size; }
+  // The one place where the output's size comes in: the backend tells the
+  // engine how many device pixels it draws on (a window, a page at its
+  // pixel ratio, a screenshot), and the logical screen takes that output's
+  // shape (ScreenFit); everything anchored to the screen moves with it.
+  void SetOutputSize(int width, int height);
+  const ScreenFit& screenFit() const { return fit_; }
+  Vec2 screenSize() const { return fit_.logical; }
 
   // --- screens -------------------------------------------------------------
   void RegisterScreen(std::string name, ScreenBuilder builder);
@@ -189,6 +194,7 @@ class Engine {
   Backend& backend_;
   std::unique_ptr<IntStore> store_;
   EngineOptions options_;
+  ScreenFit fit_ = ScreenFit::For(int(kLogicalScreenSize.x), int(kLogicalScreenSize.y));
   Log log_;
   Random random_;
   Resources resources_;

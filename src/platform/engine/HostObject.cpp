@@ -105,6 +105,17 @@ void HostObject::Attach(std::unique_ptr<Component> component) {
 void HostObject::SetAnchor(Vec2 anchor) { anchor_ = anchor; RectChanged(); }
 void HostObject::SetPivot(Vec2 pivot) { pivot_ = pivot; RectChanged(); }
 void HostObject::SetSize(Vec2 size) { size_ = size; RectChanged(); }
+void HostObject::SetStretch(bool x, bool y) {
+  stretch_x_ = x;
+  stretch_y_ = y;
+  RectChanged();
+}
+
+Vec2 HostObject::size() const {
+  if (!stretch_x_ && !stretch_y_) return size_;
+  const Vec2 room = parent_ ? parent_->size() : engine_.screenSize();
+  return {stretch_x_ ? room.x + size_.x : size_.x, stretch_y_ ? room.y + size_.y : size_.y};
+}
 void HostObject::SetAnchoredPosition(Vec2 position) { anchored_ = position; RectChanged(); }
 void HostObject::SetLocalScale(Vec3 scale) { scale_ = scale; RectChanged(); }
 void HostObject::SetLocalEulerAngles(Vec3 degrees) { euler_ = degrees; RectChanged(); }
@@ -115,7 +126,8 @@ Vec2 HostObject::AnchorOffsetInParent() const {
     return {anchor_.x * screen.x, anchor_.y * screen.y};
   }
   const Vec2 min = parent_->rectMin();
-  return {min.x + anchor_.x * parent_->size_.x, min.y + anchor_.y * parent_->size_.y};
+  const Vec2 room = parent_->size();
+  return {min.x + anchor_.x * room.x, min.y + anchor_.y * room.y};
 }
 
 Vec3 HostObject::localPosition() const {
@@ -172,8 +184,8 @@ bool HostObject::ContainsScreenPoint(Vec2 screen) const {
   Affine2 inverse;
   if (!worldTransform().Invert(inverse)) return false;
   const Vec2 p = inverse.Apply(screen);
-  const Vec2 min = rectMin();
-  return p.x >= min.x && p.y >= min.y && p.x <= min.x + size_.x && p.y <= min.y + size_.y;
+  const Vec2 min = rectMin(), s = size();
+  return p.x >= min.x && p.y >= min.y && p.x <= min.x + s.x && p.y <= min.y + s.y;
 }
 
 void HostObject::Destroy(HostObject* object) {

@@ -76,8 +76,12 @@ class HostObject final : public Object {
   void SetAnchor(Vec2 anchor);
   Vec2 pivot() const { return pivot_; }
   void SetPivot(Vec2 pivot);
-  Vec2 size() const { return size_; }
+  Vec2 size() const;
   void SetSize(Vec2 size);
+  // On a stretched axis the rectangle follows its parent's size (the
+  // screen's, at the top), SetSize's value added to it: a layer that fills
+  // the screen, whatever the screen's shape.
+  void SetStretch(bool x, bool y);
   Vec2 anchoredPosition() const { return anchored_; }
   void SetAnchoredPosition(Vec2 position);
   Vec3 localScale() const { return scale_; }
@@ -94,7 +98,10 @@ class HostObject final : public Object {
   // screen; kept until this object or one above it moves.
   Affine2 worldTransform() const;
   // Lower-left corner of the rectangle in its own coordinates.
-  Vec2 rectMin() const { return {-pivot_.x * size_.x, -pivot_.y * size_.y}; }
+  Vec2 rectMin() const {
+    const Vec2 s = size();
+    return {-pivot_.x * s.x, -pivot_.y * s.y};
+  }
   bool ContainsScreenPoint(Vec2 screen) const;
 
   Engine& engine() const { return engine_; }
@@ -123,6 +130,7 @@ class HostObject final : public Object {
   Vec2 anchor_{0.5f, 0.5f};
   Vec2 pivot_{0.5f, 0.5f};
   Vec2 size_{100, 100};
+  bool stretch_x_ = false, stretch_y_ = false;
   Vec2 anchored_{};
   Vec3 scale_{1, 1, 1};
   Vec3 euler_{};

@@ -28,6 +28,21 @@ Box ScreenBounds(const engine::Affine2& t, engine::Vec2 min, engine::Vec2 size, 
   return box.Intersect(clip);
 }
 
+void MapToOutput(DisplayList& list, const engine::ScreenFit& fit) {
+  const engine::Affine2 device = fit.DeviceTransform();
+  auto box = [&](const Box& b) {
+    if (b.empty()) return b;
+    const engine::Vec2 lo = device.Apply({b.x0, b.y0}), hi = device.Apply({b.x1, b.y1});
+    return Box{lo.x, lo.y, hi.x, hi.y};
+  };
+  for (Command& command : list.commands) {
+    std::visit([&](auto& what) { what.transform = device.Then(what.transform); }, command.what);
+    command.clip = box(command.clip);
+    command.bounds = box(command.bounds);
+  }
+  list.screen = fit.output;
+}
+
 void Place(Command& command, engine::Vec2 extent, std::vector<std::string> lines, bool fits) {
   TextCommand& text = std::get<TextCommand>(command.what);
   float x = text.min.x + (text.size.x - extent.x) / 2;

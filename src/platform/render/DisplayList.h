@@ -4,14 +4,16 @@
 #include <variant>
 #include <vector>
 
+#include "platform/engine/LogicalScreen.h"
 #include "platform/engine/Math.h"
 #include "platform/render/Geometry.h"
 #include "platform/ui/Text.h"
 
 // What one frame shows, as a list of draw commands in drawing order, made
 // from the element tree once per frame. Painters draw it; two lists tell
-// what changed between two frames. Positions are the engine's: logical
-// pixels, y up.
+// what changed between two frames. Positions are the engine's (logical
+// pixels, y up) until the list is mapped to its output's device pixels
+// (y up too), where painters draw it.
 namespace render {
 
 // A picture stretched over an element's rectangle and tinted.
@@ -55,9 +57,15 @@ struct Command {
 };
 
 struct DisplayList {
-  engine::Vec2 screen;  // the screen's size
+  engine::Vec2 screen;  // the screen's size: the logical screen's, or once mapped the output's
   std::vector<Command> commands;
+  engine::Vec2 logical = engine::kLogicalScreenSize;  // the logical screen's size
 };
+
+// Moves `list` from the logical screen onto the output `fit` describes:
+// every transform, clip and bound in device pixels, so that painters place,
+// cut and round there, and the screen the output's size.
+void MapToOutput(DisplayList& list, const engine::ScreenFit& fit);
 
 // The screen box that the rectangle (min, size) of the element's own
 // coordinates covers under `transform`, cut to `clip`. `reach` > 0: its ink

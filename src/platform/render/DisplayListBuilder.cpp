@@ -71,7 +71,7 @@ void Add(const engine::HostObject& object, float alpha, const Box& clip, Display
 
 DisplayList BuildDisplayList(engine::Engine& engine) {
   DisplayList list;
-  list.screen = engine.screenSize();
+  list.screen = list.logical = engine.screenSize();
   const Box screen{0, 0, list.screen.x, list.screen.y};
   Add(engine.screenRoot(), 1, screen, list);
   Add(engine.persistentRoot(), 1, screen, list);

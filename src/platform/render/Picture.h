@@ -15,7 +15,8 @@ struct Picture {
   float density = 1;
   bool opaque = false;  // every pixel solid: drawn without blending
 
-  // The finished pixels of `canvas`, at its own size: a smooth full-screen
+  // The finished pixels of `canvas`, at its own size (`border` and
+  // `density` in its units, as it was drawn): a smooth full-screen
   // background painted at half a pixel per logical pixel stays a quarter of
   // the screen's pixels, and is stretched as it is drawn.
   static Picture Of(const Canvas& canvas, float border, float density);

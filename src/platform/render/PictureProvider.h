@@ -11,7 +11,10 @@ namespace render {
 // Where a backend gets the pictures that images name. The backend knows no
 // picture and no name: the program hands it a provider, and the backend
 // asks it for each name the first time one is shown. Painting may happen on
-// several threads at once.
+// several threads at once. A provider draws its canvases in their own units,
+// one per logical pixel at the picture's density; the backend chooses how
+// many pixels they hold and the screen's shape a backdrop takes
+// (PictureTarget), so that pictures have the output's own pixels.
 class PictureProvider {
  public:
   virtual ~PictureProvider() = default;

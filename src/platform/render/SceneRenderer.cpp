@@ -5,24 +5,29 @@
 #include "platform/render/ChangedRects.h"
 #include "platform/render/DisplayListBuilder.h"
 #include "platform/render/ListPainter.h"
+#include "platform/engine/Engine.h"
 
 namespace render {
 
-DisplayList SceneRenderer::Prepared(engine::Engine& engine, float scale) {
+DisplayList SceneRenderer::Prepared(engine::Engine& engine) {
   DisplayList list = BuildDisplayList(engine);
-  painter_.Prepare(list, scale);
+  MapToOutput(list, engine.screenFit());
+  painter_.Prepare(list, engine.screenFit().scale);
   return list;
 }
 
-void SceneRenderer::Draw(engine::Engine& engine, float scale) {
-  DisplayList list = Prepared(engine, scale);
+void SceneRenderer::Draw(engine::Engine& engine) {
+  DisplayList list = Prepared(engine);
   painter_.Paint(list, {Rect{0, 0, int(list.screen.x), int(list.screen.y)}});
   shown_ = std::move(list);
 }
 
-std::vector<Rect> SceneRenderer::DrawChanges(engine::Engine& engine, float scale) {
-  DisplayList list = Prepared(engine, scale);
-  std::vector<Rect> changed = ChangedRects(shown_, list);
+std::vector<Rect> SceneRenderer::DrawChanges(engine::Engine& engine) {
+  DisplayList list = Prepared(engine);
+  // On another output (resized, another pixel ratio) nothing is where it was.
+  std::vector<Rect> changed = list.screen == shown_.screen
+                                  ? ChangedRects(shown_, list)
+                                  : std::vector<Rect>{Rect{0, 0, int(list.screen.x), int(list.screen.y)}};
   painter_.PaintChanges(list, changed, StillTopOf(shown_, list));
   shown_ = std::move(list);
   return changed;

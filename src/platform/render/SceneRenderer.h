@@ -21,18 +21,19 @@ class SceneRenderer {
  public:
   explicit SceneRenderer(ListPainter& painter) : painter_(painter) {}
 
-  // `scale`: output pixels per logical pixel.
-  void Draw(engine::Engine& engine, float scale);
+  // Draws on the output the engine was told of (Engine::SetOutputSize), at
+  // its device pixels.
+  void Draw(engine::Engine& engine);
   // Draws only the parts of the screen where something changed since the
-  // last picture and returns them (logical pixels, y down): none when
+  // last picture and returns them (device pixels, y down): none when
   // nothing changed, the whole screen when much did. For the software
   // path, where every pixel drawn costs the CPU.
-  std::vector<Rect> DrawChanges(engine::Engine& engine, float scale);
-  // The texts of the last picture and where they were drawn.
+  std::vector<Rect> DrawChanges(engine::Engine& engine);
+  // The texts of the last picture and where they were drawn (device pixels).
   std::vector<DrawnText> drawnTexts() const { return DrawnTexts(shown_); }
 
  private:
-  DisplayList Prepared(engine::Engine& engine, float scale);
+  DisplayList Prepared(engine::Engine& engine);
 
   ListPainter& painter_;
   DisplayList shown_;  // the last picture's

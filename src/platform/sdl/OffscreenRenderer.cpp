@@ -53,16 +53,14 @@ OffscreenRenderer::~OffscreenRenderer() {
 }
 
 void OffscreenRenderer::Draw(engine::Engine& engine) {
-  const engine::Vec2 screen = engine.screenSize();
-  SDL_RenderSetLogicalSize(renderer_, int(screen.x), int(screen.y));
-  scene_->Draw(engine, float(surface_->w) / screen.x);
+  engine.SetOutputSize(surface_->w, surface_->h);
+  scene_->Draw(engine);
   SDL_RenderPresent(renderer_);
 }
 
 std::vector<render::Rect> OffscreenRenderer::DrawChanges(engine::Engine& engine) {
-  const engine::Vec2 screen = engine.screenSize();
-  SDL_RenderSetLogicalSize(renderer_, int(screen.x), int(screen.y));
-  std::vector<render::Rect> changed = scene_->DrawChanges(engine, float(surface_->w) / screen.x);
+  engine.SetOutputSize(surface_->w, surface_->h);
+  std::vector<render::Rect> changed = scene_->DrawChanges(engine);
   if (!changed.empty()) SDL_RenderPresent(renderer_);
   return changed;
 }

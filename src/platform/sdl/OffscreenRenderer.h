@@ -27,8 +27,9 @@ class Painter;
 class SoftwarePainter;
 
 // The window's picture without a window: the software path drawing into a
-// surface of the engine's screen size. Tests and headless screenshots use
-// it; no video driver is needed.
+// surface of device pixels, which is the output the engine lays its screen
+// out for (it is told the surface's size before each picture). Tests and
+// headless screenshots use it; no video driver is needed.
 class OffscreenRenderer {
  public:
   // `format`: the surface's pixel format, ARGB8888 or one with the same
@@ -46,8 +47,8 @@ class OffscreenRenderer {
   OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
 
   void Draw(engine::Engine& engine);
-  // Draws only what changed since the last picture; returns where (pixels,
-  // y down), nothing when nothing changed.
+  // Draws only what changed since the last picture; returns where (device
+  // pixels, y down), nothing when nothing changed.
   std::vector<render::Rect> DrawChanges(engine::Engine& engine);
   bool SavePng(const std::string& path, std::string* error) const;
   render::SceneRenderer& scene() { return *scene_; }

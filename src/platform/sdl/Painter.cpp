@@ -7,6 +7,7 @@
 #include <malloc.h>
 #endif
 
+#include "platform/render/Canvas.h"
 #include "platform/render/PictureProvider.h"
 #include "platform/sdl/FontLibrary.h"
 
@@ -15,6 +16,11 @@ namespace {
 
 constexpr char kSpriteKey = 's';
 constexpr char kTextKey = 't';
+
+std::string SpriteKey(const std::string& name, const PictureOutput& output) {
+  return kSpriteKey + name + '\x1f' + std::to_string(output.scale) + '\x1f' + std::to_string(output.screen.x) + 'x' +
+         std::to_string(output.screen.y);
+}
 
 // Canvases and finished pixels are large and live for a moment, several at
 // once on different threads. glibc raises its mmap threshold to the size of
@@ -55,8 +61,17 @@ void Painter::Request(const PaintOrders& orders) {
   bool queued = false;
   {
     std::lock_guard lock(mutex_);
-    for (const std::string& name : orders.sprites) queued |= Enqueue(kSpriteKey + name, std::nullopt);
-    for (const TextOrder& text : orders.texts) queued |= Enqueue(kTextKey + text.key(), text);
+    for (const std::string& name : orders.sprites) {
+      auto job = std::make_shared<Job>();
+      job->sprite_name = name;
+      job->sprite_output = orders.output;
+      queued |= Enqueue(SpriteKey(name, orders.output), std::move(job));
+    }
+    for (const TextOrder& text : orders.texts) {
+      auto job = std::make_shared<Job>();
+      job->text = text;
+      queued |= Enqueue(kTextKey + text.key(), std::move(job));
+    }
     while (workers_.size() < std::min<std::size_t>(threads_, queue_.size())) workers_.emplace_back([this] { Work(); });
   }
   // Waking the painters for nothing, in every frame, would cost more than
@@ -64,9 +79,7 @@ void Painter::Request(const PaintOrders& orders) {
   if (queued) queued_.notify_all();
 }
 
-bool Painter::Enqueue(std::string key, std::optional<TextOrder> text) {
-  auto job = std::make_shared<Job>();
-  job->text = std::move(text);
+bool Painter::Enqueue(std::string key, std::shared_ptr<Job> job) {
   if (!jobs_.emplace(key, std::move(job)).second) return false;
   queue_.push_back(std::move(key));
   return true;
@@ -84,16 +97,16 @@ void Painter::Work() {
     const std::shared_ptr<Job> job = it->second;
     job->state = Job::State::Painting;
     lock.unlock();
-    Run(key, *job);
+    Run(*job);
     lock.lock();
     job->state = Job::State::Done;
     finished_.notify_all();
   }
 }
 
-void Painter::Run(const std::string& key, Job& job) {
+void Painter::Run(Job& job) {
   if (job.text) job.painted_text = PaintText(fonts_, *job.text);
-  else job.sprite = PaintSprite(key.substr(1));
+  else job.sprite = PaintSprite(job.sprite_name, job.sprite_output);
 }
 
 std::shared_ptr<Painter::Job> Painter::Claim(const std::string& key) {
@@ -106,16 +119,16 @@ std::shared_ptr<Painter::Job> Painter::Claim(const std::string& key) {
     // No painter has reached it: doing it here beats waiting in line.
     std::erase(queue_, key);
     lock.unlock();
-    Run(key, *job);
+    Run(*job);
     return job;
   }
   finished_.wait(lock, [&] { return job->state == Job::State::Done; });
   return job;
 }
 
-std::optional<render::Picture> Painter::TakeSprite(const std::string& name) {
-  if (std::shared_ptr<Job> job = Claim(kSpriteKey + name)) return std::move(job->sprite);
-  return PaintSprite(name);
+std::optional<render::Picture> Painter::TakeSprite(const std::string& name, const PictureOutput& output) {
+  if (std::shared_ptr<Job> job = Claim(SpriteKey(name, output))) return std::move(job->sprite);
+  return PaintSprite(name, output);
 }
 
 PaintedText Painter::TakeText(const TextOrder& order) {
@@ -130,18 +143,25 @@ void Painter::DropTexts() {
   std::erase_if(jobs_, [](const auto& entry) { return entry.first.front() == kTextKey; });
 }
 
-std::optional<render::Picture> Painter::PaintSprite(const std::string& name) { return pictures_.Paint(name, fonts_); }
+std::optional<render::Picture> Painter::PaintSprite(const std::string& name, const PictureOutput& output) {
+  const render::PictureTarget target(output.scale, output.screen);
+  return pictures_.Paint(name, fonts_);
+}
 
-render::Picture Painter::PaintMissing() { return pictures_.PaintMissing(fonts_); }
+render::Picture Painter::PaintMissing(const PictureOutput& output) {
+  const render::PictureTarget target(output.scale, output.screen);
+  return pictures_.PaintMissing(fonts_);
+}
 
-PaintOrders OrdersOf(const render::DisplayList& list, float scale) {
+PaintOrders OrdersOf(const render::DisplayList& list, const PictureOutput& output) {
   std::set<std::string> seen;
   PaintOrders orders;
+  orders.output = output;
   for (const render::Command& command : list.commands) {
     if (const auto* image = std::get_if<render::ImageCommand>(&command.what)) {
       if (seen.insert(image->sprite).second) orders.sprites.push_back(image->sprite);
     } else {
-      orders.texts.push_back(TextOrder::For(std::get<render::TextCommand>(command.what), scale));
+      orders.texts.push_back(TextOrder::For(std::get<render::TextCommand>(command.what), output.scale));
     }
   }
   return orders;

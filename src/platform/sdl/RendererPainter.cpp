@@ -28,16 +28,21 @@ render::Box BoxOf(const render::Rect& r, float screen_height) {
 }  // namespace
 
 RendererPainter::RendererPainter(SDL_Renderer* renderer, Painter& painter, SpriteLibrary::Keep keep)
-    : renderer_(renderer), painter_(painter), sprites_(renderer, painter, keep), texts_(renderer, painter) {}
+    : renderer_(renderer),
+      painter_(painter),
+      sprites_(renderer, painter, keep),
+      texts_(renderer, painter, keep == SpriteLibrary::Keep::Pixels) {}
 
 void RendererPainter::Prepare(render::DisplayList& list, float scale) {
   scale_ = scale;
+  const PictureOutput output{scale, list.logical};
+  sprites_.SetOutput(output);
   screen_height_ = list.screen.y;
   // Pictures and texts not seen before (a new screen, a panel opening) are
   // painted on the other cores while the texts are placed and the first
   // pictures drawn.
-  const PaintOrders shown = OrdersOf(list, scale);
-  painter_.Request({sprites_.NotLoaded(shown.sprites), texts_.NotRendered(shown.texts)});
+  const PaintOrders shown = OrdersOf(list, output);
+  painter_.Request({sprites_.NotLoaded(shown.sprites), output, texts_.NotRendered(shown.texts)});
   for (render::Command& command : list.commands) {
     const auto* text = std::get_if<render::TextCommand>(&command.what);
     if (!text) continue;
@@ -62,7 +67,7 @@ void RendererPainter::PaintCommands(const render::DisplayList& list, const std::
     const bool whole = part == screen;
     const render::Box area = BoxOf(part, screen_height_);
     if (whole) {
-      // The whole output, the bars of a letterbox too.
+      // The whole output, the bars beside a screen of another shape too.
       SDL_RenderSetClipRect(renderer_, nullptr);
       clip_.reset();
       SDL_RenderClear(renderer_);
@@ -121,6 +126,7 @@ void RendererPainter::DrawText(const render::TextCommand& text) {
   const TextTexture& rendered = texts_.Get(TextOrder::For(text, scale_));
   if (!rendered.texture) return;
   const Tint tint = TintOf(text.colour);
+  if (clip_ && DrawTextItself(text, rendered, tint, *clip_)) return;
   Modulate(rendered.texture, tint);
   DrawQuad(rendered.texture, SDL_Rect{0, 0, rendered.width, rendered.height}, text.transform, text.at.x, text.at.y,
            text.extent.x, text.extent.y, tint);

@@ -21,8 +21,8 @@ struct Tint {
   unsigned char r = 255, g = 255, b = 255, a = 255;
 };
 
-// Draws display lists through an SDL renderer whose logical size is the
-// engine's screen: the path with a graphics card. Pictures and texts become
+// Draws display lists, mapped to the output's device pixels, through an SDL
+// renderer: the path with a graphics card. Pictures and texts become
 // textures of the renderer the first time they are shown; a turned one is
 // drawn as two textured triangles.
 class RendererPainter : public render::ListPainter {
@@ -41,6 +41,11 @@ class RendererPainter : public render::ListPainter {
   // to the renderer. `clip`: the pixels it may touch.
   virtual bool DrawImageItself(const render::ImageCommand& /*image*/, const SpriteTexture& /*sprite*/, Tint /*tint*/,
                                const SDL_Rect& /*clip*/) {
+    return false;
+  }
+  // The same for a text.
+  virtual bool DrawTextItself(const render::TextCommand& /*text*/, const TextTexture& /*rendered*/, Tint /*tint*/,
+                              const SDL_Rect& /*clip*/) {
     return false;
   }
   SDL_Renderer* renderer() const { return renderer_; }

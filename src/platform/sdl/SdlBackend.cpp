@@ -26,7 +26,8 @@
 namespace sdl {
 
 SdlBackend::SdlBackend(const render::PictureProvider& pictures)
-    : input_({float(config::kLogicalWidth), float(config::kLogicalHeight)}),
+    : input_(engine::ScreenFit::For(config::kLogicalWidth, config::kLogicalHeight),
+             {float(config::kLogicalWidth), float(config::kLogicalHeight)}),
       fonts_(std::make_unique<FontLibrary>()),
       painter_(std::make_unique<Painter>(*fonts_, pictures, Painter::ThreadsFor(config::kMostPainters))),
       audio_(std::make_unique<SdlAudio>()) {
@@ -51,13 +52,14 @@ void SdlBackend::Open(engine::Engine& engine) {
   if (window_) return;
   // The first screen's pictures and texts are painted on the other cores
   // while the display is reached and the window made, which is mostly
-  // waiting. Texts are ordered at one output pixel per logical pixel, which
-  // a window at its first size has.
-  painter_->Request(OrdersOf(render::BuildDisplayList(engine), 1));
+  // waiting: for the window the last run left, else for one of the logical
+  // screen's size.
+  const std::optional<WindowPlacement> last = WindowPlacement::Load(engine.store());
+  if (last && !last->full_screen) engine.SetOutputSize(last->windowed.w, last->windowed.h);
+  painter_->Request(OrdersOf(render::BuildDisplayList(engine), {engine.screenFit().scale, engine.screenSize()}));
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   SDL_StopTextInput();  // no text is typed: taps and the back key only
-  const std::optional<WindowPlacement> last = WindowPlacement::Load(engine.store());
   const std::optional<WindowPlacement> chosen = WindowPlacement::Choose(last, UsableAreas());
   placement_ = chosen.value_or(WindowPlacement{
       {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config::kInitialWindowWidth, config::kInitialWindowHeight}});
@@ -65,8 +67,8 @@ void SdlBackend::Open(engine::Engine& engine) {
   MakeWindow();
   const DrawPath path = ChoosePath();
   engine::LogLine(path.LogLine());
+  software_path_ = renderer_ == nullptr;
   if (renderer_) {
-    SDL_RenderSetLogicalSize(renderer_, config::kLogicalWidth, config::kLogicalHeight);
     gpu_ = std::make_unique<RendererPainter>(renderer_, *painter_);
     scene_ = std::make_unique<render::SceneRenderer>(*gpu_);
   } else {
@@ -76,16 +78,14 @@ void SdlBackend::Open(engine::Engine& engine) {
 
 void SdlBackend::StartSoftware() {
   SDL_Surface* shown = SDL_GetWindowSurface(window_);
-  const unsigned format = shown ? shown->format->format : 0;
-  // While the window's own picture has the logical size and a layout that
-  // is ours, the frames are drawn straight into it: no picture beside it to
-  // fill and copy. Once the window is resized that picture is made anew at
-  // each size, so the frames get a picture of their own.
-  drawn_in_window_ = shown && !resized_ && shown->w == config::kLogicalWidth && shown->h == config::kLogicalHeight &&
-                     (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888);
+  if (!shown) return;
+  const unsigned format = shown->format->format;
+  // The frames are drawn at the window's own pixels, straight into its
+  // picture when that has a layout of ours: no picture beside it to fill
+  // and copy. SDL makes that picture anew at each size of the window.
+  drawn_in_window_ = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
   if (drawn_in_window_) software_ = std::make_unique<OffscreenRenderer>(*painter_, *shown);
-  else
-    software_ = std::make_unique<OffscreenRenderer>(*painter_, config::kLogicalWidth, config::kLogicalHeight, format);
+  else software_ = std::make_unique<OffscreenRenderer>(*painter_, shown->w, shown->h, format);
 }
 
 DrawPath SdlBackend::ChoosePath() {
@@ -229,13 +229,9 @@ bool SdlBackend::Handle(const SDL_Event& event) {
     const auto what = event.window.event;
     if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_RESTORED)
       must_redraw_ = true;
-    if (what == SDL_WINDOWEVENT_SIZE_CHANGED && software_ && drawn_in_window_) {
-      // SDL frees the window's picture at the next look at it: the frames
-      // move to a picture of their own first.
-      resized_ = true;
-      software_.reset();
-      StartSoftware();
-    }
+    // SDL frees the window's picture at the next look at it: the frames
+    // start again on the new one, at the new size.
+    if (what == SDL_WINDOWEVENT_SIZE_CHANGED) software_.reset();
     if (!window_) return true;
     FitToFrame();
     // Kept as the window is when not full screen, which is where leaving
@@ -258,45 +254,23 @@ bool SdlBackend::Handle(const SDL_Event& event) {
     ToggleFullScreen();
     return true;
   }
-  if (!software_) {
-    input_.Handle(event);  // the renderer has put it in logical pixels
-    return true;
-  }
-  // Window pixels to logical ones, through the letterbox.
-  SDL_Event e = event;
-  const SDL_Rect box = Letterbox();
-  const float scale = float(config::kLogicalWidth) / float(std::max(1, box.w));
-  auto logical = [&](float x, float y) {
-    return engine::Vec2{(x - float(box.x)) * scale, (y - float(box.y)) * scale};
-  };
-  if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
-    const engine::Vec2 p = logical(float(e.button.x), float(e.button.y));
-    e.button.x = int(std::floor(p.x));
-    e.button.y = int(std::floor(p.y));
-  } else if (e.type == SDL_MOUSEMOTION) {
-    const engine::Vec2 p = logical(float(e.motion.x), float(e.motion.y));
-    e.motion.x = int(std::floor(p.x));
-    e.motion.y = int(std::floor(p.y));
-  } else if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP || e.type == SDL_FINGERMOTION) {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    const engine::Vec2 p = logical(e.tfinger.x * float(w), e.tfinger.y * float(h));
-    e.tfinger.x = p.x / config::kLogicalWidth;
-    e.tfinger.y = p.y / config::kLogicalHeight;
-  }
-  input_.Handle(e);
+  input_.Handle(event);  // in window points, mapped as the last frame was drawn
   return true;
 }
 
-SDL_Rect SdlBackend::Letterbox() const {
+void SdlBackend::FollowOutput(engine::Engine& engine) {
+  if (software_path_ && !software_) StartSoftware();
   int w = 0, h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
-  const float scale = std::min(float(w) / config::kLogicalWidth, float(h) / config::kLogicalHeight);
-  const int bw = int(std::lround(config::kLogicalWidth * scale)), bh = int(std::lround(config::kLogicalHeight * scale));
-  return {(w - bw) / 2, (h - bh) / 2, bw, bh};
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  else if (software_) w = software_->surface()->w, h = software_->surface()->h;
+  if (w <= 0 || h <= 0) return;
+  engine.SetOutputSize(w, h);
+  int points_w = 0, points_h = 0;
+  SDL_GetWindowSize(window_, &points_w, &points_h);
+  input_.SetOutput(engine.screenFit(), {float(points_w), float(points_h)});
 }
 
-render::SceneRenderer& SdlBackend::scene() { return software_ ? software_->scene() : *scene_; }
+render::SceneRenderer& SdlBackend::scene() { return software_path_ ? software_->scene() : *scene_; }
 
 void SdlBackend::ShowSoftwareFrame(const std::vector<render::Rect>& changed) {
   if (drawn_in_window_) {
@@ -305,28 +279,19 @@ void SdlBackend::ShowSoftwareFrame(const std::vector<render::Rect>& changed) {
     SDL_UpdateWindowSurfaceRects(window_, shown.data(), int(shown.size()));
     return;
   }
+  // A window picture of another layout: ours is its size, and only the
+  // changed parts travel to the display.
   SDL_Surface* window = SDL_GetWindowSurface(window_);
   if (!window) return;
   SDL_Surface* picture = software_->surface();
   SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
-  SDL_Rect box = Letterbox();
-  const bool whole = changed.size() == 1 && changed[0].w == picture->w && changed[0].h == picture->h;
-  if (box.w == picture->w && box.h == picture->h && !whole) {
-    // Only the changed parts travel to the display.
-    std::vector<SDL_Rect> shown;
-    for (const render::Rect& changed_part : changed) {
-      SDL_Rect part{changed_part.x, changed_part.y, changed_part.w, changed_part.h};
-      SDL_Rect at{part.x + box.x, part.y + box.y, part.w, part.h};
-      SDL_BlitSurface(picture, &part, window, &at);
-      shown.push_back({part.x + box.x, part.y + box.y, part.w, part.h});
-    }
-    SDL_UpdateWindowSurfaceRects(window_, shown.data(), int(shown.size()));
-    return;
+  std::vector<SDL_Rect> shown;
+  for (const render::Rect& part : changed) {
+    SDL_Rect from{part.x, part.y, part.w, part.h}, to = from;
+    SDL_BlitSurface(picture, &from, window, &to);
+    shown.push_back(from);
   }
-  SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
-  if (box.w == picture->w && box.h == picture->h) SDL_BlitSurface(picture, nullptr, window, &box);
-  else SDL_BlitScaled(picture, nullptr, window, &box);
-  SDL_UpdateWindowSurface(window_);
+  SDL_UpdateWindowSurfaceRects(window_, shown.data(), int(shown.size()));
 }
 
 void SdlBackend::PollInput(engine::Input& input) {
@@ -339,24 +304,19 @@ void SdlBackend::PollInput(engine::Input& input) {
   input_.Fill(input);
 }
 
-float SdlBackend::PixelScale() const {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  const float sx = float(w) / config::kLogicalWidth, sy = float(h) / config::kLogicalHeight;
-  return std::max(1.0f, std::min(sx, sy));
-}
-
 void SdlBackend::Render(engine::Engine& engine) {
   if (!window_) return;  // the first frame, building the first screen before the window opens
+  FollowOutput(engine);
+  if (software_path_ && !software_) return;  // the window has no picture to draw into yet
   if (!must_redraw_ && screenshot_.empty() && engine.changeCount() == drawn_change_) return;
   const bool forced = must_redraw_ || presented_ == 0;
   must_redraw_ = false;
   drawn_change_ = engine.changeCount();
-  if (software_) {
+  if (software_path_) {
     std::vector<render::Rect> changed;
     if (forced || !screenshot_.empty()) {
       software_->Draw(engine);
-      changed.push_back({0, 0, config::kLogicalWidth, config::kLogicalHeight});
+      changed.push_back({0, 0, software_->surface()->w, software_->surface()->h});
     } else {
       changed = software_->DrawChanges(engine);
     }
@@ -369,18 +329,16 @@ void SdlBackend::Render(engine::Engine& engine) {
     Presented();
     return;
   }
-  scene_->Draw(engine, PixelScale());
+  scene_->Draw(engine);
   if (!screenshot_.empty()) {
     // Read before presenting: after it the back buffer's content is undefined.
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_RenderSetLogicalSize(renderer_, 0, 0);  // read the whole output, bars included
     if (!shot || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0)
       screenshot_error_ = std::string("cannot read the window: ") + SDL_GetError();
     else
       WritePng(screenshot_, shot, &screenshot_error_);
-    SDL_RenderSetLogicalSize(renderer_, config::kLogicalWidth, config::kLogicalHeight);
     SDL_FreeSurface(shot);
     screenshot_.clear();
   }

@@ -34,11 +34,12 @@ class Painter;
 class RendererPainter;
 class SdlAudio;
 
-// The backend players see: a resizable window (or full screen) with the
-// engine's screen letterboxed into it, input from mouse, touch and the back
-// key, sound through the mixer, and the picture redrawn only when something
-// drawn has changed. The window opens as the last run left it, or as large
-// as fits the display.
+// The backend players see: a resizable window (or full screen) drawn at its
+// own device pixels, the engine's screen taking the window's shape
+// (Engine::SetOutputSize, told before each frame), input from mouse, touch
+// and the back key, sound through the mixer, and the picture redrawn only
+// when something drawn has changed. The window opens as the last run left
+// it, or as large as fits the display.
 class SdlBackend final : public engine::Backend {
  public:
   // Readies fonts, events and sound; the window opens in Open. `pictures`
@@ -91,10 +92,11 @@ class SdlBackend final : public engine::Backend {
   // Makes SDL's renderer when the window draws through it, and says which
   // path it takes.
   DrawPath ChoosePath();
-  float PixelScale() const;
-  // Where the logical picture sits in the window, in window pixels.
-  SDL_Rect Letterbox() const;
-  // The software path, drawing into the window's picture when it can.
+  // Tells the engine and the input the output's size in device pixels: the
+  // renderer's, or the window picture's on the software path.
+  void FollowOutput(engine::Engine& engine);
+  // The software path at the window's size, drawing into the window's
+  // picture when it can.
   void StartSoftware();
   void ShowSoftwareFrame(const std::vector<render::Rect>& changed);
   void Presented();
@@ -108,13 +110,13 @@ class SdlBackend final : public engine::Backend {
   std::unique_ptr<RendererPainter> gpu_;
   std::unique_ptr<render::SceneRenderer> scene_;
   std::unique_ptr<OffscreenRenderer> software_;  // the software path instead of the two above
+  bool software_path_ = false;  // software_ is dropped at each resize and made again for the next frame
   WindowPlacement placement_;
   bool placement_restored_ = false;  // the last run's, rather than made to fit
   bool frame_pending_ = false;       // a first window, its frame not known yet
   bool hold_input_ = false;
   bool must_redraw_ = true;
   bool drawn_in_window_ = false;  // the software path draws into the window's own picture
-  bool resized_ = false;
   std::uint64_t drawn_change_ = 0;
   std::uint64_t presented_ = 0;
   std::string screenshot_;

@@ -4,17 +4,23 @@
 
 namespace sdl {
 
-bool SdlInput::Inside(engine::Vec2 p) const { return p.x >= 0 && p.y >= 0 && p.x < logical_.x && p.y < logical_.y; }
+void SdlInput::SetOutput(const engine::ScreenFit& fit, engine::Vec2 window) {
+  fit_ = fit;
+  window_ = {window.x > 0 ? window.x : fit.output.x, window.y > 0 ? window.y : fit.output.y};
+}
 
-void SdlInput::Pointer(engine::PointerPhase phase, engine::Vec2 sdl_point) {
+void SdlInput::Pointer(engine::PointerPhase phase, engine::Vec2 window_point) {
+  const engine::Vec2 device{window_point.x * fit_.output.x / window_.x, window_point.y * fit_.output.y / window_.y};
+  const engine::Vec2 p = fit_.ToLogical(device);
   if (phase == engine::PointerPhase::Down) {
-    if (pressed_ || !Inside(sdl_point)) return;
+    const bool inside = p.x >= 0 && p.y >= 0 && p.x < fit_.logical.x && p.y < fit_.logical.y;
+    if (pressed_ || !inside) return;
     pressed_ = true;
   } else if (!pressed_) {
     return;
   }
   if (phase == engine::PointerPhase::Up) pressed_ = false;
-  pending_.push_back({phase, {sdl_point.x, logical_.y - sdl_point.y}});
+  pending_.push_back({phase, p});
 }
 
 void SdlInput::Handle(const SDL_Event& e) {
@@ -34,7 +40,7 @@ void SdlInput::Handle(const SDL_Event& e) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       const long long id = e.tfinger.fingerId;
-      const engine::Vec2 p{e.tfinger.x * logical_.x, e.tfinger.y * logical_.y};
+      const engine::Vec2 p{e.tfinger.x * window_.x, e.tfinger.y * window_.y};
       if (e.type == SDL_FINGERDOWN) {
         if (finger_) return;  // one pointer: a second finger does nothing
         Pointer(PointerPhase::Down, p);

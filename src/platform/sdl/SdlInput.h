@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Input.h"
+#include "platform/engine/LogicalScreen.h"
 
 union SDL_Event;
 
@@ -13,14 +14,17 @@ namespace sdl {
 // the first finger, in logical pixels with y up, and the back key.
 //
 // Touches come only as finger events: SDL's mouse events made from touches
-// are dropped, or every tap would arrive twice. A press in the letterbox
-// bars is ignored, and so are the moves and the release that follow it.
+// are dropped, or every tap would arrive twice. A press in the bars (an
+// output wider or taller than any screen the game lays out) is ignored, and
+// so are the moves and the release that follow it.
 class SdlInput {
  public:
-  // `logical` is the engine's screen size. Events must already be in the
-  // renderer's logical coordinates (SDL does that for mouse and finger
-  // events once a logical size is set).
-  explicit SdlInput(engine::Vec2 logical) : logical_(logical) {}
+  // `fit`: how the logical screen lands on the output's device pixels;
+  // `window`: the window's size in the units of SDL's mouse events (points,
+  // which a high-density display has fewer of than pixels).
+  SdlInput(const engine::ScreenFit& fit, engine::Vec2 window) { SetOutput(fit, window); }
+  // Follows the output as it changes (a resize, full screen).
+  void SetOutput(const engine::ScreenFit& fit, engine::Vec2 window);
 
   void Handle(const SDL_Event& event);
   // This frame's pointer events and back key; a press and release of the
@@ -29,10 +33,11 @@ class SdlInput {
   bool backHeld() const { return back_down_; }
 
  private:
-  void Pointer(engine::PointerPhase phase, engine::Vec2 sdl_point);
-  bool Inside(engine::Vec2 sdl_point) const;
+  // `window_point`: in the window's units, y down.
+  void Pointer(engine::PointerPhase phase, engine::Vec2 window_point);
 
-  engine::Vec2 logical_;
+  engine::ScreenFit fit_;
+  engine::Vec2 window_;
   std::vector<engine::PointerEvent> pending_;
   bool pressed_ = false;
   std::optional<long long> finger_;  // the finger that holds the pointer

@@ -11,7 +11,11 @@
 namespace sdl {
 namespace {
 
-bool Upright(const engine::Affine2& t) { return std::fabs(t.ax.y) < 1e-4f && std::fabs(t.ay.x) < 1e-4f; }
+// Neither turned nor mirrored: a half turn has no cross terms either, but
+// its axes point the other way.
+bool Upright(const engine::Affine2& t) {
+  return std::fabs(t.ax.y) < 1e-4f && std::fabs(t.ay.x) < 1e-4f && t.ax.x > 0 && t.ay.y > 0;
+}
 
 }  // namespace
 
@@ -100,7 +104,8 @@ bool SoftwarePainter::DrawImageItself(const render::ImageCommand& image, const S
   // Into our own surface: what the renderer has queued goes first.
   SDL_RenderFlush(renderer());
   if (!Upright(t)) {
-    if (const SDL_Surface* pixels = TurnedPixels(image)) Turn(*pixels, image, tint, clip);
+    if (const SDL_Surface* pixels = TurnedPixels(image))
+      Turn(*pixels, image.transform, image.min, image.size, tint, clip, sprites().Reach(pixels));
     return true;
   }
   // Where the renderer would put it, to the pixel, and as it would: copied
@@ -120,7 +125,7 @@ bool SoftwarePainter::DrawImageItself(const render::ImageCommand& image, const S
   if (at.w != sprite.width || at.h != sprite.height) {
     drawn = Stretched(*sprite.pixels, at.w, at.h);
     if (!drawn) {
-      Turn(*sprite.pixels, image, tint, clip);
+      Turn(*sprite.pixels, image.transform, image.min, image.size, tint, clip, sprites().Reach(sprite.pixels));
       return true;
     }
   }
@@ -157,10 +162,27 @@ SoftwarePainter::~SoftwarePainter() {
   SDL_FreeSurface(stretched_solid_);
 }
 
-void SoftwarePainter::Turn(const SDL_Surface& pixels, const render::ImageCommand& image, Tint tint,
-                           const SDL_Rect& clip) {
-  const engine::Affine2& t = image.transform;
-  const float x = image.min.x, y = image.min.y, w = image.size.x, h = image.size.y;
+bool SoftwarePainter::DrawTextItself(const render::TextCommand& text, const TextTexture& rendered, Tint tint,
+                                     const SDL_Rect& clip) {
+  // An upright text is copied at its own pixels by the renderer. A turned
+  // one would be turned there by taking the nearest pixel, which drops thin
+  // strokes from one frame to the next (a Khmer letter's telling stroke):
+  // it is turned here from its rendered pixels, filtered.
+  if (Upright(text.transform) || rendered.pixels.pixels.empty()) return false;
+  SDL_RenderFlush(renderer());
+  // SDL only reads through the pointer here.
+  SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint32_t*>(rendered.pixels.pixels.data()), rendered.pixels.width, rendered.pixels.height, 32,
+      rendered.pixels.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!pixels) return false;
+  Turn(*pixels, text.transform, text.at, text.extent, tint, clip, 0);
+  SDL_FreeSurface(pixels);
+  return true;
+}
+
+void SoftwarePainter::Turn(const SDL_Surface& pixels, const engine::Affine2& t, engine::Vec2 min, engine::Vec2 size,
+                           Tint tint, const SDL_Rect& clip, float reach) {
+  const float x = min.x, y = min.y, w = size.x, h = size.y;
   const float height = screenHeight();
   const engine::Affine2 to_screen{{t.origin.x, height - t.origin.y}, {t.ax.x, -t.ax.y}, {t.ay.x, -t.ay.y}};
   engine::Affine2 to_local;
@@ -171,7 +193,7 @@ void SoftwarePainter::Turn(const SDL_Surface& pixels, const render::ImageCommand
   const engine::Vec2 corners[4] = {to_screen.Apply({x, y}), to_screen.Apply({x + w, y}), to_screen.Apply({x, y + h}),
                                    to_screen.Apply({x + w, y + h})};
   const unsigned char modulate[4] = {tint.r, tint.g, tint.b, tint.a};
-  DrawTurned(target_, clip, pixels, src, local_to_source.Then(to_local), corners, modulate, sprites().Reach(&pixels));
+  DrawTurned(target_, clip, pixels, src, local_to_source.Then(to_local), corners, modulate, reach);
 }
 
 }  // namespace sdl

@@ -18,10 +18,11 @@ namespace sdl {
 // place; others stretched through a surface kept for it (SDL would make and
 // fill a new one for each copy); turned from their pixels scaled once to the
 // drawn size (SDL would turn a copy of all of it); a round one is bounded by the circle its ink
-// reaches, so that a turning wheel redraws no more than its disc. Nine-slice
-// pictures and texts are the renderer's. Where a still top of the list
-// covers what moves more than once over (a panel and its dim layer over the
-// turning wheel), that top is kept as pixels and laid over what moves.
+// reaches, so that a turning wheel redraws no more than its disc. Turned
+// texts are turned from their rendered pixels, filtered. Nine-slice
+// pictures and upright texts are the renderer's. Where a still top of the
+// list covers what moves more than once over (a panel and its dim layer over
+// the turning wheel), that top is kept as pixels and laid over what moves.
 class SoftwarePainter final : public RendererPainter {
  public:
   // `renderer` draws into `target` (ARGB8888 or XRGB8888).
@@ -40,8 +41,12 @@ class SoftwarePainter final : public RendererPainter {
   // The pixels a turned `image` is drawn from, at the size it is drawn; none
   // when it is upright, nine-slice, or has no picture.
   const SDL_Surface* TurnedPixels(const render::ImageCommand& image);
-  // Draws `image` from `pixels` (the whole picture) turned or scaled.
-  void Turn(const SDL_Surface& pixels, const render::ImageCommand& image, Tint tint, const SDL_Rect& clip);
+  bool DrawTextItself(const render::TextCommand& text, const TextTexture& rendered, Tint tint,
+                      const SDL_Rect& clip) override;
+  // Draws `pixels` (the whole picture) turned or scaled over the rectangle
+  // (min, size) of the element's own coordinates; `reach` as DrawTurned's.
+  void Turn(const SDL_Surface& pixels, const engine::Affine2& transform, engine::Vec2 min, engine::Vec2 size, Tint tint,
+            const SDL_Rect& clip, float reach);
   // `pixels` stretched to `width` x `height` in the top-left corner of a
   // surface kept for it; none past the largest size kept.
   SDL_Surface* Stretched(SDL_Surface& pixels, int width, int height);

@@ -56,10 +56,24 @@ void Release(const SpriteTexture& sprite) {
 SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, Painter& painter, Keep keep)
     : renderer_(renderer), painter_(painter), keep_(keep) {}
 
-SpriteLibrary::~SpriteLibrary() {
+SpriteLibrary::~SpriteLibrary() { DropAll(); }
+
+void SpriteLibrary::DropAll() {
   for (auto& [name, sprite] : textures_) Release(sprite);
+  textures_.clear();
   if (missing_) Release(*missing_);
+  missing_.reset();
   for (auto& [name, surface] : pixels_) SDL_FreeSurface(surface);
+  pixels_.clear();
+  reach_.clear();
+  kept_.clear();
+  sources_.clear();
+}
+
+void SpriteLibrary::SetOutput(const PictureOutput& output) {
+  if (output == output_) return;
+  DropAll();
+  output_ = output;
 }
 
 SpriteTexture SpriteLibrary::Upload(const std::string& name, render::Picture& painted) {
@@ -110,7 +124,7 @@ const SDL_Surface* SpriteLibrary::Pixels(const std::string& name, int width, int
   auto source = sources.find(name);
   if (source == sources.end() && width > 0 && height > 0 && keep_ == Keep::Textures) {
     if (sources_.size() >= kKeptTurned) sources_.clear();
-    if (std::optional<render::Picture> painted = painter_.PaintSprite(name))
+    if (std::optional<render::Picture> painted = painter_.PaintSprite(name, output_))
       source = sources_.emplace(name, std::move(painted->image)).first;
   }
   SDL_Surface* surface =
@@ -128,7 +142,7 @@ float SpriteLibrary::Reach(const SDL_Surface* pixels) const {
 const SpriteTexture& SpriteLibrary::Get(const std::string& name, bool turned) {
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
   if (unknown_.count(name)) return Missing();
-  std::optional<render::Picture> painted = painter_.TakeSprite(name);
+  std::optional<render::Picture> painted = painter_.TakeSprite(name, output_);
   if (!painted) {
     unknown_.insert(name);
     engine::LogLine("no picture named '" + name + "'");
@@ -142,7 +156,7 @@ const SpriteTexture& SpriteLibrary::Get(const std::string& name, bool turned) {
 const SpriteTexture& SpriteLibrary::Missing() {
   // Not under a picture's name: an image may be named like no picture.
   if (!missing_) {
-    render::Picture painted = painter_.PaintMissing();
+    render::Picture painted = painter_.PaintMissing(output_);
     missing_ = Upload(std::string(1, '\0'), painted);
   }
   return *missing_;

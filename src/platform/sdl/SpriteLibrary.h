@@ -8,6 +8,7 @@
 
 #include "platform/render/ArgbImage.h"
 #include "platform/render/Picture.h"
+#include "platform/sdl/Painter.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -15,7 +16,6 @@ struct SDL_Surface;
 
 namespace sdl {
 
-class Painter;
 
 // A picture ready to draw: a texture of the renderer, or its painted pixels
 // themselves, which the software path draws by its own blits. `border` > 0:
@@ -47,6 +47,10 @@ class SpriteLibrary {
   SpriteLibrary(const SpriteLibrary&) = delete;
   SpriteLibrary& operator=(const SpriteLibrary&) = delete;
 
+  // What pictures are painted for; a new output drops those painted for
+  // the last.
+  void SetOutput(const PictureOutput& output);
+  const PictureOutput& output() const { return output_; }
   // Those of `names` not loaded yet.
   std::vector<std::string> NotLoaded(const std::vector<std::string>& names) const;
   // The picture of `name`; an unknown name gets what the provider shows for
@@ -65,6 +69,7 @@ class SpriteLibrary {
 
  private:
   const SpriteTexture& Missing();
+  void DropAll();
   // The picture as this library keeps it; kept pixels are taken from `painted`.
   SpriteTexture Upload(const std::string& name, render::Picture& painted);
 
@@ -74,6 +79,7 @@ class SpriteLibrary {
   SDL_Renderer* renderer_;
   Painter& painter_;
   Keep keep_;
+  PictureOutput output_;
   std::map<std::string, render::ArgbImage> kept_;  // the pixels behind `SpriteTexture::pixels`
   std::map<std::string, SpriteTexture> textures_;
   std::set<std::string> unknown_;

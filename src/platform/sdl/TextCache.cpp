@@ -8,7 +8,8 @@
 
 namespace sdl {
 
-TextCache::TextCache(SDL_Renderer* renderer, Painter& painter) : renderer_(renderer), painter_(painter) {}
+TextCache::TextCache(SDL_Renderer* renderer, Painter& painter, bool keep_pixels)
+    : renderer_(renderer), painter_(painter), keep_pixels_(keep_pixels) {}
 
 TextCache::~TextCache() {
   for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture.texture);
@@ -52,6 +53,7 @@ TextTexture TextCache::Upload(const TextOrder& order) {
   out.width = painted.image.width;
   out.height = painted.image.height;
   out.texture = ImageTexture(renderer_, painted.image);
+  if (keep_pixels_) out.pixels = std::move(painted.image);
   return out;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/ArgbImage.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -23,6 +24,9 @@ struct TextTexture {
   bool fits = true;  // false: the text overflows its element even at the smallest size
   std::uint64_t id = 0;  // new for every rendering, so that a change is seen
   std::vector<std::string> lines;
+  // The rendered pixels themselves, kept for a painter that turns texts by
+  // its own means; empty otherwise.
+  render::ArgbImage pixels;
 };
 
 // Rendered texts, kept while they are drawn and rendered again only when the
@@ -30,7 +34,8 @@ struct TextTexture {
 // dropped at the frame's end.
 class TextCache {
  public:
-  TextCache(SDL_Renderer* renderer, Painter& painter);
+  // `keep_pixels`: each text's pixels are kept beside its texture.
+  TextCache(SDL_Renderer* renderer, Painter& painter, bool keep_pixels = false);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -55,6 +60,7 @@ class TextCache {
 
   SDL_Renderer* renderer_;
   Painter& painter_;
+  bool keep_pixels_;
   std::map<std::string, Entry> entries_;
   std::uint64_t renders_ = 0;
 };

@@ -144,7 +144,8 @@ int WindowApp::Run(engine::Engine& engine, const WindowRunOptions& options) {
 bool WriteScreenshot(engine::Engine& engine, const std::string& path, const render::PictureProvider& pictures,
                      std::string* error) {
   try {
-    OffscreenRenderer offscreen(pictures, int(engine.screenSize().x), int(engine.screenSize().y));
+    const engine::ScreenFit& fit = engine.screenFit();
+    OffscreenRenderer offscreen(pictures, int(fit.output.x), int(fit.output.y));
     offscreen.Draw(engine);
     return offscreen.SavePng(path, error);
   } catch (const std::exception& e) {

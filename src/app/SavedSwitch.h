@@ -10,15 +10,19 @@ class Image;
 
 namespace app {
 
-// The settings panel's switch for the four-colour deck: every suit its own
-// colour, so that two suits of one colour are not mistaken for each other on
-// a small screen. Saved at once; the table reads it when it opens.
-class FourColourSwitch final : public engine::Component {
+class GameData;
+
+// A settings switch for one saved on/off value (1 on): the four-colour deck,
+// the first-game guide. A tap flips it and saves it at once; what reads it
+// (the table, when it opens) follows from then on.
+class SavedSwitch final : public engine::Component {
  public:
   // Wired by the screen's layout.
   engine::WeakRef<engine::Image> image;
   engine::Sprite sprite_off;
   engine::Sprite sprite_on;
+  int (GameData::*read)() const = nullptr;
+  void (GameData::*write)(int) = nullptr;
 
   // Each time the panel shows.
   void OnEnable() override;
@@ -26,6 +30,7 @@ class FourColourSwitch final : public engine::Component {
   void OnClick();
 
  private:
+  bool On() const;
   void Show();
 };
 
