@@ -225,6 +225,20 @@ TEST_F(SceneRenderTest, AStillPanelOverWhatMovesIsLaidOverItAsAWholeRedrawWouldD
   }
 }
 
+// A picture of one colour (a dim layer) is filled, at any size, where a
+// stretched copy of it would land, with its tint.
+TEST_F(SceneRenderTest, APictureOfOneColourIsFilledTintedWhereItLands) {
+  Panel("felt", {0, 0}, {1280, 720}, kRed, "white");
+  Panel("dim", {100, 100}, {900, 500}, {0.5f, 1, 1, 0.5f}, "white");
+  Frame();
+  Render();
+  EXPECT_TRUE(Near(Pixel(110, 110), 191, 128, 128)) << "half of a white tinted half red, over red";
+  EXPECT_TRUE(Near(Pixel(990, 590), 191, 128, 128));
+  EXPECT_TRUE(Near(Pixel(98, 300), 255, 0, 0)) << "nothing left of it";
+  EXPECT_TRUE(Near(Pixel(1002, 300), 255, 0, 0)) << "nothing right of it";
+  EXPECT_TRUE(Near(Pixel(500, 602), 255, 0, 0)) << "nothing above it";
+}
+
 TEST_F(SceneRenderTest, AFullScreenAdCoversTheScreenToItsCorners) {
   Panel("felt", {0, 0}, {1280, 720}, kRed, "white");
   adnetworks::AdOverlay::Options ad;

@@ -61,9 +61,10 @@ void RendererPainter::Paint(const render::DisplayList& list, const std::vector<r
 void RendererPainter::PaintCommands(const render::DisplayList& list, const std::vector<render::Rect>& parts,
                                     std::size_t begin, std::size_t end, Tint ground) {
   const render::Rect screen{0, 0, int(list.screen.x), int(list.screen.y)};
-  SDL_SetRenderDrawColor(renderer_, ground.r, ground.g, ground.b, ground.a);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   for (const render::Rect& part : parts) {
+    // Set for each part: a painter may fill with another colour meanwhile.
+    SDL_SetRenderDrawColor(renderer_, ground.r, ground.g, ground.b, ground.a);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const bool whole = part == screen;
     const render::Box area = BoxOf(part, screen_height_);
     if (whole) {

@@ -116,6 +116,10 @@ bool SoftwarePainter::DrawImageItself(const render::ImageCommand& image, const S
   const float w = image.size.x * sx, h = image.size.y * sy;
   SDL_Rect at{int(centre.x - w / 2), int(screenHeight() - centre.y - h / 2), int(w), int(h)};
   if (at.w <= 0 || at.h <= 0) return true;
+  if (sprite.uniform) {
+    FillUniform(*sprite.uniform, tint, at);
+    return true;
+  }
   const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
   if (sprite.opaque && plain && at.w == 2 * sprite.width && at.h == 2 * sprite.height) {
     DrawDoubled(target_, clip, *sprite.pixels, at.x, at.y, doubled_rows_);
@@ -140,6 +144,17 @@ bool SoftwarePainter::DrawImageItself(const render::ImageCommand& image, const S
   SDL_BlitSurface(drawn, &part, &target_, &at);
   SDL_SetClipRect(&target_, &renderer_clip);
   return true;
+}
+
+void SoftwarePainter::FillUniform(std::uint32_t colour, Tint tint, const SDL_Rect& at) {
+  auto channel = [&](int shift, unsigned char by) { return Uint8((((colour >> shift) & 0xff) * (by + 1u)) >> 8); };
+  const Uint8 a = channel(24, tint.a);
+  if (a == 0) return;
+  // The renderer fills within the cut it has; queued, so drawn in order.
+  SDL_SetRenderDrawBlendMode(renderer(), a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer(), channel(16, tint.r), channel(8, tint.g), channel(0, tint.b), a);
+  SDL_RenderFillRect(renderer(), &at);
+  SDL_SetRenderDrawBlendMode(renderer(), SDL_BLENDMODE_NONE);
 }
 
 SDL_Surface* SoftwarePainter::Stretched(SDL_Surface& pixels, int width, int height) {

@@ -51,6 +51,9 @@ class SoftwarePainter final : public RendererPainter {
   // surface kept for it; none past the largest size kept.
   SDL_Surface* Stretched(SDL_Surface& pixels, int width, int height);
 
+  // A picture of one colour, tinted, over `at`.
+  void FillUniform(std::uint32_t colour, Tint tint, const SDL_Rect& at);
+
   // A picture drawn larger than this on either side is scaled by Turn
   // rather than kept stretched.
   static constexpr int kMostStretched = 512;
