@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     store::GameRecord game;
     game.stake = 100;
     game.waters[0] = 2;
-    const int settled = history->Settle("Money", 200, 1000, 0, INT_MAX, game);
+    const int settled = history->Settle("Money", 200, 1000, 0, INT_MAX, game, 0);
     if (settled != engine::BoundedSum(money, 200, 0, INT_MAX) || values.GetInt("Money", 1000) != settled)
       __builtin_trap();
     if (game.number > 0 && (!history->Game(game.number) || history->Game(game.number)->moneyAfter != settled))

@@ -60,11 +60,11 @@ void GameData::AddMoney(std::int64_t delta) {
   }
 }
 
-void GameData::SettleMoney(std::int64_t delta, store::GameRecord& record) {
+void GameData::SettleMoney(std::int64_t delta, store::GameRecord& record, std::size_t opponent) {
   store::GameHistory* history = History();
   if (!history) return AddMoney(delta);
   try {
-    history->Settle(kMoneyKey, delta, kDefaultMoney, 0, static_cast<int>(kMaxMoney), record);
+    history->Settle(kMoneyKey, delta, kDefaultMoney, 0, static_cast<int>(kMaxMoney), record, opponent);
   } catch (const std::exception& e) {
     engine::LogLine("Could not save Money + " + std::to_string(delta) + ": " + e.what());
   }

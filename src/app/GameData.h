@@ -64,10 +64,11 @@ class GameData final : public engine::Component {
   // than SetMoney(Money() + x), which could lose a sum another copy of the
   // game saves in between (and whose 32-bit sum could overflow).
   void AddMoney(std::int64_t delta);
-  // Adds `delta` as AddMoney does and keeps `record`, the game it was won or
-  // lost in, in the same step of the store: both are saved, or neither.
+  // Adds `delta`, won or lost against `opponent` (0 to 2), as AddMoney does
+  // and keeps `record`, the game it was won or lost in, with what the sum
+  // moved, in the same step of the store: both are saved, or neither.
   // Without a record of games in the store, the money alone.
-  void SettleMoney(std::int64_t delta, store::GameRecord& record);
+  void SettleMoney(std::int64_t delta, store::GameRecord& record, std::size_t opponent);
   // The record of games kept with the money (see KeptGames); null when the
   // store keeps none.
   static store::GameHistory* History();

@@ -23,7 +23,7 @@ class GameSystem final : public engine::Component {
   engine::WeakRef<VideoAdsManager> videoAdsManager;
   std::int32_t targetShowInterstitailCount = 3;
   std::int32_t currentTargetShowInterstitailCount = 0;
-  // Riel: eight times the stake last chosen; 0 until then.
+  // Riel: eight times the stake last chosen, or last dealt at; 0 until then.
   std::int32_t money_target = 0;
 
  private:

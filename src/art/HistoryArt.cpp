@@ -92,6 +92,42 @@ SpriteArt ArrowBadge(bool up) {
   return art;
 }
 
+// An amber badge with a floppy disk struck through: the money is not being
+// saved. Drawn small beside a money readout, so the shapes are bold.
+SpriteArt SaveWarning() {
+  SpriteArt art{Canvas(96, 96), 0, 1};
+  Canvas& c = art.canvas;
+  c.Fill(
+      c.bounds(), [](float x, float y) { return Circle(x, y, 48, 50, 44); }, Hex(0x000000, 0.35f), 3);
+  c.Fill(
+      c.bounds(), [](float x, float y) { return Circle(x, y, 48, 48, 44); }, kWhite);
+  c.Fill(
+      c.bounds(), [](float x, float y) { return Circle(x, y, 48, 48, 39); },
+      RadialGradient{38, 34, 60, Hex(0xffd54f), Hex(0xe65100)});
+  // The disk: a square with its top right corner cut, a shutter at the top
+  // and a label below.
+  const Rgba ink = Hex(0x4e2600);
+  c.Fill(
+      c.bounds(),
+      [](float x, float y) {
+        return Polygon(x, y, {26, 24, 62, 24, 70, 32, 70, 72, 26, 72}) - 2;
+      },
+      kWhite);
+  const Box shutter{36, 26, 58, 40};
+  c.Fill(
+      shutter, [&](float x, float y) { return RoundBox(x, y, shutter, 2); }, ink);
+  const Box label{33, 50, 63, 69};
+  c.Fill(
+      label, [&](float x, float y) { return RoundBox(x, y, label, 3); }, ink);
+  // Struck through, corner to corner, over a white edge that parts it from
+  // the disk.
+  c.Fill(
+      c.bounds(), [](float x, float y) { return Segment(x, y, 22, 22, 74, 74, 9); }, kWhite);
+  c.Fill(
+      c.bounds(), [](float x, float y) { return Segment(x, y, 22, 22, 74, 74, 5); }, Hex(0xb71c1c));
+  return art;
+}
+
 using Painter = std::function<SpriteArt(GlyphMasks&)>;
 
 const std::map<std::string, Painter>& Pictures() {
@@ -101,6 +137,7 @@ const std::map<std::string, Painter>& Pictures() {
       {"button_replay", [](GlyphMasks&) { return ReplayButton(); }},
       {"badge_up", [](GlyphMasks&) { return ArrowBadge(true); }},
       {"badge_down", [](GlyphMasks&) { return ArrowBadge(false); }},
+      {"save_warning", [](GlyphMasks&) { return SaveWarning(); }},
   };
   return kPictures;
 }

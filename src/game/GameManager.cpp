@@ -94,10 +94,16 @@ int GameManager::Stake() const { return replaying() ? replaying()->stake : gameD
 // ------------------------------------------------------------------- game ---
 
 void GameManager::InitailizedGame() {
-  // A game dealt again moves no money: any money may watch it.
-  if (!replaying() && gameData->Money() < gameSystem->money_target) {
-    engine::LoadScreen(app::kMenuScreen);
-    return;
+  // A game dealt again moves no money: any money may watch it. Any other
+  // deal asks for eight times the stake it is played at, however the table
+  // was opened (a stake button, a command line naming the table), so that no
+  // stake is played with less money than its button asks for.
+  if (!replaying()) {
+    gameSystem->money_target = Stake() * app::GameData::kStakeEntryMultiple;
+    if (gameData->Money() < gameSystem->money_target) {
+      engine::LoadScreen(app::kMenuScreen);
+      return;
+    }
   }
   index = 0;
   IsCanOpenAICards = false;

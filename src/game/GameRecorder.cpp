@@ -70,7 +70,7 @@ void GameRecorder::Settle(const Player& opponent, int waters, int stake) {
   const auto o = OpponentIndex(opponent);
   if (o) record_.waters[*o] = waters;
   record_.playerBoom = table_.player->IsBoom;
-  table_.gameData->SettleMoney(std::int64_t{waters} * stake, record_);
+  table_.gameData->SettleMoney(std::int64_t{waters} * stake, record_, o.value_or(store::GameRecord::kOpponents));
 }
 
 void GameRecorder::OnHint(std::uint64_t deal, const rules::SplitHint& hint) {

@@ -94,12 +94,10 @@ void PastGamePanel::Show(std::int64_t number) {
     seats[0].result->host().SetActive(game.expectedChosen.has_value());
     if (game.expectedChosen) seats[0].result->set_text(Settlement::ExpectedWatersText(*game.expectedChosen));
   }
-  int net = 0;
   for (std::size_t o = 0; o < game.opponents.size(); ++o) {
     Seat& seat = seats[o + 1];
     ShowSeat(seat, game.opponents[o], OpponentScore(game.opponents[o]));
     const std::optional<int>& waters = game.waters[o];
-    net += waters.value_or(0);
     if (seat.result) {
       seat.result->host().SetActive(waters.has_value());
       if (waters) seat.result->set_text(Settlement::LabelText(*waters, game.stake));
@@ -110,7 +108,8 @@ void PastGamePanel::Show(std::int64_t number) {
     }
   }
   if (total) {
-    const std::int64_t riel = std::int64_t{net} * game.stake;
+    // A kept game reads back only when this fits in 64 bits.
+    const std::int64_t riel = game.Result().value_or(0);
     total->set_text(util::SignedRielText(riel));
     total->set_color(riel > 0 ? winColour : riel < 0 ? loseColour : evenColour);
   }

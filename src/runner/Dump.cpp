@@ -37,6 +37,7 @@ nlohmann::json DumpState(engine::Engine& engine) {
   nlohmann::json store = nlohmann::json::object();
   for (const auto& [key, value] : engine.store().All()) store[key] = value;
   j["store"] = std::move(store);
+  j["save_warning"] = !engine.store().saving();
   for (const auto& section : DumpSections()) section(engine, j);
   return j;
 }

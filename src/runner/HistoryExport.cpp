@@ -10,6 +10,7 @@
 #include "runner/Csv.h"
 #include "runner/OptionChecks.h"
 #include "runner/StoreSetup.h"
+#include "store/ValuesCopy.h"
 
 namespace runner {
 namespace {
@@ -33,24 +34,47 @@ std::string Number(const std::optional<double>& value) {
   return ec == std::errc() ? std::string(text, end) : "";
 }
 
-std::string Number(const std::optional<int>& value) { return value ? std::to_string(*value) : ""; }
+template <class Int>
+std::string Number(const std::optional<Int>& value) {
+  return value ? std::to_string(*value) : "";
+}
 
 const std::vector<std::string>& Header() {
-  static const std::vector<std::string> header = {"number",         "played_at",    "stake",
-                                                  "seed",           "deck",         "deal",
-                                                  "player_down",    "player_up",    "player_boom",
-                                                  "opponent1_down", "opponent1_up", "opponent1_waters",
-                                                  "opponent2_down", "opponent2_up", "opponent2_waters",
-                                                  "opponent3_down", "opponent3_up", "opponent3_waters",
-                                                  "net_waters",     "result",       "money_before",
-                                                  "money_after",    "best_up",      "expected_chosen",
-                                                  "expected_best"};
+  static const std::vector<std::string> header = {"number",
+                                                  "played_at",
+                                                  "stake",
+                                                  "seed",
+                                                  "deck",
+                                                  "deal",
+                                                  "player_down",
+                                                  "player_up",
+                                                  "player_boom",
+                                                  "opponent1_down",
+                                                  "opponent1_up",
+                                                  "opponent1_waters",
+                                                  "opponent2_down",
+                                                  "opponent2_up",
+                                                  "opponent2_waters",
+                                                  "opponent3_down",
+                                                  "opponent3_up",
+                                                  "opponent3_waters",
+                                                  "net_waters",
+                                                  "result",
+                                                  "money_before",
+                                                  "money_after",
+                                                  "best_up",
+                                                  "expected_chosen",
+                                                  "expected_best",
+                                                  "opponent1_moved",
+                                                  "opponent2_moved",
+                                                  "opponent3_moved",
+                                                  "moved"};
   return header;
 }
 
+// A kept game reads back only when its sums fit in 64 bits (see
+// HistoryTable), so none of these can wrap.
 std::vector<std::string> Fields(const store::GameRecord& g) {
-  int net = 0;
-  for (const std::optional<int>& w : g.waters) net += w.value_or(0);
   std::vector<std::string> f = {std::to_string(g.number),        Utc(g.playedAt),
                                 std::to_string(g.stake),         std::to_string(g.seed),
                                 rules::CardCodes(g.deck),        rules::CardCodes(g.deal),
@@ -62,9 +86,11 @@ std::vector<std::string> Fields(const store::GameRecord& g) {
     f.push_back(Number(g.waters[o]));
   }
   for (const std::string& value :
-       {std::to_string(net), std::to_string(std::int64_t{net} * g.stake), std::to_string(g.moneyBefore),
-        std::to_string(g.moneyAfter), rules::CardCodes(g.bestUp), Number(g.expectedChosen), Number(g.expectedBest)})
+       {std::to_string(g.NetWaters()), Number(g.Result()), std::to_string(g.moneyBefore), std::to_string(g.moneyAfter),
+        rules::CardCodes(g.bestUp), Number(g.expectedChosen), Number(g.expectedBest)})
     f.push_back(value);
+  for (const std::optional<std::int64_t>& moved : g.moved) f.push_back(Number(moved));
+  f.push_back(Number(g.Moved()));
   return f;
 }
 
@@ -82,8 +108,9 @@ std::size_t WriteHistoryCsv(const store::GameHistory& history, std::ostream& out
 
 int ExportHistory(const std::string& data_dir, const std::string& path, std::ostream& out, std::ostream& errors) {
   engine::OutputFile file;
-  const std::string store = StoreFilePath(data_dir);
-  if (const std::string refused = file.Open(path, {store, store + "-wal", store + "-shm", store + "-journal"});
+  const std::string kept = StoreFilePath(data_dir);
+  if (const std::string refused =
+          file.Open(path, {kept, kept + "-wal", kept + "-shm", kept + "-journal", store::values_copy::PathFor(kept)});
       !refused.empty()) {
     errors << "error: --export-history: " << refused << '\n';
     return kUsageError;

@@ -22,6 +22,7 @@
 #include "screens/Readouts.h"
 #include "screens/RulesLayout.h"
 #include "screens/RulesPages.h"
+#include "screens/SaveWarningMark.h"
 #include "screens/TableGuideView.h"
 #include "util/Transition.h"
 
@@ -301,6 +302,7 @@ void BuildGamePlay(HostObject& root) {
 
   manager.totalMoney = &MakeBar(root, L::kMoneyPanel, L::kMoneyAt, L::kMoneyIcon, L::kMoneyText);
   manager.totalMoney->host().AddComponent<app::MoneyReadout>();
+  if (HostObject* bar = manager.totalMoney->host().parent()) AddSaveWarning(*bar, L::kBarSize);
   manager.deck = &MakeDeck(root);
   manager.moneyPerWater = &MakeBar(root, L::kStakePanel, L::kStakeAt, L::kStakeIcon, L::kStakeText);
   manager.replayMark =

@@ -22,6 +22,7 @@
 #include "screens/MenuParts.h"
 #include "screens/RulesLayout.h"
 #include "screens/RulesPages.h"
+#include "screens/SaveWarningMark.h"
 #include "util/MoneyFormat.h"
 #include "util/Transition.h"
 
@@ -163,6 +164,7 @@ void BuildMenuScreen(HostObject& root) {
   money.set_bold(true);
   money.host().AddComponent<app::MoneyReadout>();
   menu.coinText = &money;
+  AddSaveWarning(bar, L::kMoneyBarSize);
 
   HostObject& play = MakeIconButton(canvas, L::kPlay);
   menu.buttonPlay = &play;

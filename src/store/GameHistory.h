@@ -18,15 +18,18 @@ class GameHistory {
 
   virtual ~GameHistory() = default;
 
-  // Adds `delta` to the value under `key` exactly as IntStore::AddInt does
-  // and keeps `record`, in one transaction: a kill at any moment leaves both
-  // or neither. The record's money after becomes the new value; a record
-  // kept for the first time (number 0) is given its number, and its money
-  // before is the value the sum started from. Returns the new value. Throws
-  // as AddInt when nothing could be kept; when only the record cannot be
-  // kept (a damaged history) the sum is kept all the same.
+  // Adds `delta`, the settlement against `opponent`, to the value under
+  // `key` exactly as IntStore::AddInt does and keeps `record`, in one
+  // transaction: a kill at any moment leaves both or neither. The record's
+  // money after becomes the new value, and what the sum moved (the new value
+  // less the one it started from) the opponent's `moved` (an index past the
+  // opponents records no move); a record kept for the first time (number 0)
+  // is given its number, and its money before is the value the sum started
+  // from. Returns the new value. Throws as AddInt when nothing could be
+  // kept; when only the record cannot be kept (a damaged history) the sum is
+  // kept all the same.
   virtual int Settle(const std::string& key, std::int64_t delta, int default_value, int lowest, int highest,
-                     GameRecord& record) = 0;
+                     GameRecord& record, std::size_t opponent) = 0;
   // Saves the hint of a game kept before (its best split and expected
   // waters); a record not kept yet keeps it until its first settlement.
   virtual void SaveHint(const GameRecord& record) = 0;

@@ -33,6 +33,10 @@ struct GameRecord {
   std::array<Groups, kOpponents> opponents;
   // The player's net waters against each opponent, once it is opened.
   std::array<std::optional<int>, kOpponents> waters;
+  // The riel each opponent's settlement moved, once it is settled: its
+  // waters times the stake, less what the floor of 0 and the cap of the
+  // money held back. A game kept before this was recorded reads its result.
+  std::array<std::optional<std::int64_t>, kOpponents> moved;
   int moneyBefore = 0;  // before the game's first settlement
   int moneyAfter = 0;   // after its latest
   // The hint, once known: the best split's up pair, and the net waters the
@@ -40,6 +44,14 @@ struct GameRecord {
   std::vector<rules::Card> bestUp;
   std::optional<double> expectedChosen;
   std::optional<double> expectedBest;
+
+  // The net waters over the opponents opened: three ints, exact in 64 bits.
+  std::int64_t NetWaters() const;
+  // What the waters are worth at the stake, or nothing when that is past the
+  // range of 64 bits (a row no game could have made).
+  std::optional<std::int64_t> Result() const;
+  // The sum of `moved`, or nothing past the range of 64 bits.
+  std::optional<std::int64_t> Moved() const;
 
   friend bool operator==(const GameRecord&, const GameRecord&) = default;
 };

@@ -24,8 +24,13 @@ constexpr const char* kCreateGames =
     " down3 TEXT NOT NULL, up3 TEXT NOT NULL, waters3 INTEGER,"
     " money_before INTEGER NOT NULL CHECK (money_before BETWEEN -2147483648 AND 2147483647),"
     " money_after INTEGER NOT NULL CHECK (money_after BETWEEN -2147483648 AND 2147483647),"
-    " best_up TEXT, expected_chosen REAL, expected_best REAL"  // the hint, once known
+    " best_up TEXT, expected_chosen REAL, expected_best REAL,"  // the hint, once known
+    " moved1 INTEGER, moved2 INTEGER, moved3 INTEGER"           // riel moved: NULL until settled
     ") STRICT";
+// The riel each settlement moved came after the first tables: a file from
+// then gains the columns, and a program from then, which names the columns
+// it writes, leaves them NULL, read as the waters times the stake.
+constexpr std::array<const char*, 3> kMovedColumns{"moved1", "moved2", "moved3"};
 constexpr const char* kCreateFolded =
     "CREATE TABLE games_folded (id INTEGER PRIMARY KEY CHECK (id = 1), version INTEGER NOT NULL,"
     " games INTEGER NOT NULL, won INTEGER NOT NULL, lost INTEGER NOT NULL, drawn INTEGER NOT NULL,"
@@ -36,27 +41,36 @@ constexpr const char* kCreateFoldedRow = "INSERT INTO games_folded VALUES (1, ?1
 constexpr const char* kColumns =
     "played_at, stake, seed, deck, deal, player_down, player_up, player_boom,"
     " down1, up1, waters1, down2, up2, waters2, down3, up3, waters3,"
-    " money_before, money_after, best_up, expected_chosen, expected_best";
-constexpr int kColumnCount = 22;
+    " money_before, money_after, best_up, expected_chosen, expected_best, moved1, moved2, moved3";
+constexpr int kColumnCount = 25;
 
 // A game's result in riel: its net waters times its stake.
 constexpr const char* kResult = "(ifnull(waters1, 0) + ifnull(waters2, 0) + ifnull(waters3, 0)) * stake";
+// The riel a game moved: each settlement's, or its waters times the stake in
+// a row kept before the settlements were.
+constexpr const char* kMoved =
+    "(ifnull(moved1, ifnull(waters1, 0) * stake) + ifnull(moved2, ifnull(waters2, 0) * stake)"
+    " + ifnull(moved3, ifnull(waters3, 0) * stake))";
 
 std::string NewestSql() {
   return std::string("SELECT number, played_at, stake, ") + kResult +
          ", money_before, money_after FROM games ORDER BY number DESC LIMIT ?1";
 }
 
-// The totals of the games up to number ?1, in the order of HistoryTotals.
+// The totals of the games up to number ?1, in the order of HistoryTotals:
+// the money they moved, and how each settlement went.
 std::string TotalsSql() {
-  return std::string("WITH g AS (SELECT ") + kResult +
+  return std::string("WITH g AS (SELECT ") + kMoved +
          " AS result,"
          " ifnull(waters1 > 0, 0) + ifnull(waters2 > 0, 0) + ifnull(waters3 > 0, 0) AS won,"
          " ifnull(waters1 < 0, 0) + ifnull(waters2 < 0, 0) + ifnull(waters3 < 0, 0) AS lost,"
          " ifnull(waters1 = 0, 0) + ifnull(waters2 = 0, 0) + ifnull(waters3 = 0, 0) AS drawn,"
          " player_boom, expected_chosen IS NOT NULL AND expected_best IS NOT NULL AS hinted,"
          " ifnull(expected_chosen >= expected_best, 0) AS best"
-         " FROM games WHERE number <= ?1)"
+         // A row whose sums pass 64 bits (SQLite makes them REAL) is left
+         // out, as reading it leaves it out.
+         " FROM games WHERE number <= ?1 AND typeof(" +
+         kMoved + ") = 'integer' AND typeof(" + kResult + ") = 'integer')"
          " SELECT count(*), ifnull(sum(won), 0), ifnull(sum(lost), 0), ifnull(sum(drawn), 0), ifnull(sum(result), 0),"
          " max(ifnull(max(result), 0), 0), min(ifnull(min(result), 0), 0), ifnull(sum(player_boom), 0),"
          " ifnull(sum(hinted), 0), ifnull(sum(best), 0) FROM g";
@@ -133,7 +147,12 @@ void BindOptional(sqlite3_stmt* s, int i, const std::optional<double>& value) {
   else sqlite3_bind_null(s, i);
 }
 
-// Binds the record's columns as ?1 to ?22, in the order of kColumns.
+void BindOptional(sqlite3_stmt* s, int i, const std::optional<std::int64_t>& value) {
+  if (value) sqlite3_bind_int64(s, i, *value);
+  else sqlite3_bind_null(s, i);
+}
+
+// Binds the record's columns as ?1 to ?25, in the order of kColumns.
 void BindRecord(sqlite3_stmt* s, const GameRecord& r) {
   int i = 0;
   sqlite3_bind_int64(s, ++i, r.playedAt);
@@ -155,6 +174,7 @@ void BindRecord(sqlite3_stmt* s, const GameRecord& r) {
   else BindCards(s, ++i, r.bestUp);
   BindOptional(s, ++i, r.expectedChosen);
   BindOptional(s, ++i, r.expectedBest);
+  for (const std::optional<std::int64_t>& moved : r.moved) BindOptional(s, ++i, moved);
 }
 
 // Reads the columns of a row as the record's types, noting the first one
@@ -175,6 +195,10 @@ class RowReader {
   std::optional<int> OptionalInt(int column) {
     if (sqlite3_column_type(s_, column) == SQLITE_NULL) return std::nullopt;
     return Int(column);
+  }
+  std::optional<std::int64_t> OptionalInt64(int column) {
+    if (sqlite3_column_type(s_, column) == SQLITE_NULL) return std::nullopt;
+    return Int64(column);
   }
   std::optional<double> OptionalReal(int column) {
     const int type = sqlite3_column_type(s_, column);
@@ -270,6 +294,26 @@ void HistoryTable::Create(sqlite3* db) {
     rc = sqlite3_step(row.get());
   }
   if (rc != SQLITE_DONE && rc != SQLITE_OK) throw Error("cannot make the record of games: " + ErrorText(db), rc);
+}
+
+void HistoryTable::Upgrade(sqlite3* db) {
+  sqlite3_stmt* raw = nullptr;
+  if (const int rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('games')", -1, &raw, nullptr);
+      rc != SQLITE_OK)
+    throw Error("cannot read the shape of the record of games: " + ErrorText(db), rc);
+  sqlite::Statement columns(raw);
+  std::set<std::string> found;
+  int rc;
+  while ((rc = sqlite3_step(columns.get())) == SQLITE_ROW)
+    if (const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 0))) found.insert(name);
+  if (rc != SQLITE_DONE) throw Error("cannot read the shape of the record of games: " + ErrorText(db), rc);
+  columns.reset();
+  for (const char* column : kMovedColumns) {
+    if (found.count(column) != 0) continue;
+    const std::string add = std::string("ALTER TABLE games ADD COLUMN ") + column + " INTEGER";
+    if (rc = sqlite3_exec(db, add.c_str(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
+      throw Error("cannot add to the record of games: " + ErrorText(db), rc);
+  }
 }
 
 void HistoryTable::MoveAside(sqlite3* db, const std::string& suffix) {
@@ -406,10 +450,18 @@ std::optional<GameRecord> HistoryTable::ReadRecord(sqlite3_stmt* s) const {
   r.bestUp = row.Cards(i++, true);
   r.expectedChosen = row.OptionalReal(i++);
   r.expectedBest = row.OptionalReal(i++);
-  if (row.problem().empty()) return r;
+  for (std::size_t o = 0; o < r.moved.size(); ++o) {
+    r.moved[o] = row.OptionalInt64(i++);
+    // Two ints: their product is exact in 64 bits.
+    if (!r.moved[o] && r.waters[o]) r.moved[o] = std::int64_t{*r.waters[o]} * r.stake;
+  }
+  std::string problem = row.problem();
+  // Every figure shown or exported of the game is one of these sums.
+  if (problem.empty() && (!r.Result() || !r.Moved())) problem = "its waters add up past what can be counted";
+  if (problem.empty()) return r;
   const std::int64_t number = sqlite3_column_int64(s, 0);
   if (log_ && reported_.insert(number).second)
-    log_("History: game " + std::to_string(number) + " cannot be read (" + row.problem() + "); it is left out");
+    log_("History: game " + std::to_string(number) + " cannot be read (" + problem + "); it is left out");
   return std::nullopt;
 }
 

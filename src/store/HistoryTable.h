@@ -45,6 +45,9 @@ class HistoryTable {
   };
   static Found Inspect(sqlite3* db);
   static void Create(sqlite3* db);
+  // Brings tables of this version made before the record of what each
+  // settlement moved up to the columns it needs, in the caller's transaction.
+  static void Upgrade(sqlite3* db);
   // Renames the tables found under their names, with `suffix`, out of the way.
   static void MoveAside(sqlite3* db, const std::string& suffix);
 

@@ -13,6 +13,7 @@
 
 #include "platform/engine/Files.h"
 #include "store/PersistentStore.h"
+#include "store/ValuesCopy.h"
 
 namespace store {
 
@@ -99,9 +100,9 @@ std::optional<std::map<std::string, int>> ReadWithoutWriting(
 // A store that is not saving to start with; `line` says why, and what the
 // game goes on with.
 OpenedStore NotSaving(OpenedStore opened, PersistentStore::Opener open, std::map<std::string, int> values,
-                      const std::string& line) {
+                      const std::string& line, std::string copy) {
   opened.log_lines.push_back(line);
-  auto store = std::make_unique<PersistentStore>(nullptr, std::move(open), std::move(values));
+  auto store = std::make_unique<PersistentStore>(nullptr, std::move(open), std::move(values), std::move(copy));
   store->StartNotSaving();
   opened.store = std::move(store);
   return opened;
@@ -115,6 +116,7 @@ OpenedStore OpenStoreFile(const std::string& path, const StoreFileOptions& optio
   const std::string folder = parent.empty() ? "." : parent;
   const auto writable = options.writable ? options.writable : SystemSaysWritable;
   const auto busy_timeout = options.busy_timeout;
+  const std::string copy = values_copy::PathFor(path);
   PersistentStore::Opener open = [path, folder, writable, busy_timeout] {
     if (!writable(path) && fs::exists(path)) throw SqliteStore::OpenError("'" + path + "' is read-only", false);
     if (!writable(folder)) throw SqliteStore::OpenError("the folder of '" + path + "' is read-only", false);
@@ -122,7 +124,7 @@ OpenedStore OpenStoreFile(const std::string& path, const StoreFileOptions& optio
   };
   const auto in_memory = [&](const std::string& why) {
     return NotSaving(std::move(opened), open, {},
-                     "Store: " + why + "; this run keeps its values in memory only and saves them when it can");
+                     "Store: " + why + "; this run keeps its values in memory only and saves them when it can", copy);
   };
   try {
     if (!parent.empty()) engine::files::MakeDirectories(parent);
@@ -137,23 +139,41 @@ OpenedStore OpenStoreFile(const std::string& path, const StoreFileOptions& optio
     std::optional<std::map<std::string, int>> values = ReadWithoutWriting(path, busy_timeout, opened.log_lines);
     return NotSaving(std::move(opened), open, values.value_or(std::map<std::string, int>{}),
                      "Store: '" + path + "' is read-only; the game " +
-                         (values ? "shows what it holds" : "starts from the defaults") + " and saves nothing");
+                         (values ? "shows what it holds" : "starts from the defaults") + " and saves nothing",
+                     copy);
   }
   try {
-    opened.store = std::make_unique<PersistentStore>(std::make_unique<SqliteStore>(path, busy_timeout), open);
+    opened.store = std::make_unique<PersistentStore>(std::make_unique<SqliteStore>(path, busy_timeout), open,
+                                                     std::map<std::string, int>{}, copy);
   } catch (const SqliteStore::OpenError& e) {
+    if (e.newer()) {
+      // Never moved aside, never written, not even by a later save: the
+      // player's money stays where the later version keeps it.
+      std::optional<std::map<std::string, int>> values = ReadWithoutWriting(path, busy_timeout, opened.log_lines);
+      return NotSaving(std::move(opened), nullptr, values.value_or(std::map<std::string, int>{}),
+                       "Store: " + std::string(e.what()) + "; this version " +
+                           (values ? "shows what it holds" : "starts from the defaults") +
+                           ", plays, and writes nothing to it",
+                       "");
+    }
     if (!e.file_at_fault() || !fs::is_regular_file(path, ec)) {
       std::optional<std::map<std::string, int>> values = ReadWithoutWriting(path, busy_timeout, opened.log_lines);
       if (!values) return in_memory(e.what());
       return NotSaving(std::move(opened), open, std::move(*values),
                        "Store: " + std::string(e.what()) +
-                           "; the game goes on with the values read from it, in memory, and saves them when it can");
+                           "; the game goes on with the values read from it, in memory, and saves them when it can",
+                       copy);
     }
-    // Damage outside the values (in the record of games) costs the record,
-    // never the money: the values are read first and kept in the fresh file.
-    std::optional<std::map<std::string, int>> values;
-    if (e.values_sound())
-      values = ReadWithoutWriting(path, busy_timeout, opened.log_lines, SqliteStore::Access::ReadValuesOnly);
+    // Damage costs the record of games, never the money: the values are
+    // salvaged from the pages that can still be read, else taken from their
+    // copy, and kept in the fresh file.
+    std::optional<std::map<std::string, int>> values =
+        ReadWithoutWriting(path, busy_timeout, opened.log_lines, SqliteStore::Access::ReadValuesOnly);
+    const char* kept = "salvaged from the pages that could be read";
+    if (!values) {
+      values = values_copy::Read(copy);
+      kept = "from their copy, their own page being lost";
+    }
     try {
       const std::string aside = MoveAside(path);
       auto file = std::make_unique<SqliteStore>(path, busy_timeout);
@@ -162,16 +182,17 @@ OpenedStore OpenStoreFile(const std::string& path, const StoreFileOptions& optio
         for (const auto& [key, value] : *values) changes.push_back({.key = key, .amount = value});
         file->Apply(changes);
       }
-      opened.log_lines.push_back("Store: " + std::string(e.what()) + "; moved it aside to '" + aside + "' and " +
-                                 (values ? "kept its values, which are sound, in a fresh store (its record of games "
-                                           "starts anew)"
-                                         : "started with defaults"));
-      opened.store = std::make_unique<PersistentStore>(std::move(file), open);
+      opened.log_lines.push_back(
+          "Store: " + std::string(e.what()) + "; moved it aside to '" + aside + "' and " +
+          (values ? "kept its values (" + std::string(kept) + ") in a fresh store (its record of games starts anew)"
+                  : std::string("started with defaults")));
+      opened.store = std::make_unique<PersistentStore>(std::move(file), open, std::map<std::string, int>{}, copy);
     } catch (const std::exception& again) {
       if (values)
         return NotSaving(std::move(opened), open, std::move(*values),
                          "Store: " + std::string(again.what()) +
-                             "; the game goes on with the values read from it, in memory, and saves them when it can");
+                             "; the game goes on with the values read from it, in memory, and saves them when it can",
+                         copy);
       return in_memory(again.what());
     }
   }

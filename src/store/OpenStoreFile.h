@@ -30,7 +30,12 @@ struct StoreFileOptions {
 //
 // Only a file whose content is wrong (not a database, damaged, not ours) is
 // moved aside, with its -wal, -shm and -journal companions, under a name
-// carrying the time, never deleted; a fresh store takes its place. A file
+// carrying the time, never deleted; a fresh store takes its place, with the
+// values salvaged from the pages of the file that can still be read, or,
+// when their own page is lost, from their copy beside it (ValuesCopy.h),
+// which the store renews whenever the money moves. A store of a later version of
+// the game is never moved aside nor written: its values are read and the
+// game plays on with them in memory, saving nothing. A file
 // that is sound but cannot be written now (read-only, a full disk, an I/O
 // error, held by another copy past the busy timeout) stays as it is: what it
 // holds is read without writing anything, the game goes on with those

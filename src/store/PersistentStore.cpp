@@ -4,10 +4,13 @@
 #include <exception>
 #include <utility>
 
+#include "store/ValuesCopy.h"
+
 namespace store {
 
-PersistentStore::PersistentStore(std::unique_ptr<SqliteStore> file, Opener open, std::map<std::string, int> known)
-    : file_(std::move(file)), open_(std::move(open)), known_(std::move(known)) {}
+PersistentStore::PersistentStore(std::unique_ptr<SqliteStore> file, Opener open, std::map<std::string, int> known,
+                                 std::string copy_path)
+    : file_(std::move(file)), open_(std::move(open)), known_(std::move(known)), copy_path_(std::move(copy_path)) {}
 
 PersistentStore::~PersistentStore() { Save(); }
 
@@ -78,6 +81,7 @@ int PersistentStore::AddInt(const std::string& key, std::int64_t delta, int defa
     try {
       const int value = file_->AddInt(key, delta, default_value, lowest, highest);
       known_[key] = value;
+      RenewCopy();
       return value;
     } catch (const std::exception& e) {
       Failed(e.what());
@@ -103,12 +107,15 @@ std::pair<int, int> PersistentStore::HoldSum(const std::string& key, std::int64_
 }
 
 int PersistentStore::Settle(const std::string& key, std::int64_t delta, int default_value, int lowest, int highest,
-                            GameRecord& record) {
+                            GameRecord& record, std::size_t opponent) {
   Renumber(record);
   if (file_ && unsaved_.empty() && unsaved_games_.empty()) {
     try {
-      const int value = file_->Settle(key, delta, default_value, lowest, highest, record);
+      const int value = file_->Settle(key, delta, default_value, lowest, highest, record, opponent);
       known_[key] = value;
+      // Once a game, when its last opponent is settled: a copy costs a
+      // synced write of its own.
+      if (std::ranges::all_of(record.waters, [](const std::optional<int>& w) { return w.has_value(); })) RenewCopy();
       return value;
     } catch (const std::exception& e) {
       Failed(e.what());
@@ -120,6 +127,7 @@ int PersistentStore::Settle(const std::string& key, std::int64_t delta, int defa
     record.moneyBefore = before;
   }
   record.moneyAfter = after;
+  if (opponent < record.moved.size()) record.moved[opponent] = std::int64_t{after} - before;
   HoldGame(record);
   Save();
   Renumber(record);
@@ -175,6 +183,19 @@ void PersistentStore::ForEachGame(const std::function<void(const GameRecord&)>& 
   if (file_) file_->ForEachGame(visit);
 }
 
+void PersistentStore::RenewCopy() {
+  if (copy_path_.empty() || !file_) return;
+  std::string failed;
+  try {
+    failed = values_copy::Write(copy_path_, file_->All());
+  } catch (const std::exception& e) {
+    failed = e.what();
+  }
+  // Told once: the store itself keeps every value all the same.
+  if (!failed.empty() && !copy_failing_) Note("Store: the copy of the values is not renewed: " + failed);
+  copy_failing_ = !failed.empty();
+}
+
 bool PersistentStore::Save() {
   if (unsaved_.empty() && unsaved_games_.empty()) return true;
   if (!file_) {
@@ -195,6 +216,8 @@ bool PersistentStore::Save() {
   }
   std::vector<GameRecord> games = unsaved_games_;
   for (GameRecord& game : games) Renumber(game);
+  // Sums held (money won while the file was away), not a switch set.
+  const bool money = !games.empty() || std::ranges::any_of(unsaved_, [](const auto& u) { return u.second.add; });
   try {
     for (const auto& [key, value] : file_->Apply(changes, &games)) known_[key] = value;
   } catch (const std::exception& e) {
@@ -206,6 +229,7 @@ bool PersistentStore::Save() {
       saved_numbers_[own] = games[i].number;
   unsaved_.clear();
   unsaved_games_.clear();
+  if (money) RenewCopy();
   if (failing_) {
     failing_ = false;
     Note("Store: saving again; every value held in memory is saved");

@@ -38,8 +38,13 @@ class PersistentStore final : public engine::IntStore, public GameHistory {
   using Opener = std::function<std::unique_ptr<SqliteStore>()>;
 
   // `file` may be null: then `known` (the values read from the file some
-  // other way, or nothing) stands in until `open` gives a file.
-  PersistentStore(std::unique_ptr<SqliteStore> file, Opener open, std::map<std::string, int> known = {});
+  // other way, or nothing) stands in until `open` gives a file; without
+  // `open`, nothing is ever written. With `copy_path`, the copy of the values
+  // there (see ValuesCopy.h) is renewed whenever the money the file holds
+  // moves: at the last settlement of each game, at each amount added, and
+  // when sums held while the file was away are saved.
+  PersistentStore(std::unique_ptr<SqliteStore> file, Opener open, std::map<std::string, int> known = {},
+                  std::string copy_path = {});
   ~PersistentStore() override;
   PersistentStore(const PersistentStore&) = delete;
   PersistentStore& operator=(const PersistentStore&) = delete;
@@ -51,8 +56,8 @@ class PersistentStore final : public engine::IntStore, public GameHistory {
   std::map<std::string, int> All() const override;
   void AttachLog(engine::StoreLog log) override;
 
-  int Settle(const std::string& key, std::int64_t delta, int default_value, int lowest, int highest,
-             GameRecord& record) override;
+  int Settle(const std::string& key, std::int64_t delta, int default_value, int lowest, int highest, GameRecord& record,
+             std::size_t opponent) override;
   void SaveHint(const GameRecord& record) override;
   std::optional<GameRecord> Game(std::int64_t number) const override;
   std::vector<GameLine> Newest(int count) const override;
@@ -61,7 +66,7 @@ class PersistentStore final : public engine::IntStore, public GameHistory {
 
   // True while there is a file that took the last write (or nothing has
   // been written yet) and nothing is held back.
-  bool saving() const { return !failing_; }
+  bool saving() const override { return !failing_; }
   // Marks the store as not saving from the start, `why` having been said
   // already: no second line when the first write fails.
   void StartNotSaving() { failing_ = true; }
@@ -89,6 +94,8 @@ class PersistentStore final : public engine::IntStore, public GameHistory {
   void HoldGame(const GameRecord& record);
   // Gives a game held before and saved since the number the file gave it.
   void Renumber(GameRecord& record) const;
+  // Writes the file's values to their copy.
+  void RenewCopy();
 
   std::unique_ptr<SqliteStore> file_;
   Opener open_;
@@ -97,7 +104,9 @@ class PersistentStore final : public engine::IntStore, public GameHistory {
   std::vector<GameRecord> unsaved_games_;               // in the order they were first held
   std::map<std::int64_t, std::int64_t> saved_numbers_;  // a held game's own number: the file's
   std::int64_t last_own_number_ = 0;
+  std::string copy_path_;
   bool failing_ = false;
+  bool copy_failing_ = false;
   mutable bool read_failing_ = false;
   engine::StoreLog log_;
 };

@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <fstream>
 #include <limits>
 
 #include "platform/engine/Files.h"
@@ -47,6 +50,29 @@ void BindKey(sqlite3_stmt* statement, const std::string& key) {
     throw std::invalid_argument("store key of " + std::to_string(key.size()) + " bytes is too long");
 }
 
+// The number a pragma gave as text, or nothing.
+std::optional<int> Decimal(const std::string& text) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// Whether the header of the database file at `path` names this game and a
+// later version of its store. The header's fields are big-endian, at the
+// offsets SQLite's file format gives them.
+bool HeaderSaysLater(const std::string& path) {
+  constexpr std::size_t kVersionAt = 60, kApplicationIdAt = 68, kHeaderSize = 100;
+  std::ifstream file(path, std::ios::binary);
+  std::array<unsigned char, kHeaderSize> header{};
+  if (!file.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
+  const auto field = [&header](std::size_t at) {
+    return static_cast<std::int32_t>(std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 |
+                                     std::uint32_t{header[at + 2]} << 8 | std::uint32_t{header[at + 3]});
+  };
+  return field(kApplicationIdAt) == kApplicationId && field(kVersionAt) > kSchemaVersion;
+}
+
 // A name for the tables moved aside now, unique to the second, that needs
 // no quotes in SQL.
 std::string TimeSuffix() {
@@ -63,6 +89,11 @@ void SqliteStore::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_
 
 SqliteStore::SqliteStore(const std::string& path, std::chrono::milliseconds busy_timeout, Access access)
     : path_(path), read_only_(access != Access::ReadWrite) {
+  // Opening a file of the write-ahead log for writing makes its log and
+  // index beside it: a later version's store is known by its header first,
+  // so that not a byte is made beside it.
+  if (!read_only_ && HeaderSaysLater(path))
+    throw OpenError("'" + path + "' is a store of a later version of the game", false, true);
   sqlite3* raw = nullptr;
   const int flags = read_only_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, read_only_ ? ReadOnlyVfsName() : nullptr);
@@ -78,15 +109,21 @@ SqliteStore::SqliteStore(const std::string& path, std::chrono::milliseconds busy
   // cannot keep a write cannot be used for writing, however sound it is.
   if (!read_only_ && sqlite3_db_readonly(raw, "main") == 1) throw OpenError("'" + path + "' is read-only", false);
   sqlite3_busy_timeout(raw, static_cast<int>(busy_timeout.count()));
+  // A file cut short is refused whole unless SQLite is told to read the
+  // pages it still has. Only for a salvage: the connection writes nothing.
+  if (access == Access::ReadValuesOnly) Exec("PRAGMA writable_schema=ON");
   // Nothing is written before the file is known to be new or ours: another
   // program's database, or a damaged store, is refused as it was found.
-  const bool is_new = IsNewFile();
+  const Kind kind = Inspect();
+  const bool is_new = kind == Kind::New;
+  if (kind == Kind::Newer && !read_only_)
+    throw OpenError("'" + path + "' is a store of a later version of the game", false, true);
   // The whole check, not the quick one: the quick check passes rows out of
   // key order, in which a write can land where no read finds it.
   if (access == Access::ReadValuesOnly) {
     if (!ValuesSound()) throw OpenError("'" + path + "': its values failed their check", true);
   } else if (const std::string check = QueryText("PRAGMA integrity_check"); check != "ok") {
-    throw OpenError("'" + path + "' failed its check: " + check, true, !is_new && ValuesSound());
+    throw OpenError("'" + path + "' failed its check: " + check, true);
   }
   // A table of another shape fails to serve the statements: found out
   // before the switch to the write-ahead log writes the file's header.
@@ -117,7 +154,7 @@ void SqliteStore::OpenHistory() {
     std::string moved;
     switch (HistoryTable::Inspect(db_.get())) {
       case HistoryTable::Found::Nothing: HistoryTable::Create(db_.get()); break;
-      case HistoryTable::Found::Ours: break;
+      case HistoryTable::Found::Ours: HistoryTable::Upgrade(db_.get()); break;
       case HistoryTable::Found::Newer:
         Exec("COMMIT");
         Remark(
@@ -173,13 +210,18 @@ void SqliteStore::PrepareStatements() {
 
 SqliteStore::~SqliteStore() = default;
 
-bool SqliteStore::IsNewFile() {
+SqliteStore::Kind SqliteStore::Inspect() {
   // The first read of the file: a file that is not a database fails here.
   const std::string application_id = QueryText("PRAGMA application_id");
   const std::string version = QueryText("PRAGMA user_version");
   const std::string objects = QueryText("SELECT count(*) FROM sqlite_schema");
-  if (application_id == "0" && version == "0" && objects == "0") return true;
-  if (application_id == std::to_string(kApplicationId) && version == std::to_string(kSchemaVersion)) return false;
+  if (application_id == "0" && version == "0" && objects == "0") return Kind::New;
+  if (application_id == std::to_string(kApplicationId)) {
+    if (version == std::to_string(kSchemaVersion)) return Kind::Ours;
+    // A later version keeps its money where this one does, as long as it
+    // says nothing else; what it keeps is its own to change.
+    if (const std::optional<int> later = Decimal(version); later && *later > kSchemaVersion) return Kind::Newer;
+  }
   throw OpenError("'" + path_ + "' is not a store of this game (application id " + application_id + ", version " +
                       version + ", " + objects + " schema objects)",
                   true);
@@ -198,7 +240,7 @@ void SqliteStore::CreateSchema() {
   // once, the second finds the table the first made.
   Exec("BEGIN IMMEDIATE");
   try {
-    if (IsNewFile()) {
+    if (Inspect() == Kind::New) {
       Exec(kCreateTable);
       Exec(("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str());
       Exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
@@ -311,11 +353,11 @@ int SqliteStore::RunChange(const Change& change) {
 }
 
 std::map<std::string, int> SqliteStore::Apply(const std::vector<Change>& changes, std::vector<GameRecord>* games) {
-  return Commit(changes, games, false);
+  return Commit(changes, games, std::nullopt);
 }
 
 int SqliteStore::Settle(const std::string& key, std::int64_t delta, int default_value, int lowest, int highest,
-                        GameRecord& record) {
+                        GameRecord& record, std::size_t opponent) {
   std::vector<GameRecord> games{record};
   const std::map<std::string, int> stored = Commit({{.key = key,
                                                      .amount = delta,
@@ -323,13 +365,13 @@ int SqliteStore::Settle(const std::string& key, std::int64_t delta, int default_
                                                      .default_value = default_value,
                                                      .lowest = lowest,
                                                      .highest = highest}},
-                                                   &games, true);
+                                                   &games, opponent);
   record = games.front();
   return stored.at(key);
 }
 
 std::map<std::string, int> SqliteStore::Commit(const std::vector<Change>& changes, std::vector<GameRecord>* games,
-                                               bool settle) {
+                                               std::optional<std::size_t> settle) {
   for (const Change& change : changes) RequireWritable(change.key);
   // The records change only once the commit is done: a failed one leaves
   // them as they were given.
@@ -340,17 +382,21 @@ std::map<std::string, int> SqliteStore::Commit(const std::vector<Change>& change
     throw std::runtime_error("cannot save to '" + path_ + "': " + ErrorText());
   std::map<std::string, int> stored;
   try {
+    int before = 0;
     for (const Change& change : changes) {
       if (settle && !kept.empty()) {
         // Read in the transaction, so that no other copy's sum falls between.
-        const int found = Find(change.key).value_or(change.default_value);
+        before = std::clamp(Find(change.key).value_or(change.default_value), change.lowest, change.highest);
         GameRecord& game = kept.front();
-        if (game.number <= 0) game.moneyBefore = std::clamp(found, change.lowest, change.highest);
+        if (game.number <= 0) game.moneyBefore = before;
       }
       stored[change.key] = RunChange(change);
     }
     for (GameRecord& game : kept) {
-      if (settle) game.moneyAfter = stored.at(changes.front().key);
+      if (settle) {
+        game.moneyAfter = stored.at(changes.front().key);
+        if (*settle < game.moved.size()) game.moved[*settle] = std::int64_t{game.moneyAfter} - before;
+      }
       const bool added = game.number <= 0;
       history_->Write(game);
       if (added) history_->Fold(history_cap_);
@@ -362,7 +408,7 @@ std::map<std::string, int> SqliteStore::Commit(const std::vector<Change>& change
     if (!e.tables_at_fault()) throw std::runtime_error("cannot save to '" + path_ + "': " + e.what());
     // The values are kept all the same, without the record.
     HistoryFailed(e.what());
-    return Commit(changes, nullptr, false);
+    return Commit(changes, nullptr, std::nullopt);
   } catch (...) {
     RollBack();
     throw;

@@ -50,29 +50,29 @@ class SqliteStore final : public engine::IntStore, public GameHistory {
     // Reads the file as it is, writing nothing, not even SQLite's companion
     // files (see ReadOnlyVfs.h): for one read, then closed.
     ReadOnly,
-    // As ReadOnly, for a file whose values are sound though other parts of
-    // it failed the check (see OpenError::values_sound): only the values'
-    // table is checked.
+    // As ReadOnly, for a damaged file: the values are salvaged from the
+    // pages that can still be read (a file cut short, a page of the record
+    // of games lost), and only the values' table is checked.
     ReadValuesOnly,
   };
 
   // Why a file could not be opened as a store.
   class OpenError : public std::runtime_error {
    public:
-    OpenError(const std::string& what, bool file_at_fault, bool values_sound = false)
-        : std::runtime_error(what), file_at_fault_(file_at_fault), values_sound_(values_sound) {}
+    OpenError(const std::string& what, bool file_at_fault, bool newer = false)
+        : std::runtime_error(what), file_at_fault_(file_at_fault), newer_(newer) {}
     // True when the file's content is the problem: not a database, damaged,
     // not ours. False when the file may be sound but cannot be had now: held
     // by another process past the timeout, a full disk, an I/O error, no
     // permission, no memory.
     bool file_at_fault() const { return file_at_fault_; }
-    // True when the fault lies outside the values' table, which passed its
-    // own check: the values can be read with ReadValuesOnly and kept.
-    bool values_sound() const { return values_sound_; }
+    // True for a store of a later version of the game, which this one reads
+    // (Access::ReadOnly) but never writes.
+    bool newer() const { return newer_; }
 
    private:
     bool file_at_fault_;
-    bool values_sound_;
+    bool newer_;
   };
 
   // One change made by Apply: a value set, or a delta added as AddInt adds.
@@ -112,8 +112,8 @@ class SqliteStore final : public engine::IntStore, public GameHistory {
   std::map<std::string, int> Apply(const std::vector<Change>& changes, std::vector<GameRecord>* games = nullptr);
 
   // --- GameHistory ----------------------------------------------------------
-  int Settle(const std::string& key, std::int64_t delta, int default_value, int lowest, int highest,
-             GameRecord& record) override;
+  int Settle(const std::string& key, std::int64_t delta, int default_value, int lowest, int highest, GameRecord& record,
+             std::size_t opponent) override;
   void SaveHint(const GameRecord& record) override;
   std::optional<GameRecord> Game(std::int64_t number) const override;
   std::vector<GameLine> Newest(int count) const override;
@@ -134,9 +134,10 @@ class SqliteStore final : public engine::IntStore, public GameHistory {
   };
   using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
 
-  // True for a new (empty) file, false for a store of this game; throws
-  // OpenError for anything else.
-  bool IsNewFile();
+  enum class Kind { New, Ours, Newer };
+  // What the file is: new (empty), a store of this version of the game or
+  // of a later one; throws OpenError for anything else.
+  Kind Inspect();
   void UseWriteAheadLog();
   void CreateSchema();
   // Makes the record of games ready, or sees that it cannot be had.
@@ -144,8 +145,10 @@ class SqliteStore final : public engine::IntStore, public GameHistory {
   // True when the values' table passes its own check.
   bool ValuesSound();
   // Makes the changes and keeps the games; with `settle`, the one change's
-  // value before and after become the money of the one game.
-  std::map<std::string, int> Commit(const std::vector<Change>& changes, std::vector<GameRecord>* games, bool settle);
+  // value before and after become the money of the one game, and what it
+  // moved the move of that opponent.
+  std::map<std::string, int> Commit(const std::vector<Change>& changes, std::vector<GameRecord>* games,
+                                    std::optional<std::size_t> settle);
   // Ends the transaction of a Commit that failed, with nothing of it kept.
   void RollBack();
   // Stops using the record of games for the rest of the run, telling why.

@@ -39,7 +39,7 @@ const std::vector<std::string> kListed = {
     "kind_three", "kind_four", "mark_valid", "mark_invalid", "button_hint", "icon_four_colour", "icon_speed",
     "speed_normal", "speed_fast", "speed_off", "button_stats", "button_history", "button_replay",
     "badge_up", "badge_down", "lock", "pointer",
-    "button_rules", "guide_arrow", "guide_next", "guide_skip"};
+    "button_rules", "guide_arrow", "guide_next", "guide_skip", "save_warning"};
 
 // The usual deck's faces, or the four-colour deck's.
 std::vector<std::string> Deck(bool four_colour = false) {

@@ -23,7 +23,7 @@ inline const std::vector<Layer> kLayers = {
   // name         folders under src/                       stands on                          outside headers
   {"rules",      {"rules"},                               {},                                {}},
   // The engine's rooms: the engine below the screen elements, the rest on one of them.
-  {"engine",     {"platform/engine"},                     {"rules"},                         {"unistd.h", "fcntl.h", "sys/stat.h"}},
+  {"engine",     {"platform/engine"},                     {"rules"},                         {"unistd.h", "fcntl.h", "signal.h", "sys/stat.h"}},
   {"ui",         {"platform/ui"},                         {"engine"},                        {}},
   {"render",     {"platform/render"},                     {"ui"},                            {}},
   {"dialog",     {"platform/dialog"},                     {"ui"},                            {}},

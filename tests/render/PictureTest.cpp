@@ -23,6 +23,27 @@ TEST(CanvasTest, AnEdgeIsCoveredByHowMuchOfEachPixelLiesInside) {
   EXPECT_EQ(image.pixels[4] >> 24, 0u);
 }
 
+// Drawn for more pixels, the same drawing has them all: the edge lands at
+// its place in units, still one pixel soft, and the picture's border and
+// density are in its own pixels.
+TEST(CanvasTest, ADrawingInUnitsIsPaintedAtTheResolutionAskedFor) {
+  const render::PictureTarget target(2.5f, engine::kLogicalScreenSize);
+  Canvas canvas(8, 1);
+  ASSERT_EQ(canvas.pixelWidth(), 20);
+  ASSERT_EQ(canvas.pixelHeight(), 3);  // 2.5 rounded
+  EXPECT_EQ(canvas.width(), 8) << "the drawing's own units";
+  canvas.Fill(canvas.bounds(), [](float x, float) { return x - 3.5f; }, Hex(0xffffff));
+  const render::ArgbImage image = canvas.ToArgb();
+  ASSERT_EQ(image.width, 20);
+  // x = 3.5 units is 8.75 pixels: pixel 8 three quarters inside.
+  EXPECT_EQ(image.pixels[7] >> 24, 0xffu);
+  EXPECT_EQ(image.pixels[8] >> 24, 0xbfu);
+  EXPECT_EQ(image.pixels[9] >> 24, 0u);
+  const render::Picture picture = render::Picture::Of(canvas, 2, 1.5f);
+  EXPECT_FLOAT_EQ(picture.border, 5);
+  EXPECT_FLOAT_EQ(picture.density, 3.75f);
+}
+
 TEST(CanvasTest, AMaskBlendsItsCoverageAndTurnsAboutItsCentre) {
   const render::GlyphMask mask{2, 1, {255, 51}};
   Canvas canvas(4, 1);

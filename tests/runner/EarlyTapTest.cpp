@@ -61,7 +61,7 @@ TEST_P(EarlyTapTest, EveryTargetTakesATapInTheScreensFirstFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EarlyTapTest, testing::Values("Menu", "GamePlay", "AdsTest"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
 TEST(EarlyTapBackTest, TheTableTakesItsBackButtonAndKeyBeforeItsFirstFrame) {
   const struct {

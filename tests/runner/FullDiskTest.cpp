@@ -21,6 +21,18 @@ std::string ShownMoney(const json& dump) {
   return text ? text->value("text", "") : "";
 }
 
+// The dump says the store is not saving, and the table's readout shows it.
+bool SaveWarningShown(const json& dump) {
+  if (!dump.contains("save_warning")) {
+    ADD_FAILURE() << "the dump has no save_warning";
+    return false;
+  }
+  const json* mark = testing_support::FindElement(dump["elements"], "save_warning");
+  EXPECT_NE(mark, nullptr);
+  EXPECT_EQ(mark && (*mark)["active"].get<bool>(), dump["save_warning"].get<bool>());
+  return dump["save_warning"].get<bool>();
+}
+
 long Count(const std::string& text, const std::string& part) {
   long n = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -45,12 +57,14 @@ TEST(FullDiskTest, TheGameRunsOnAFullDiskAndSavesEverythingOnceThereIsRoom) {
   ASSERT_TRUE(game.WaitForDumps(1)) << game.errors();
   EXPECT_EQ(game.dumps()[0]["store"]["Money"], 50'000) << "the money on the full disk is read";
   EXPECT_EQ(ShownMoney(game.dumps()[0]), "50,000៛");
+  EXPECT_TRUE(SaveWarningShown(game.dumps()[0])) << "the player sees that nothing is being saved";
 
   game.Send("tap seat0_down0\ntap seat0_down1\ntap seat1\ntap seat2\ntap seat3\nwait 1.3\ndump\n");
   ASSERT_TRUE(game.WaitForDumps(2)) << game.errors();
   const json first = game.dumps()[1];
   const long after_first = 50'000 + testing_support::Winnings(first);
   EXPECT_EQ(first["store"]["Money"], after_first) << "the game goes on with what it won";
+  EXPECT_TRUE(SaveWarningShown(first));
 
   disk.Unfill();
   game.Send(
@@ -59,6 +73,7 @@ TEST(FullDiskTest, TheGameRunsOnAFullDiskAndSavesEverythingOnceThereIsRoom) {
   EXPECT_EQ(game.Finish(), 0) << game.errors();
   ASSERT_EQ(game.dumps().size(), 3u) << game.errors();
   const long expected = after_first + testing_support::Winnings(game.dumps()[2]);
+  EXPECT_FALSE(SaveWarningShown(game.dumps()[2])) << "gone once a save succeeds";
 
   const std::string errors = game.errors();
   EXPECT_EQ(Count(errors, "disk I/O error"), 1) << errors;

@@ -139,7 +139,7 @@ void KeepAGame(const TempFolder& folder) {
   game.deck = rules::ParseCardCodes("1P 2P 3P 4P 5P 6P 7P 8P 9P 10P 11P 12P 13P 1B 2B 3B 4B 5B 6B 7B 8B").value();
   game.deal = rules::ParseCardCodes("6P 7T 5P 4P 1P 13H 2B 9T 3H 11P 12P 4B 10T 8P 8B 2T 4H 6H 7B 9P").value();
   game.waters[0] = 1;
-  opened.store->Settle("Money", 100, 1000, 0, INT_MAX, game);
+  opened.store->Settle("Money", 100, 1000, 0, INT_MAX, game, 0);
 }
 
 TEST(GuideScriptTest, AStoreThatHasPlayedHasNoGuideUntilTheSettingsBringItBack) {

@@ -16,6 +16,7 @@
 #include "runner/Csv.h"
 #include "runner/StoreSetup.h"
 #include "support/BinaryRun.h"
+#include "support/ExportedGames.h"
 #include "support/StoreFiles.h"
 #include "support/TempFolder.h"
 
@@ -25,26 +26,14 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using testing_support::TempFolder;
 
-// The rows of a CSV file as Python's csv module reads them.
-json ReadWithPython(const std::string& path) {
-  const std::string command =
-      "python3 -c 'import csv, json, sys; print(json.dumps(list(csv.reader(open(sys.argv[1], newline=\"\")))))' '" +
-      path + "'";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) throw std::runtime_error("cannot run python3");
-  std::string text;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-  if (::pclose(pipe) != 0) throw std::runtime_error("python3 could not read " + path + ": " + text);
-  return json::parse(text);
-}
+using testing_support::ReadCsvWithPython;
 
 TEST(HistoryExportTest, FieldsAreQuotedAsTheStandardSays) {
   const std::vector<std::string> fields = {"plain", "a,b", "say \"hi\"", "two\r\nlines", "", "13H 6P"};
   TempFolder folder;
   testing_support::WriteText(folder / "rows.csv", runner::CsvRow(fields) + runner::CsvRow({"x"}));
   EXPECT_EQ(runner::CsvRow({"a,b", "q\""}), "\"a,b\",\"q\"\"\"\r\n");
-  EXPECT_EQ(ReadWithPython(folder / "rows.csv"), json({fields, {"x"}}));
+  EXPECT_EQ(ReadCsvWithPython(folder / "rows.csv"), json({fields, {"x"}}));
 }
 
 TEST(HistoryExportTest, EveryGameReadsBackWithItsValues) {
@@ -69,7 +58,7 @@ TEST(HistoryExportTest, EveryGameReadsBackWithItsValues) {
       testing_support::RunFivecard(folder, "--export-history '" + csv + "'", "");
   ASSERT_EQ(exported.status, 0);
   EXPECT_EQ(exported.out, std::vector<std::string>{"wrote 3 games to " + csv});
-  const json rows = ReadWithPython(csv);
+  const json rows = ReadCsvWithPython(csv);
   ASSERT_EQ(rows.size(), 4u) << "a header and a row a game";
   const json& header = rows[0];
   auto column = [&](const json& row, const std::string& name) {

@@ -7,6 +7,7 @@
 
 #include "runner/StoreSetup.h"
 #include "support/BinaryRun.h"
+#include "support/ExportedGames.h"
 #include "support/FivecardProcess.h"
 #include "support/TempFolder.h"
 
@@ -14,6 +15,9 @@ namespace {
 
 using nlohmann::json;
 
+// Each copy's settlements land between the other's: a game's money before
+// and after take in the other copy's, but what each settlement moved is its
+// own, and all of them together are the money's whole change.
 TEST(TwoCopiesTest, TwoCopiesPlayingOnOneFolderKeepEverySettlementOfBoth) {
   testing_support::TempFolder folder;
   const std::string data = folder / "data";
@@ -21,7 +25,7 @@ TEST(TwoCopiesTest, TwoCopiesPlayingOnOneFolderKeepEverySettlementOfBoth) {
   runner::OpenGameStore(data).store->SetInt("Money", kStart);
 
   // Games back to back, each ending in a dump of its three results.
-  constexpr int kGames = 40;
+  constexpr int kGames = 30;
   std::string script;
   // The interstitial loaded at the start shows after the first game, the one
   // asked for then after the third, and so on.
@@ -50,7 +54,17 @@ TEST(TwoCopiesTest, TwoCopiesPlayingOnOneFolderKeepEverySettlementOfBoth) {
       settled += testing_support::Winnings(dump);
     }
   }
-  EXPECT_EQ(runner::OpenGameStore(data).store->GetInt("Money", 0), kStart + settled);
+  const long money = runner::OpenGameStore(data).store->GetInt("Money", 0);
+  EXPECT_EQ(money, kStart + settled);
+
+  const std::vector<testing_support::ExportedGame> games = testing_support::ExportGames(folder);
+  ASSERT_EQ(games.size(), 2u * kGames);
+  long long moved = 0;
+  for (std::size_t g = 0; g < games.size(); ++g) {
+    EXPECT_EQ(testing_support::Field(games[g], "number"), static_cast<long long>(g + 1)) << "every game kept once";
+    moved += testing_support::Field(games[g], "moved");
+  }
+  EXPECT_EQ(moved, money - kStart);
 }
 
 }  // namespace

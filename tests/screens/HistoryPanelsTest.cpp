@@ -18,6 +18,7 @@
 #include "store/GameHistory.h"
 #include "store/OpenStoreFile.h"
 #include "support/MenuFixture.h"
+#include "support/StoreFiles.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -69,7 +70,7 @@ class HistoryPanelsTest : public StoreFolder, public testing_support::MenuFixtur
     for (std::size_t o = 0; o < waters.size(); ++o) {
       if (!waters[o]) continue;
       game.waters[o] = waters[o];
-      history().Settle("Money", std::int64_t{*waters[o]} * game.stake, 1000, 0, INT_MAX, game);
+      history().Settle("Money", std::int64_t{*waters[o]} * game.stake, 1000, 0, INT_MAX, game, o);
     }
   }
 
@@ -254,6 +255,26 @@ TEST_F(HistoryPanelsTest, APastGameShowsEverySeatAsItEnded) {
   EXPECT_EQ(SpriteOf("past_best_up0"), "card_5_PEN");
   EXPECT_EQ(TextOf("past_best_result"), "+0.50 ទឹក");
   EXPECT_TRUE(Visible("past_best_played")) << "the split played was the best";
+}
+
+TEST_F(HistoryPanelsTest, TheStatisticsCountWhatTheFloorLetMove) {
+  store().SetInt("Money", 300);
+  Play(Game(100, rules::At(0) | rules::At(1)), {{-2, -4, 1}});  // -700 at the table, -300 to the floor, +100
+  OpenStatistics();
+  EXPECT_EQ(TextOf("stats_net"), "-200៛");
+  EXPECT_EQ(TextOf("stats_biggest_loss"), "-200៛");
+  EXPECT_EQ(TextOf("stats_lost"), "2") << "the settlements still count as they went";
+}
+
+TEST_F(HistoryPanelsTest, APastGameWhoseWatersPassTheIntRangeShowsTheirExactSum) {
+  Play(Game(100, rules::At(0) | rules::At(1)), {{1, 1, 1}});
+  // Edited by hand: waters no game makes, whose sum an int cannot hold.
+  testing_support::ExecSql(folder / "store.db", "UPDATE games SET waters1 = 2147483647, waters2 = 2");
+  OpenStatistics();
+  Tap("statistics_history");
+  Tap("history_row0");
+  EXPECT_EQ(TextOf("past_total"), "+214,748,365,000៛");
+  EXPECT_EQ(TextOf("past_seat1_result"), "2147483647 x 100៛ = +214,748,364,700៛");
 }
 
 TEST_F(HistoryPanelsTest, AGameWithoutItsHintShowsNoBestSplit) {

@@ -126,7 +126,9 @@ TEST_F(MenuScreenTest, AWideScreenKeepsEachEdgesButtonsAtItsEdgeAndTapsLandOnThe
     HostObject* hit = engine().eventSystem().HitTest(engine(), fit.ToLogical({std::floor(device.x), std::floor(device.y)}));
     bool inside = false;
     for (HostObject* o = hit; o; o = o->parent()) inside |= o == &Find(c.name);
-    if (Find(c.name).GetComponent<engine::Button>()) EXPECT_TRUE(inside) << (hit ? hit->name() : "nothing");
+    if (Find(c.name).GetComponent<engine::Button>()) {
+      EXPECT_TRUE(inside) << (hit ? hit->name() : "nothing");
+    }
   }
   EXPECT_EQ(Find("menu_background_image").size(), (engine::Vec2{1600, 720})) << "no bands at the sides";
 }

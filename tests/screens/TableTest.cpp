@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
+#include <string>
 
 #include "game/AlertInfo.h"
 #include "game/Settlement.h"
@@ -416,6 +418,39 @@ TEST_F(TableTest, AWinBeyondTheLargestAmountStopsThere) {
   EXPECT_EQ(table().keyValuePairs.at(1).water, 6);
   EXPECT_EQ(money(), std::numeric_limits<std::int32_t>::max());
   EXPECT_EQ(text("money_text"), "2,147,483,647៛");
+}
+
+}  // namespace
+
+namespace {
+
+// On a 20:9 screen the table keeps its middle as it is (the seats, the deck,
+// the alert) while the money, the stake, the back button and the hint keep
+// to their edges and the felt fills the screen.
+TEST_F(TableTest, AWideScreenKeepsTheMiddleAndMovesTheEdgesOut) {
+  OpenTable();
+  const char* middle[] = {"seat0", "seat1", "seat2", "seat3", "alert_panel"};
+  const char* edges[] = {"money_panel", "stake_panel", "button_back", "button_hint"};
+  std::map<std::string, engine::Vec2> narrow;
+  for (const char* name : middle) narrow[name] = engine::ScreenCenter(Find(name));
+  for (const char* name : edges) narrow[name] = engine::ScreenCenter(Find(name));
+  engine().SetOutputSize(2400, 1080);
+  ASSERT_EQ(engine().screenSize(), (engine::Vec2{1600, 720}));
+  for (const char* name : middle) {
+    SCOPED_TRACE(name);
+    const engine::Vec2 at = engine::ScreenCenter(Find(name));
+    EXPECT_NEAR(at.x - 800, narrow[name].x - 640, 0.01f) << "as far from the middle";
+    EXPECT_NEAR(at.y, narrow[name].y, 0.01f);
+  }
+  for (const char* name : edges) {
+    SCOPED_TRACE(name);
+    const engine::Vec2 at = engine::ScreenCenter(Find(name));
+    const bool right = narrow[name].x > 640;
+    EXPECT_NEAR(right ? 1600 - at.x : at.x, right ? 1280 - narrow[name].x : narrow[name].x, 0.01f)
+        << "as far from its edge";
+    EXPECT_NEAR(at.y, narrow[name].y, 0.01f);
+  }
+  EXPECT_EQ(Find("table").size(), (engine::Vec2{1600, 720}));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -42,7 +44,8 @@ store::GameRecord NewGame(int stake) {
 // Settles the opponent `seat` (1 to 3) of `game` for `waters`, as the table would.
 int Settle(store::GameHistory& history, store::GameRecord& game, int seat, int waters) {
   game.waters[static_cast<std::size_t>(seat - 1)] = waters;
-  return history.Settle("Money", std::int64_t{waters} * game.stake, 1000, 0, INT_MAX, game);
+  return history.Settle("Money", std::int64_t{waters} * game.stake, 1000, 0, INT_MAX, game,
+                        static_cast<std::size_t>(seat - 1));
 }
 
 TEST(GameHistoryTest, AGameIsKeptWithEverySettlementAndTheMoneyAroundIt) {
@@ -347,6 +350,69 @@ TEST(GameHistoryTest, ADamagedRecordMovesTheFileAsideAndKeepsItsValues) {
   std::erase_if(names, [](const std::string& name) { return name.ends_with("-wal") || name.ends_with("-shm"); });
   ASSERT_EQ(names.size(), 2u);
   EXPECT_EQ(testing_support::ReadText(folder / names[1]), damaged) << "moved aside as it was found";
+}
+
+TEST(GameHistoryTest, ARecordFromBeforeTheMovesGainsTheirColumnsAndReadsItsResultAsMoved) {
+  TempFolder folder;
+  const std::string path = folder / "store.db";
+  {
+    store::SqliteStore store(path);
+    store.SetInt("Money", 5000);
+    store::GameRecord game = NewGame(100);
+    Settle(store, game, 1, 2);
+    Settle(store, game, 2, -1);
+  }
+  // The tables as an older version made them, and a game it kept.
+  ExecSql(path, "ALTER TABLE games DROP COLUMN moved1; ALTER TABLE games DROP COLUMN moved2;"
+                " ALTER TABLE games DROP COLUMN moved3");
+  {
+    store::SqliteStore store(path);
+    const store::GameRecord game = store.Game(1).value();
+    EXPECT_EQ(game.moved, (std::array<std::optional<std::int64_t>, 3>{200, -100, std::nullopt}));
+    EXPECT_EQ(store.Totals().net, 100);
+  }
+  // An older copy goes on with the file: it names the columns it writes.
+  EXPECT_EQ(QuerySql(path, "PRAGMA user_version"), "1");
+  EXPECT_EQ(QuerySql(path, "SELECT version FROM games_folded"), "1");
+  ExecSql(path,
+          "INSERT INTO games (played_at, stake, seed, deck, deal, player_down, player_up, player_boom, down1, up1,"
+          " waters1, down2, up2, waters2, down3, up3, waters3, money_before, money_after)"
+          " SELECT played_at, 500, seed, deck, deal, player_down, player_up, 0, down1, up1, -3, down2, up2, NULL,"
+          " down3, up3, 1, 5100, 4100 FROM games WHERE number = 1");
+  store::SqliteStore store(path);
+  const store::GameRecord older = store.Game(2).value();
+  EXPECT_EQ(older.moved, (std::array<std::optional<std::int64_t>, 3>{-1500, std::nullopt, 500}));
+  EXPECT_EQ(older.Moved(), -1000);
+  EXPECT_EQ(store.Totals().net, -900);
+}
+
+TEST(GameHistoryTest, ARowWhoseSumsPass64BitsIsLeftOutOfEveryFigure) {
+  TempFolder folder;
+  const std::string path = folder / "store.db";
+  {
+    store::SqliteStore store(path);
+    store.SetInt("Money", 5000);
+    for (int waters : {2, -1}) {
+      store::GameRecord game = NewGame(100);
+      Settle(store, game, 1, waters);
+    }
+  }
+  // Edited by hand: three times the largest int, times the largest stake.
+  ExecSql(path,
+          "UPDATE games SET stake = 2147483647, waters1 = 2147483647, waters2 = 2147483647, waters3 = 2147483647,"
+          " moved1 = NULL WHERE number = 2");
+  store::SqliteStore store(path);
+  std::vector<std::string> lines;
+  store.AttachLog([&lines](std::string_view line) { lines.emplace_back(line); });
+  const store::HistoryTotals totals = store.Totals();
+  EXPECT_EQ(totals.games, 1);
+  EXPECT_EQ(totals.net, 200);
+  EXPECT_EQ(totals.biggestWin, 200);
+  EXPECT_EQ(store.Game(2), std::nullopt);
+  EXPECT_EQ(store.Newest(10).size(), 1u);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("game 2 cannot be read"), std::string::npos) << lines[0];
+  EXPECT_TRUE(store.recording()) << "the record goes on";
 }
 
 TEST(GameHistoryTest, GamesSettledOnAFullDiskAreSavedWithTheirMoneyOnceThereIsRoom) {

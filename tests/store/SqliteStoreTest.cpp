@@ -172,11 +172,6 @@ std::vector<UnusableFile> UnusableFiles() {
        [](const std::string& path) {
          ExecSql(path, "CREATE TABLE notes (line TEXT); INSERT INTO notes VALUES ('hi')");
        }},
-      {"a store of a later version",
-       [](const std::string& path) {
-         { store::SqliteStore(path).SetInt("Money", 1); }
-         ExecSql(path, "PRAGMA user_version=2");
-       }},
       {"a store table of another shape",
        [](const std::string& path) {
          { store::SqliteStore(path).SetInt("Money", 1); }
@@ -214,6 +209,26 @@ TEST(SqliteStoreTest, RefusesFilesThatAreNotASoundStore) {
     }
     EXPECT_EQ(testing_support::ReadText(path), bytes) << file.name << ": a refused file is left as it was";
   }
+}
+
+TEST(SqliteStoreTest, AStoreOfALaterVersionIsReadButNeverOpenedForWriting) {
+  TempFolder folder;
+  const std::string path = folder / "store.db";
+  { store::SqliteStore(path).SetInt("Money", 4321); }
+  ExecSql(path, "PRAGMA user_version=2");
+  const std::string bytes = testing_support::ReadText(path);
+  try {
+    store::SqliteStore store(path);
+    ADD_FAILURE() << "a later version's store opened for writing";
+  } catch (const store::SqliteStore::OpenError& e) {
+    EXPECT_TRUE(e.newer()) << e.what();
+    EXPECT_FALSE(e.file_at_fault()) << "nothing is wrong with it: " << e.what();
+  }
+  store::SqliteStore read_only(path, store::SqliteStore::kBusyTimeout, store::SqliteStore::Access::ReadOnly);
+  EXPECT_EQ(read_only.GetInt("Money", 1000), 4321);
+  EXPECT_EQ(testing_support::ReadText(path), bytes);
+  EXPECT_EQ(testing_support::FolderNames(folder.path()), (std::vector<std::string>{"store.db"}))
+      << "no log or index is made beside it";
 }
 
 TEST(SqliteStoreTest, AFileHeldByAnotherProcessIsBusyNotDamaged) {

@@ -50,16 +50,21 @@ int Child::Stop(std::chrono::milliseconds patience) {
   return WaitForExit(patience);
 }
 
+bool Child::Exited() {
+  int status = 0;
+  if (!exited_ && waitpid(pid_, &status, WNOHANG) == pid_) {
+    exited_ = true;
+    exit_status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  return exited_;
+}
+
 int Child::WaitForExit(std::chrono::milliseconds patience) {
   for (auto waited = 0ms; waited < patience; waited += 50ms) {
-    int status = 0;
-    if (waitpid(pid_, &status, WNOHANG) == pid_) {
-      exited_ = true;
-      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    if (Exited()) return exit_status_;
     std::this_thread::sleep_for(50ms);
   }
-  return -1;
+  return Exited() ? exit_status_ : -1;
 }
 
 bool OnPath(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
@@ -105,12 +110,22 @@ VirtualDisplay::VirtualDisplay(const std::string& folder, int width, int height,
   name_ = ":" + number;
   if (!window_manager) return;
   // evilwm frames windows and takes them to and from full screen; it needs
-  // only the server's own font.
-  manager_ = std::make_unique<Child>(std::vector<std::string>{"evilwm", "-fn", "fixed"},
-                                     std::vector<std::string>{"DISPLAY=" + name_}, folder + "/wm.log");
-  if (!WaitFor([&] { return Run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos; },
-               5000ms))
-    throw std::runtime_error("the window manager did not start: " + Slurp(folder + "/wm.log"));
+  // only the server's own font. On a loaded machine it has been seen to find
+  // a display that had just announced itself not yet taking connections, and
+  // to end at once: it is started again then, a few times at most.
+  for (int attempt = 0;; ++attempt) {
+    manager_ = std::make_unique<Child>(std::vector<std::string>{"evilwm", "-fn", "fixed"},
+                                       std::vector<std::string>{"DISPLAY=" + name_}, folder + "/wm.log");
+    const bool up = WaitFor(
+        [&] {
+          return Run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos ||
+                 manager_->Exited();
+        },
+        5000ms);
+    if (up && !manager_->Exited()) return;
+    if (attempt == 3) throw std::runtime_error("the window manager did not start: " + Slurp(folder + "/wm.log"));
+    std::this_thread::sleep_for(200ms);
+  }
 }
 
 VirtualDisplay::~VirtualDisplay() {

@@ -32,11 +32,14 @@ class Child {
   // Its exit status once it has ended, or -1 when it still runs after
   // `patience`.
   int WaitForExit(std::chrono::milliseconds patience);
+  // Whether it has ended, without waiting.
+  bool Exited();
   pid_t pid() const { return pid_; }
 
  private:
   pid_t pid_ = -1;
   bool exited_ = false;
+  int exit_status_ = -1;
 };
 
 bool OnPath(const char* tool);

@@ -6,11 +6,12 @@
 namespace engine {
 
 // A file written where a user asked: its path comes from outside.
-// It is written under a name of its own beside its place and moved there
-// once whole, so that a failure on the way leaves what was there, and the
-// move replaces a plain file only: a folder, a symbolic link (whose target
-// would be written), a device or a pipe at the path is refused, and so are
-// the files the program must not replace.
+// It is written under a name of its own beside its place (".NAME.PID.part")
+// and moved there once whole, so that a failure on the way leaves what was
+// there, and the move replaces a plain file only: a folder, a symbolic link
+// (whose target would be written), a device or a pipe at the path is
+// refused, and so are the files the program must not replace. What a killed
+// run left on the way is removed by the next one to write the file.
 class OutputFile {
  public:
   OutputFile() = default;

@@ -32,6 +32,9 @@ class IntStore {
   virtual std::map<std::string, int> All() const = 0;
   // Gives the store a log; a store without one keeps its remarks to itself.
   virtual void AttachLog(StoreLog /*log*/) {}
+  // False while what is set is not being kept (a store that cannot write
+  // its file): the player is told.
+  virtual bool saving() const { return true; }
 };
 
 // The sum AddInt keeps: `value` (raised to `lowest`) plus `delta`, within

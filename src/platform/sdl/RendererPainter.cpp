@@ -129,6 +129,20 @@ void RendererPainter::DrawText(const render::TextCommand& text) {
   const Tint tint = TintOf(text.colour);
   if (clip_ && DrawTextItself(text, rendered, tint, *clip_)) return;
   Modulate(rendered.texture, tint);
+  const engine::Affine2& t = text.transform;
+  const bool upright = std::fabs(t.ax.y) < 1e-4f && std::fabs(t.ay.x) < 1e-4f && t.ax.x > 0 && t.ay.y > 0;
+  const float w = text.extent.x * t.ax.x, h = text.extent.y * t.ay.y;
+  if (upright && std::fabs(w - float(rendered.width)) < 0.5f && std::fabs(h - float(rendered.height)) < 0.5f) {
+    // Rendered at the size it is shown: copied pixel for pixel from a whole
+    // device pixel, so that a filtering renderer does not soften every
+    // stroke by half a pixel.
+    const engine::Vec2 top_left = t.Apply({text.at.x, text.at.y + text.extent.y});
+    const SDL_Rect at{int(std::lround(top_left.x)), int(std::lround(screen_height_ - top_left.y)), rendered.width,
+                      rendered.height};
+    const SDL_Rect all{0, 0, rendered.width, rendered.height};
+    SDL_RenderCopy(renderer_, rendered.texture, &all, &at);
+    return;
+  }
   DrawQuad(rendered.texture, SDL_Rect{0, 0, rendered.width, rendered.height}, text.transform, text.at.x, text.at.y,
            text.extent.x, text.extent.y, tint);
 }
