@@ -143,7 +143,9 @@ for path in software opengl; do
   frames "$work/menu-$path.frames" "frames of the panels"
   stop
 
-  start "$work/table-$path.log" "${env[@]}" FIVECARD_FRAME_TIMES="$work/table-$path.frames" "$game" --data-dir "$data" --seed 7 --screen GamePlay
+  # A store of its own: the kept game's loss leaves too little for its stake.
+  start "$work/table-$path.log" "${env[@]}" FIVECARD_FRAME_TIMES="$work/table-$path.frames" "$game" \
+    --data-dir "$work/table-data-$path" --seed 7 --screen GamePlay
   sleep 2
   printf "  %-36s CPU %6s %%\n" "table, dealt" "$(cpu_of "$pid")"
   frames "$work/table-$path.frames" "frames of the deal (first included)"
