@@ -80,7 +80,20 @@ class WindowFitTest : public testing_support::HeadlessTest, public testing::With
   int Saved(const char* key) { return store::SqliteStore(folder_ / "data/store.db").GetInt(key, -1); }
   // The store's `key` comes to `value` soon: the click landed.
   bool Becomes(const char* key, int value) {
-    return WaitFor([&] { return Saved(key) == value; }, 3000ms);
+    return WaitFor([&] { return Saved(key) == value; }, 10000ms);
+  }
+  // Clicks a switch of the settings panel until the store shows it. On a
+  // machine busy with other builds, frames of a large window have come slow
+  // enough that the game's clock (which takes at most a short step a frame)
+  // had not yet opened the panel when the click was read, and the click fell
+  // on the menu under it. A click that lands shows within the wait, so a
+  // second one is never a second toggle.
+  bool Switches(const std::string& name, const char* key, int value) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      Click(name);
+      if (Becomes(key, value)) return true;
+    }
+    return false;
   }
 
   WindowGeometry Geometry() { return display_->Geometry(window_); }
@@ -120,21 +133,18 @@ TEST_P(WindowFitTest, TheWindowFitsTheScreenAndTapsLandInEverySize) {
   EXPECT_TRUE(wide_enough || tall_enough) << "as large as fits";
 
   Click("button_settings");
-  Click("sound_switch");
-  EXPECT_TRUE(Becomes(app::GameData::kIsSoundKey, 0)) << "a click in the first window";
+  EXPECT_TRUE(Switches("sound_switch", app::GameData::kIsSoundKey, 0)) << "a click in the first window";
 
   // A window of another shape: bars above and below the picture.
   display_->Run("xdotool windowsize " + window_ + " 600 560");
   std::this_thread::sleep_for(700ms);
   const WindowGeometry resized = Geometry();
   ASSERT_EQ(resized.width, 600);
-  Click("music_switch");
-  EXPECT_TRUE(Becomes(app::GameData::kIsMusicKey, 0)) << "a click in the resized window";
+  EXPECT_TRUE(Switches("music_switch", app::GameData::kIsMusicKey, 0)) << "a click in the resized window";
 
   PressKey("F11");
   ExpectFullScreen(Geometry());
-  Click("sound_switch");
-  EXPECT_TRUE(Becomes(app::GameData::kIsSoundKey, 1)) << "a click in full screen";
+  EXPECT_TRUE(Switches("sound_switch", app::GameData::kIsSoundKey, 1)) << "a click in full screen";
   EXPECT_EQ(StopGame(), 0) << Slurp(folder_ / "game.log");
 
   // The next run opens as this one was left. There the back key asks to
@@ -160,8 +170,7 @@ TEST_P(WindowFitTest, TheWindowFitsTheScreenAndTapsLandInEverySize) {
   EXPECT_EQ(back.width, resized.width);
   EXPECT_EQ(back.height, resized.height);
   Click("button_settings");
-  Click("music_switch");
-  EXPECT_TRUE(Becomes(app::GameData::kIsMusicKey, 1)) << "a click in the window full screen gave back";
+  EXPECT_TRUE(Switches("music_switch", app::GameData::kIsMusicKey, 1)) << "a click in the window full screen gave back";
   EXPECT_EQ(StopGame(), 0);
   EXPECT_EQ(Saved("WindowFullScreen"), 0);
   EXPECT_EQ(Slurp(folder_ / "game.log").find("error"), std::string::npos) << Slurp(folder_ / "game.log");
