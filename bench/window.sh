@@ -9,8 +9,9 @@
 # medians. Prints the figures; asserts nothing.
 #
 # Budgets: first frame < 100 ms, peak RSS < 40 MB (the menu < 30 MB),
-# 0.0 % CPU at the still table, < 5 % on the menu, a deal at the software
-# path's full 25 frames a second (40 ms apart, none dropped).
+# 0.0 % CPU at the still table, a deal at the full 60 frames a second
+# (16.7 ms apart, none dropped). bench/budgets.sh holds the menu's CPU and
+# the frames' work beside a bare SDL2 program.
 #
 # Usage: bench/window.sh [ROUNDS [BINARY...]]   (default: 1 round of the release build)
 set -euo pipefail
@@ -25,16 +26,19 @@ if [ ${#bins[@]} -eq 0 ]; then
   bins=("$PWD/build/release/fivecard")
 fi
 
-display_number=$((200 + RANDOM % 300))
-Xvfb ":$display_number" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 work=$(mktemp -d)
+# Xvfb picks a free display and writes its number: a display of another
+# size that another run left or holds is never measured instead.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
 cleanup() {
   kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do [ -S "/tmp/.X11-unix/X$display_number" ] && break; sleep 0.05; done
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+display_number=$(tr -dc 0-9 <"$work/display")
+[ -n "$display_number" ] || { echo "the virtual display did not start" >&2; exit 1; }
 sleep 1  # the display finishes starting before the first run
 export DISPLAY=":$display_number"
 unset SDL_RENDER_DRIVER

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "app/GameData.h"
@@ -14,7 +15,6 @@
 #include "game/GroupReadout.h"
 #include "game/Player.h"
 #include "platform/engine/HostObject.h"
-#include "platform/tween/TweenSystem.h"
 #include "platform/ui/Text.h"
 #include "util/Motion.h"
 
@@ -22,6 +22,8 @@ namespace game {
 namespace {
 
 bool Shown(const engine::Component* part) { return part && part->host().activeSelf(); }
+
+constexpr const char* kPulseMotion = "pulse";
 
 }  // namespace
 
@@ -31,13 +33,6 @@ void TableGuide::Start() {
   // A new player's store remembers that the guide is on, so that it comes
   // back on the next table until it has been followed to its end.
   if (on_) data.SetGuide(1);
-  if (util::Motion::Get().speed() != util::MotionSpeed::Off)
-    for (engine::HostObject* arrow : arrows)
-      if (arrow)
-        tween::TweenSystem::Get()
-            .Scale(*arrow, {pulseScale, pulseScale, 1}, pulseSeconds)
-            .SetEase(tween::Ease::InOutQuad)
-            .SetLoopPingPong();
   Show(on_ ? Follow() : std::nullopt);
 }
 
@@ -95,6 +90,7 @@ void TableGuide::Finish() {
 }
 
 void TableGuide::Show(std::optional<GuideStep> step) {
+  const bool fresh = step != shown_;
   shown_ = step;
   if (root) root->SetActive(step.has_value());
   if (!step) return;
@@ -112,6 +108,21 @@ void TableGuide::Show(std::optional<GuideStep> step) {
   PointArrows(*step);
   for (std::size_t i = 0; i < arrows.size(); ++i)
     if (arrows[i]) arrows[i]->SetActive(i < pointed_);
+  if (fresh)
+    for (std::size_t i = 0; i < pointed_; ++i)
+      if (arrows[i]) Pulse(*arrows[i]);
+}
+
+// A few beats as a step comes, then still: the table goes quiet again while
+// the player reads, and the dump lists the beats while they last.
+void TableGuide::Pulse(engine::HostObject& arrow) {
+  const float grow = pulseScale - 1;
+  const float beats = static_cast<float>(pulseBeats);
+  util::Motion::Get().Play(arrow, kPulseMotion, {2 * pulseSeconds * beats}, [&arrow, grow, beats](float p) {
+    const float beat = std::fabs(std::sin(std::numbers::pi_v<float> * beats * p));
+    const float scale = 1 + grow * beat;
+    arrow.SetLocalScale({scale, scale, arrow.localScale().z});
+  });
 }
 
 void TableGuide::PointArrows(GuideStep step) {

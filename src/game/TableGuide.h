@@ -41,7 +41,8 @@ class TableGuide final : public engine::Component {
   std::array<std::string, kGuideSteps> prompts;  // by step
   float arrowGap = 6;                            // between an arrow's tip and its target
   float pulseScale = 1.18f;
-  float pulseSeconds = 0.45f;
+  float pulseSeconds = 0.45f;  // each way of a beat
+  int pulseBeats = 3;          // as a step comes
 
   void Start() override;
   void Update() override;
@@ -62,6 +63,7 @@ class TableGuide final : public engine::Component {
   void PointArrows(GuideStep step);
   // The next free arrow at `target`.
   void Point(const engine::HostObject& target, Side side);
+  void Pulse(engine::HostObject& arrow);
   void Finish();
 
   bool on_ = false;

@@ -51,6 +51,7 @@ inline constexpr const char* kArrowSprite = "guide_arrow";
 inline constexpr float kArrowGap = 6;
 inline constexpr float kPulseScale = 1.18f;
 inline constexpr float kPulseSeconds = 0.45f;
+inline constexpr int kPulseBeats = 3;
 
 // What each step says (Khmer), in the order of game::GuideStep.
 inline constexpr std::array<const char*, game::kGuideSteps> kPrompts = {

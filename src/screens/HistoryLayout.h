@@ -126,6 +126,11 @@ inline constexpr const char* kPastTitle = "past_title";
 inline constexpr Vec2 kPastTitleSize{460, 64};
 inline constexpr float kPastTitleFont = 28;
 inline constexpr const char* kPastClose = "past_close";
+// The past game opens over the statistics, whose frame is larger on one side
+// and smaller on the other: its close button stands exactly on theirs, so
+// that one close button shows, not one peeking out from under the other.
+inline constexpr Vec2 kPastCloseAt{(kStatisticsFrameSize.x - kPastFrameSize.x) / 2 + kCloseAt.x,
+                                   (kStatisticsFrameSize.y - kPastFrameSize.y) / 2 + kCloseAt.y};
 inline constexpr const char* kPastReplay = "past_replay";
 inline constexpr const char* kReplaySprite = "button_replay";
 inline constexpr Vec2 kPastReplayAt{70, -52};  // from the frame's top-left corner
@@ -162,7 +167,7 @@ struct PastSeatShape {
   float result_font;
 };
 inline constexpr PastSeatShape kOpponentShape{
-    {350, 236}, {50, 70}, 56, -110, 50, -32, 112, {44, 70}, {-145, 86}, 46, {150, -32}, 50, {0, -96}, {320, 34}, 21};
+    {350, 236}, {50, 70}, 56, -100, 50, -32, 112, {44, 70}, {-150, 86}, 46, {150, -32}, 50, {0, -96}, {320, 34}, 21};
 inline constexpr PastSeatShape kPlayerShape{{540, 252}, {60, 84}, 67,         -170, 56,        -46,       80, {52, 84},
                                             {-235, 92}, 50,       {210, -46}, 66,   {170, 56}, {124, 46}, 26};
 struct PastSeatPlace {

@@ -53,9 +53,9 @@ engine::Text& MakeFigure(HostObject& frame, const L::Figure& figure) {
                      L::kFigureFont, engine::TextAlign::Left, L::kFigure);
 }
 
-// A close button in the frame's top-right corner, closing `panel`.
-void MakeClose(HostObject& frame, const char* name, game::ClosablePanel& panel) {
-  HostObject& close = MakeImage(frame, name, M::kCloseSprite, {1, 1}, L::kCloseAt, M::kCloseSize);
+// A close button at `at` from the frame's top-right corner, closing `panel`.
+void MakeClose(HostObject& frame, const char* name, game::ClosablePanel& panel, engine::Vec2 at = L::kCloseAt) {
+  HostObject& close = MakeImage(frame, name, M::kCloseSprite, {1, 1}, at, M::kCloseSize);
   OnTap(close, panel, [&panel] { panel.Close(); });
 }
 
@@ -225,7 +225,7 @@ game::PastGamePanel& BuildPastGame(HostObject& canvas) {
 
   HostObject& replay = MakeImage(frame, L::kPastReplay, L::kReplaySprite, {0, 1}, L::kPastReplayAt, L::kPastReplaySize);
   OnTap(replay, panel, [&panel] { panel.Replay(); });
-  MakeClose(frame, L::kPastClose, panel);
+  MakeClose(frame, L::kPastClose, panel, L::kPastCloseAt);
   return panel;
 }
 

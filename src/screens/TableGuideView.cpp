@@ -53,6 +53,7 @@ game::TableGuide& BuildTableGuide(HostObject& root, game::GameManager& manager) 
   guide.arrowGap = L::kArrowGap;
   guide.pulseScale = L::kPulseScale;
   guide.pulseSeconds = L::kPulseSeconds;
+  guide.pulseBeats = L::kPulseBeats;
   host.SetActive(false);
   return guide;
 }

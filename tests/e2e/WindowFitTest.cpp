@@ -26,6 +26,7 @@ using testing_support::WindowGeometry;
 
 struct Screen {
   int width, height;
+  bool manager = true;  // a window manager runs
 };
 
 std::ostream& operator<<(std::ostream& out, const Screen& s) { return out << s.width << "x" << s.height; }
@@ -79,7 +80,20 @@ class WindowFitTest : public testing_support::HeadlessTest, public testing::With
   int Saved(const char* key) { return store::SqliteStore(folder_ / "data/store.db").GetInt(key, -1); }
   // The store's `key` comes to `value` soon: the click landed.
   bool Becomes(const char* key, int value) {
-    return WaitFor([&] { return Saved(key) == value; }, 3000ms);
+    return WaitFor([&] { return Saved(key) == value; }, 10000ms);
+  }
+  // Clicks a switch of the settings panel until the store shows it. On a
+  // machine busy with other builds, frames of a large window have come slow
+  // enough that the game's clock (which takes at most a short step a frame)
+  // had not yet opened the panel when the click was read, and the click fell
+  // on the menu under it. A click that lands shows within the wait, so a
+  // second one is never a second toggle.
+  bool Switches(const std::string& name, const char* key, int value) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      Click(name);
+      if (Becomes(key, value)) return true;
+    }
+    return false;
   }
 
   WindowGeometry Geometry() { return display_->Geometry(window_); }
@@ -119,21 +133,18 @@ TEST_P(WindowFitTest, TheWindowFitsTheScreenAndTapsLandInEverySize) {
   EXPECT_TRUE(wide_enough || tall_enough) << "as large as fits";
 
   Click("button_settings");
-  Click("sound_switch");
-  EXPECT_TRUE(Becomes(app::GameData::kIsSoundKey, 0)) << "a click in the first window";
+  EXPECT_TRUE(Switches("sound_switch", app::GameData::kIsSoundKey, 0)) << "a click in the first window";
 
   // A window of another shape: bars above and below the picture.
   display_->Run("xdotool windowsize " + window_ + " 600 560");
   std::this_thread::sleep_for(700ms);
   const WindowGeometry resized = Geometry();
   ASSERT_EQ(resized.width, 600);
-  Click("music_switch");
-  EXPECT_TRUE(Becomes(app::GameData::kIsMusicKey, 0)) << "a click in the resized window";
+  EXPECT_TRUE(Switches("music_switch", app::GameData::kIsMusicKey, 0)) << "a click in the resized window";
 
   PressKey("F11");
   ExpectFullScreen(Geometry());
-  Click("sound_switch");
-  EXPECT_TRUE(Becomes(app::GameData::kIsSoundKey, 1)) << "a click in full screen";
+  EXPECT_TRUE(Switches("sound_switch", app::GameData::kIsSoundKey, 1)) << "a click in full screen";
   EXPECT_EQ(StopGame(), 0) << Slurp(folder_ / "game.log");
 
   // The next run opens as this one was left. There the back key asks to
@@ -159,14 +170,58 @@ TEST_P(WindowFitTest, TheWindowFitsTheScreenAndTapsLandInEverySize) {
   EXPECT_EQ(back.width, resized.width);
   EXPECT_EQ(back.height, resized.height);
   Click("button_settings");
-  Click("music_switch");
-  EXPECT_TRUE(Becomes(app::GameData::kIsMusicKey, 1)) << "a click in the window full screen gave back";
+  EXPECT_TRUE(Switches("music_switch", app::GameData::kIsMusicKey, 1)) << "a click in the window full screen gave back";
   EXPECT_EQ(StopGame(), 0);
   EXPECT_EQ(Saved("WindowFullScreen"), 0);
   EXPECT_EQ(Slurp(folder_ / "game.log").find("error"), std::string::npos) << Slurp(folder_ / "game.log");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowFitTest, testing::Values(Screen{800, 1280}, Screen{1920, 1080}),
+                         [](const testing::TestParamInfo<Screen>& screen) {
+                           return std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
+                         });
+
+// Without a window manager no one answers a request for full screen: the
+// window itself covers the display, the picture and the taps follow it, and
+// the size kept is the window's own, not the display's.
+class NoWindowManagerTest : public WindowFitTest {};
+
+TEST_P(NoWindowManagerTest, FullScreenCoversTheDisplayAndGivesTheWindowBack) {
+  StartGame();
+  display_->Run("xdotool windowsize " + window_ + " 1200 800");
+  display_->Run("xdotool windowmove " + window_ + " 100 50");
+  std::this_thread::sleep_for(700ms);
+  PressKey("F11");
+  ExpectFullScreen(Geometry());
+  Click("button_settings");
+  Click("sound_switch");
+  EXPECT_TRUE(Becomes(app::GameData::kIsSoundKey, 0)) << "a click in full screen";
+  PressKey("F11");
+  const WindowGeometry back = Geometry();
+  EXPECT_EQ(back.width, 1200);
+  EXPECT_EQ(back.height, 800);
+  EXPECT_EQ(back.x, 100);
+  EXPECT_EQ(back.y, 50);
+  Click("music_switch");
+  EXPECT_TRUE(Becomes(app::GameData::kIsMusicKey, 0)) << "a click in the window given back";
+  EXPECT_EQ(StopGame(), 0);
+  EXPECT_EQ(Saved("WindowWidth"), 1200);
+  EXPECT_EQ(Saved("WindowHeight"), 800);
+  EXPECT_EQ(Saved("WindowFullScreen"), 0);
+
+  // A run that was left in full screen opens so again.
+  store::SqliteStore(folder_ / "data/store.db").SetInt("WindowFullScreen", 1);
+  StartGame();
+  ExpectFullScreen(Geometry());
+  Click("button_settings");
+  Click("sound_switch");
+  EXPECT_TRUE(Becomes(app::GameData::kIsSoundKey, 1)) << "a click in full screen at the start";
+  EXPECT_EQ(StopGame(), 0);
+  EXPECT_EQ(Saved("WindowWidth"), 1200) << "the window's size, not the display's";
+  EXPECT_EQ(Slurp(folder_ / "game.log").find("error"), std::string::npos) << Slurp(folder_ / "game.log");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NoWindowManagerTest, testing::Values(Screen{1920, 1080, false}),
                          [](const testing::TestParamInfo<Screen>& screen) {
                            return std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
                          });

@@ -89,4 +89,34 @@ TEST(ChangedRectsTest, AFirstFrameIsAllItShows) {
   EXPECT_TRUE(render::ChangedRects(List({}), List({})).empty());
 }
 
+TEST(ChangedRectsTest, TheStillTopIsWhatLiesAboveTheLastChange) {
+  const Command felt = Image({0, 0, 1280, 720}, "felt"), dim = Image({0, 0, 1280, 720}, "overlay");
+  const Command panel = Image({300, 100, 900, 600}), title = Label({400, 500, 800, 560}, "title");
+  const Command wheel = Image({100, 100, 400, 400}, "wheel"), turned = Image({101, 100, 401, 400}, "wheel");
+  const DisplayList before = List({felt, wheel, dim, panel, title});
+  struct StillCase {
+    const char* what;
+    DisplayList after;
+    std::size_t from;
+  };
+  const StillCase cases[] = {
+      {"what moves under a panel leaves the panel still", List({felt, turned, dim, panel, title}), 2},
+      {"nothing moved: all of it", List({felt, wheel, dim, panel, title}), 0},
+      {"the top moved: none of it", List({felt, wheel, dim, panel, Label({400, 480, 800, 540}, "title")}), 5},
+      {"an unshown command on top is still", List({felt, turned, dim, panel, title, Clear(panel)}), 2},
+  };
+  for (const StillCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const render::StillTop top = render::StillTopOf(before, c.after);
+    EXPECT_EQ(top.from, c.from);
+    EXPECT_EQ(top.digest == 0, c.from == c.after.commands.size());
+  }
+  const render::StillTop panel_top = render::StillTopOf(before, List({felt, turned, dim, panel, title}));
+  const render::StillTop other_top =
+      render::StillTopOf(List({felt, wheel, dim, panel, Label({400, 500, 800, 560}, "other")}),
+                         List({felt, turned, dim, panel, Label({400, 500, 800, 560}, "other")}));
+  EXPECT_EQ(other_top.from, panel_top.from);
+  EXPECT_NE(other_top.digest, panel_top.digest) << "another panel is another top";
+}
+
 }  // namespace

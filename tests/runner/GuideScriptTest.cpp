@@ -119,6 +119,31 @@ TEST(GuideScriptTest, TheGuideChangesNothingOfTheGame) {
   }
 }
 
+// The arrows beat as a step comes and then stand still, so that a table
+// waiting for the player's split is still again, and the dump lists them
+// while they beat.
+TEST(GuideScriptTest, TheArrowsBeatAsAStepComesAndThenStandStill) {
+  TempFolder folder;
+  const std::vector<json> dumps = RunScript(folder, std::string(kTable) + " --speed normal",
+                                            "wait 1.5\ndump\nwait 3\ndump\ntap seat0_down2\ntap seat0_down4\n"
+                                            "wait 0.5\ndump\nwait 3\ndump\n");
+  ASSERT_EQ(dumps.size(), 4u);
+  const auto beating = [](const json& dump) {
+    int arrows = 0;
+    for (const json& m : dump["moving"]) {
+      EXPECT_EQ(m["name"].get<std::string>().rfind("guide_arrow", 0), 0u) << m["name"] << " moves";
+      if (m["motion"] == "pulse") ++arrows;
+    }
+    return arrows;
+  };
+  EXPECT_EQ(Step(dumps[0]), "split");
+  EXPECT_EQ(beating(dumps[0]), 2) << "an arrow at each empty up place";
+  EXPECT_EQ(beating(dumps[1]), 0);
+  EXPECT_EQ(Step(dumps[2]), "readouts");
+  EXPECT_EQ(beating(dumps[2]), 2) << "an arrow at each readout, as the step comes";
+  EXPECT_EQ(beating(dumps[3]), 0);
+}
+
 TEST(GuideScriptTest, SkippedTheGuideGoesForGood) {
   TempFolder folder;
   const std::vector<json> dumps = RunScript(folder, kTable, "wait 0.1\ntap guide_skip\ndump\n");

@@ -58,7 +58,10 @@ TEST(MotionScriptTest, AtNormalSpeedTheDumpsFollowTheDealAndTheTurns) {
     }
   }
   EXPECT_EQ(landed, order);
-  EXPECT_TRUE(dumps[69]["moving"].empty()) << "all landed by 70 frames";
+  // All landed by 70 frames; only the new store's guide still beats its
+  // arrows at its first step.
+  for (const auto& [motion, entry] : Moving(dumps[69]))
+    EXPECT_EQ(motion.rfind("guide_arrow", 0), 0u) << motion << " still moves after 70 frames";
 
   // The first dump after the opening: every card of seat 1 turning; the
   // first ones show their faces before the later ones.

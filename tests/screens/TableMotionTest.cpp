@@ -74,7 +74,9 @@ TEST_F(TableMotionTest, EachCardFliesFromTheDeckToItsSeatInDealingOrderAndThePla
         << slot;
   }
   EXPECT_FALSE(Find("deck").activeSelf()) << "gone once its last card has left";
-  EXPECT_TRUE(util::Motion::Get().moving().empty());
+  // Only the new store's guide still beats its arrows at its first step.
+  for (const util::Motion::Moving& m : util::Motion::Get().moving())
+    EXPECT_EQ(m.host->name().rfind("guide_arrow", 0), 0u) << m.host->name() << " still moves";
   for (int i = 0; i < 5; ++i)
     EXPECT_EQ(sprite("seat0_down" + std::to_string(i)),
               testing_support::Picture(seat(0).playerCardList[static_cast<std::size_t>(i)]))

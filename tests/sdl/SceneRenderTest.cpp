@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 #include <string>
 
+#include "platform/adnetworks/AdOverlay.h"
+#include "platform/adnetworks/SimulatedAdsConfig.h"
 #include "platform/sdl/SoftwarePainter.h"
 #include "platform/ui/ScrollRect.h"
 #include "support/RenderFixture.h"
@@ -187,6 +190,67 @@ TEST_F(SceneRenderTest, DrawingOnlyTheChangesGivesTheWholePicture) {
     EXPECT_EQ(differing, 0) << "rows differing from a whole redraw in frame " << i;
   }
   EXPECT_TRUE(offscreen_.DrawChanges(engine()).empty()) << "nothing moved, nothing drawn";
+}
+
+// A turning wheel under a dim layer and a panel: the panel is kept as pixels
+// and laid over the wheel in each frame, and the picture stays the one a
+// whole redraw gives, to rounding.
+TEST_F(SceneRenderTest, AStillPanelOverWhatMovesIsLaidOverItAsAWholeRedrawWouldDrawIt) {
+  Panel("felt", {0, 0}, {1280, 720}, {1, 1, 1, 1}, "backdrop");
+  auto& wheel = Panel("disc", {400, 300}, {300, 300}, {1, 1, 1, 1}, "disc");
+  wheel.SetPivot({0.5f, 0.5f});
+  Panel("dim", {0, 0}, {1280, 720}, {0, 0, 0, 0.6f}, "white");
+  Panel("panel", {300, 200}, {500, 300}, {1, 1, 1, 1}, "paper");
+  Panel("half", {250, 150}, {200, 200}, {0.2f, 0.4f, 1, 0.5f}, "white");
+  auto& label = engine().CreateObject("label");
+  label.SetAnchoredPosition({450, 330});
+  label.SetSize({300, 60});
+  label.AddComponent<engine::Text>("1,000៛");
+  Frame();
+  Render();
+  sdl::OffscreenRenderer whole{testing_support::Pictures()};
+  for (int i = 1; i <= 3; ++i) {
+    wheel.SetLocalEulerAngles({0, 0, 7.0f * float(i)});
+    ASSERT_FALSE(offscreen_.DrawChanges(engine()).empty());
+    whole.Draw(engine());
+    const SDL_Surface* a = offscreen_.surface();
+    const SDL_Surface* b = whole.surface();
+    int worst = 0;
+    for (int y = 0; y < a->h; ++y)
+      for (int x = 0; x < a->w * 4; ++x)
+        if (x % 4 != 3)
+          worst = std::max(worst, std::abs(int(static_cast<const Uint8*>(a->pixels)[y * a->pitch + x]) -
+                                           int(static_cast<const Uint8*>(b->pixels)[y * b->pitch + x])));
+    EXPECT_LE(worst, 3) << "largest difference from a whole redraw in frame " << i;
+  }
+}
+
+// A picture of one colour (a dim layer) is filled, at any size, where a
+// stretched copy of it would land, with its tint.
+TEST_F(SceneRenderTest, APictureOfOneColourIsFilledTintedWhereItLands) {
+  Panel("felt", {0, 0}, {1280, 720}, kRed, "white");
+  Panel("dim", {100, 100}, {900, 500}, {0.5f, 1, 1, 0.5f}, "white");
+  Frame();
+  Render();
+  EXPECT_TRUE(Near(Pixel(110, 110), 191, 128, 128)) << "half of a white tinted half red, over red";
+  EXPECT_TRUE(Near(Pixel(990, 590), 191, 128, 128));
+  EXPECT_TRUE(Near(Pixel(98, 300), 255, 0, 0)) << "nothing left of it";
+  EXPECT_TRUE(Near(Pixel(1002, 300), 255, 0, 0)) << "nothing right of it";
+  EXPECT_TRUE(Near(Pixel(500, 602), 255, 0, 0)) << "nothing above it";
+}
+
+TEST_F(SceneRenderTest, AFullScreenAdCoversTheScreenToItsCorners) {
+  Panel("felt", {0, 0}, {1280, 720}, kRed, "white");
+  adnetworks::AdOverlay::Options ad;
+  ad.name = "Ad";
+  ad.title = "Test Ad";
+  adnetworks::AdOverlay::Open(ad);
+  Frame();
+  Render();
+  const engine::Color c = adnetworks::kOverlayColor;
+  for (const Vec2 corner : {Vec2{0.5f, 0.5f}, Vec2{1279.5f, 0.5f}, Vec2{0.5f, 719.5f}, Vec2{1279.5f, 719.5f}})
+    EXPECT_TRUE(Near(Pixel(corner.x, corner.y), int(c.r * 255), int(c.g * 255), int(c.b * 255)))
+        << "the game shows at " << corner.x << "," << corner.y;
 }
 
 TEST_F(SceneRenderTest, ATurningRoundPictureRedrawsOnlyTheCircleItsInkCanReach) {

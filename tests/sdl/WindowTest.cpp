@@ -147,6 +147,16 @@ TEST_F(WindowTest, ScreenshotRunSavesTheWindowAndEnds) {
   EXPECT_GT(std::filesystem::file_size(path), 1000u);
 }
 
+// Opens the device, which a worker does, and waits for a frame to take it.
+void OpenAndTake(sdl::SdlAudio& audio) {
+  audio.Open();
+  for (int frame = 0; frame < 500 && audio.device() == playback::AudioOutput::Device::kOpening; ++frame) {
+    SDL_Delay(10);
+    audio.Update();
+  }
+  ASSERT_NE(audio.device(), playback::AudioOutput::Device::kOpening) << "the device opened within 5 s";
+}
+
 TEST_F(WindowTest, MixerGivesEachSourceItsOwnChannelAndGrows) {
   sdl::SdlAudio audio;
   std::vector<std::int16_t> hum(22050, 1000);
@@ -155,7 +165,7 @@ TEST_F(WindowTest, MixerGivesEachSourceItsOwnChannelAndGrows) {
   audio.Play(51, music, 0.4f, true);
   audio.Stop(51);
   EXPECT_EQ(audio.ChannelOf(50), -1);
-  audio.Open();
+  OpenAndTake(audio);
   EXPECT_NE(audio.driver(), "none");
   EXPECT_GE(audio.ChannelOf(50), 0) << "the music waited for the device";
   EXPECT_EQ(audio.ChannelOf(51), -1) << "stopped before it could start";
@@ -180,7 +190,7 @@ TEST_F(WindowTest, MixerGivesEachSourceItsOwnChannelAndGrows) {
 
 TEST_F(WindowTest, AMusicPieceIsConvertedAsideAndStartsOnceItIs) {
   sdl::SdlAudio audio;
-  audio.Open();
+  OpenAndTake(audio);
   auto clip = [](const char* name, float seconds) {
     return std::make_shared<playback::AudioClip>(name, 22050, std::vector<std::int16_t>(std::size_t(seconds * 22050), 500));
   };
@@ -223,6 +233,8 @@ TEST_F(WindowTest, TheSoundDeviceIsOpeningUntilOpenedAndOpenOnlyWhenSomethingHea
       sdl::SdlAudio audio;
       EXPECT_EQ(audio.device(), playback::AudioOutput::Device::kOpening);
       audio.Open();
+      EXPECT_EQ(audio.device(), playback::AudioOutput::Device::kOpening) << "opened aside, not in the frame";
+      OpenAndTake(audio);
       EXPECT_EQ(audio.device(), c.opened);
     }
   }

@@ -63,6 +63,14 @@ async function command(page, line) {
   return answer;
 }
 
+// A page that stops answering (a loop that never yields) fails the run
+// rather than holding up the suite.
+setTimeout(() => {
+  report(false, 'the page answers within four minutes');
+  console.log(`web: ${passed} passed, ${failed} failed`);
+  process.exit(1);
+}, 240000).unref();
+
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'fivecard-web-'));
 let context;
 try {

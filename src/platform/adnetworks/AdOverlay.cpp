@@ -42,8 +42,11 @@ void AdOverlay::Build(const Options& options) {
   const engine::Vec2 screen = root.engine().screenSize();
   root.SetAnchor({0, 0});
   root.SetPivot({0, 0});
-  root.SetStretch(true, true);  // the whole screen, whatever its shape
-  root.SetSize({});
+  root.SetStretch(true, true);  // the whole screen, whatever its shape, and past its edges
+  root.SetAnchoredPosition({-kOverlayBleed, -kOverlayBleed});
+  root.SetSize({2 * kOverlayBleed, 2 * kOverlayBleed});
+  // The corner buttons keep their margins from the screen's corners.
+  const engine::Vec2 margin{kCloseButtonMargin.x + kOverlayBleed, kCloseButtonMargin.y + kOverlayBleed};
   root.AddComponent<engine::Image>(engine::Sprite{}, kOverlayColor);  // catches every tap below it
 
   engine::HostObject& title = root.CreateChild(options.name + "Title");
@@ -68,7 +71,7 @@ void AdOverlay::Build(const Options& options) {
     engine::HostObject& fail = AddButton(root, options.name + "Fail", kCloseButtonSize, options.fail_button);
     fail.SetAnchor({0, 1});
     fail.SetPivot({0, 1});
-    fail.SetAnchoredPosition({kCloseButtonMargin.x, -kCloseButtonMargin.y});
+    fail.SetAnchoredPosition({margin.x, -margin.y});
     fail.GetComponent<engine::Button>()->onClick.Add(this, [this] {
       if (!closed_ && onFail) onFail();
     });
@@ -78,7 +81,7 @@ void AdOverlay::Build(const Options& options) {
   button_label_ = close.child(0).GetComponent<engine::Text>();
   close.SetAnchor({1, 1});
   close.SetPivot({1, 1});
-  close.SetAnchoredPosition({-kCloseButtonMargin.x, -kCloseButtonMargin.y});
+  close.SetAnchoredPosition({-margin.x, -margin.y});
   close.GetComponent<engine::Button>()->onClick.Add(this, [this] { PressButton(); });
   backKey_ = engine::OnBackKey(engine::BackLayer::Ad, [this] {
     PressButton();

@@ -35,6 +35,10 @@ inline constexpr float kBannerHeight = 72;  // a smart banner on a 720-high land
 inline constexpr engine::Color kBannerColor{0.98f, 0.96f, 0.80f, 1};
 // Full-screen ads cover the game completely, as they do on a phone.
 inline constexpr engine::Color kOverlayColor{0.05f, 0.05f, 0.08f, 1};
+// The overlay is a plain panel, whose corners are rounded: it reaches this
+// far past each edge of the screen, so that its corners lie outside and the
+// game shows at none.
+inline constexpr float kOverlayBleed = 32;
 inline constexpr engine::Color kAdTextColor{0.10f, 0.10f, 0.10f, 1};
 inline constexpr engine::Color kOverlayTextColor{1, 1, 1, 1};
 inline constexpr engine::Color kButtonColor{0.25f, 0.45f, 0.85f, 1};

@@ -87,6 +87,25 @@ Rect Mark(const Box& bounds, float screen_height) {
 
 }  // namespace
 
+StillTop StillTopOf(const DisplayList& before, const DisplayList& after) {
+  const Shown old_shown = ShownIn(before);
+  StillTop top{after.commands.size(), 0};
+  Digest digest;
+  for (std::size_t i = after.commands.size(); i-- > 0;) {
+    const Command& command = after.commands[i];
+    if (!command.shown()) {
+      top.from = i;
+      continue;
+    }
+    const std::uint64_t d = DigestOf(command, i);
+    if (!std::binary_search(old_shown.sorted.begin(), old_shown.sorted.end(), d)) break;
+    digest.Bytes(&d, sizeof d);
+    top.from = i;
+  }
+  if (top.from < after.commands.size()) top.digest = digest.Add(top.from).value();
+  return top;
+}
+
 std::vector<Rect> ChangedRects(const DisplayList& before, const DisplayList& after) {
   const Shown old_shown = ShownIn(before), new_shown = ShownIn(after);
   const float height = after.screen.y;

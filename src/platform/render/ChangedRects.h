@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/render/DisplayList.h"
@@ -12,5 +14,16 @@ namespace render {
 // filtered edges. Overlapping parts become one; more than a few parts, or
 // most of the screen, become the whole screen. None when nothing changed.
 std::vector<Rect> ChangedRects(const DisplayList& before, const DisplayList& after);
+
+// The top of a frame's list that is as it was: from `from` on, every shown
+// command was shown the same, at the same place in the list, in the last
+// frame. `digest` tells those commands apart from any other such top (0 when
+// there are none), so that a painter may keep what they paint over a part
+// of the screen while only what lies under them moves.
+struct StillTop {
+  std::size_t from = 0;
+  std::uint64_t digest = 0;
+};
+StillTop StillTopOf(const DisplayList& before, const DisplayList& after);
 
 }  // namespace render

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/render/ChangedRects.h"
 #include "platform/render/DisplayList.h"
 #include "platform/render/Geometry.h"
 
@@ -22,6 +23,12 @@ class ListPainter {
   // each cleared to black first; a part that is the whole screen clears the
   // whole output. Ends the frame: what it did not show may be dropped.
   virtual void Paint(const DisplayList& list, const std::vector<Rect>& parts) = 0;
+  // Paint, for the parts that changed since the last frame, knowing that
+  // the commands of `still` are as they were: a painter may keep what they
+  // paint instead of painting them again.
+  virtual void PaintChanges(const DisplayList& list, const std::vector<Rect>& parts, const StillTop& /*still*/) {
+    Paint(list, parts);
+  }
 };
 
 }  // namespace render

@@ -28,7 +28,7 @@ std::vector<Rect> SceneRenderer::DrawChanges(engine::Engine& engine) {
   std::vector<Rect> changed = list.screen == shown_.screen
                                   ? ChangedRects(shown_, list)
                                   : std::vector<Rect>{Rect{0, 0, int(list.screen.x), int(list.screen.y)}};
-  painter_.Paint(list, changed);
+  painter_.PaintChanges(list, changed, StillTopOf(shown_, list));
   shown_ = std::move(list);
   return changed;
 }

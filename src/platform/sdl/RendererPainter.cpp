@@ -54,9 +54,17 @@ void RendererPainter::Prepare(render::DisplayList& list, float scale) {
 }
 
 void RendererPainter::Paint(const render::DisplayList& list, const std::vector<render::Rect>& parts) {
+  PaintCommands(list, parts, 0, list.commands.size());
+  EndFrame();
+}
+
+void RendererPainter::PaintCommands(const render::DisplayList& list, const std::vector<render::Rect>& parts,
+                                    std::size_t begin, std::size_t end, Tint ground) {
   const render::Rect screen{0, 0, int(list.screen.x), int(list.screen.y)};
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   for (const render::Rect& part : parts) {
+    // Set for each part: a painter may fill with another colour meanwhile.
+    SDL_SetRenderDrawColor(renderer_, ground.r, ground.g, ground.b, ground.a);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const bool whole = part == screen;
     const render::Box area = BoxOf(part, screen_height_);
     if (whole) {
@@ -69,13 +77,17 @@ void RendererPainter::Paint(const render::DisplayList& list, const std::vector<r
       const SDL_Rect r{part.x, part.y, part.w, part.h};
       SDL_RenderFillRect(renderer_, &r);
     }
-    for (const render::Command& command : list.commands) {
+    for (std::size_t i = begin; i < end && i < list.commands.size(); ++i) {
+      const render::Command& command = list.commands[i];
       if (command.bounds.Intersect(area).empty()) continue;
       SetClip(whole ? command.clip : command.clip.Intersect(area));
       if (const auto* image = std::get_if<render::ImageCommand>(&command.what)) DrawImage(*image);
       else DrawText(std::get<render::TextCommand>(command.what));
     }
   }
+}
+
+void RendererPainter::EndFrame() {
   clip_.reset();
   texts_.EndFrame();
 }

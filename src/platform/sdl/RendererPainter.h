@@ -50,6 +50,12 @@ class RendererPainter : public render::ListPainter {
   }
   SDL_Renderer* renderer() const { return renderer_; }
   float screenHeight() const { return screen_height_; }
+  // Paint's drawing without its end of the frame: each of `parts` filled
+  // with `ground` and then the commands [begin, end) of `list` drawn over it.
+  void PaintCommands(const render::DisplayList& list, const std::vector<render::Rect>& parts, std::size_t begin,
+                     std::size_t end, Tint ground = {0, 0, 0, 255});
+  // Ends a frame: the texts it did not show may be dropped.
+  void EndFrame();
 
  private:
   void DrawImage(const render::ImageCommand& image);

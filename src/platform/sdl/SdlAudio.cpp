@@ -21,29 +21,56 @@ int MixVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.
 }  // namespace
 
 void SdlAudio::Open() {
-  if (opened_) return;
-  opened_ = true;
+  if (opened_ || opening_.valid()) return;
+  opening_ = engine::Background::Run([] {
+    Opened opened = OpenOnWorker();
+    // Wakes the window's loop, which may be waiting for input, to take it.
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+    // SDL keeps its error text per thread: this one's goes with it.
+    SDL_TLSCleanup();
+    return opened;
+  });
+}
+
+SdlAudio::Opened SdlAudio::OpenOnWorker() {
+  Opened opened;
   std::string error;
-  mixer_ = MixerLibrary::Load(&error);
-  if (!mixer_) {
-    engine::LogLine("no sound: " + error);
-    waiting_.clear();
-    return;
+  opened.mixer = MixerLibrary::Load(&error);
+  if (!opened.mixer) {
+    opened.log.push_back("no sound: " + error);
+    return opened;
   }
-  if (OpenDevice(config::kMixerChunk)) {
+  if (OpenDevice(*opened.mixer, config::kMixerChunk)) {
     // SDL_AUDIODRIVER may have asked for the dummy driver itself.
-    const char* opened = SDL_GetCurrentAudioDriver();
-    driver_ = opened && std::string(opened) == "dummy" ? "dummy" : "device";
+    const char* driver = SDL_GetCurrentAudioDriver();
+    opened.driver = driver && std::string(driver) == "dummy" ? "dummy" : "device";
   } else {
     // No sound card (a server, a container): the dummy driver plays into
     // nothing at the same pace, so the mixer behaves as with a device.
-    engine::LogLine(std::string("no sound device (") + SDL_GetError() + "); playing silently");
+    opened.log.push_back(std::string("no sound device (") + SDL_GetError() + "); playing silently");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    if (OpenDevice(config::kDummyChunk)) driver_ = "dummy";
+    if (OpenDevice(*opened.mixer, config::kDummyChunk)) opened.driver = "dummy";
+  }
+  if (opened.driver != "none") opened.mixer->QuerySpec(&opened.frequency, &opened.format, &opened.output_channels);
+  return opened;
+}
+
+void SdlAudio::Take(Opened opened) {
+  opened_ = true;
+  for (const std::string& line : opened.log) engine::LogLine(line);
+  mixer_ = opened.mixer;
+  driver_ = opened.driver;
+  if (!mixer_) {
+    waiting_.clear();
+    return;
   }
   if (driver_ != "none") {
-    mixer_->QuerySpec(&frequency_, &format_, &output_channels_);
+    frequency_ = opened.frequency;
+    format_ = opened.format;
+    output_channels_ = opened.output_channels;
     channels_ = mixer_->AllocateChannels(config::kInitialChannels);
     for (int c = channels_ - 1; c >= 0; --c) free_channels_.push_back(c);
   }
@@ -53,9 +80,9 @@ void SdlAudio::Open() {
   for (const auto& [source, w] : waited) Start(source, w.clip, w.volume, w.loop);
 }
 
-bool SdlAudio::OpenDevice(int chunk) {
+bool SdlAudio::OpenDevice(const MixerLibrary& mixer, int chunk) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (mixer_->OpenAudio(config::kMixerFrequency, AUDIO_S16SYS, config::kMixerChannels, chunk) == 0) return true;
+  if (mixer.OpenAudio(config::kMixerFrequency, AUDIO_S16SYS, config::kMixerChannels, chunk) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
@@ -66,6 +93,13 @@ playback::AudioOutput::Device SdlAudio::device() const {
 }
 
 SdlAudio::~SdlAudio() {
+  if (opening_.valid()) {
+    // Taken only to be closed: nothing waiting is started, nothing logged.
+    Opened opened = opening_.get();
+    opened.log.clear();
+    waiting_.clear();
+    Take(std::move(opened));
+  }
   converting_.clear();  // waits for the workers
   if (driver_ == "none") return;
   mixer_->HaltChannel(-1);
@@ -147,6 +181,8 @@ Mix_Chunk* SdlAudio::ChunkFor(const std::shared_ptr<const playback::AudioClip>& 
 }
 
 void SdlAudio::Update() {
+  if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    Take(opening_.get());
   if (converting_.empty()) return;
   for (auto it = converting_.begin(); it != converting_.end();) {
     if (it->second.data.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {

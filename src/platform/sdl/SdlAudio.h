@@ -20,10 +20,11 @@ struct MixerLibrary;
 // SDL's dummy driver, and failing that stays silent; the game goes on the
 // same either way, since playback time is kept by the sources themselves.
 //
-// The device is opened by Open(), which the window calls once its first
-// frame is on the screen: finding (or failing to find) a sound server can
-// take a tenth of a second. Looping sounds started before (the music) begin
-// then; short sounds started before are not heard. A long clip (a piece of
+// The device is opened on a worker from Open(), which the window calls once
+// its first frame is on the screen: finding (or failing to find) a sound
+// server can take a tenth of a second, more than a frame. The first Update
+// after it is open takes it; looping sounds started before (the music)
+// begin then, short sounds started before are not heard. A long clip (a piece of
 // music) is put into the mixer's format on a worker the first time it
 // plays, and its source starts a frame or two later.
 class SdlAudio final : public playback::AudioOutput {
@@ -34,12 +35,12 @@ class SdlAudio final : public playback::AudioOutput {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  // kOpening until Open; then kOpen with a sound device, kAbsent with the
-  // dummy driver or none.
+  // kOpening until the device has been opened and taken; then kOpen with a
+  // sound device, kAbsent with the dummy driver or none.
   Device device() const override;
   void Play(SourceId source, std::shared_ptr<const playback::AudioClip> clip, float volume, bool loop) override;
-  // Starts the sources whose clips have been converted meanwhile; once a
-  // frame.
+  // Takes the device once it is open, and starts the sources whose clips
+  // have been converted meanwhile; once a frame.
   void Update();
   void Stop(SourceId source) override;
   void SetVolume(SourceId source, float volume) override;
@@ -75,7 +76,19 @@ class SdlAudio final : public playback::AudioOutput {
     std::shared_ptr<const playback::AudioClip> clip;
     std::future<std::vector<unsigned char>> data;
   };
-  bool OpenDevice(int chunk);
+  // What the worker found: the mixer, the driver and the output's format,
+  // and what to log.
+  struct Opened {
+    const MixerLibrary* mixer = nullptr;
+    std::string driver = "none";
+    int frequency = 0;
+    unsigned short format = 0;
+    int output_channels = 0;
+    std::vector<std::string> log;
+  };
+  static Opened OpenOnWorker();
+  static bool OpenDevice(const MixerLibrary& mixer, int chunk);
+  void Take(Opened opened);
   void Start(SourceId source, const std::shared_ptr<const playback::AudioClip>& clip, float volume, bool loop);
   int Channel(SourceId source);
   // The clip's chunk; null when it has no sound or cannot be converted, and
@@ -86,6 +99,7 @@ class SdlAudio final : public playback::AudioOutput {
   Mix_Chunk* Load(const std::shared_ptr<const playback::AudioClip>& clip, std::vector<unsigned char> data);
 
   bool opened_ = false;
+  std::future<Opened> opening_;
   const MixerLibrary* mixer_ = nullptr;  // from Open, when it loads
   // Loops played before Open, and sources whose clips are being converted.
   std::map<SourceId, Waiting> waiting_;

@@ -20,6 +20,7 @@
 #include "platform/sdl/RendererPainter.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlConfig.h"
+#include "platform/sdl/WindowManager.h"
 #include "platform/sdl/WindowPlacement.h"
 
 namespace sdl {
@@ -143,7 +144,27 @@ void SdlBackend::MakeWindow() {
   SDL_GetWindowSize(window_, &placement_.windowed.w, &placement_.windowed.h);
   frame_pending_ = !placement_restored_;
   FitToFrame();
-  if (placement_.full_screen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (placement_.full_screen && !SetFullScreen(true)) placement_.full_screen = false;
+}
+
+bool SdlBackend::SetFullScreen(bool on) {
+  if (HasWindowManager(window_)) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) return true;
+    engine::LogLine(std::string("cannot change to or from full screen: ") + SDL_GetError());
+    return false;
+  }
+  // No one to ask: the window itself covers the display, without its frame,
+  // and gives it back to where and how large it was.
+  const SDL_Rect& windowed = placement_.windowed;
+  SDL_Rect display{windowed.x, windowed.y, windowed.w, windowed.h};
+  if (on && SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) != 0) {
+    engine::LogLine(std::string("cannot change to or from full screen: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetWindowBordered(window_, on ? SDL_FALSE : SDL_TRUE);
+  SDL_SetWindowSize(window_, display.w, display.h);
+  SDL_SetWindowPosition(window_, display.x, display.y);
+  return true;
 }
 
 void SdlBackend::FitToFrame() {
@@ -179,10 +200,7 @@ std::vector<SDL_Rect> SdlBackend::UsableAreas() {
 
 void SdlBackend::ToggleFullScreen() {
   placement_.full_screen = !placement_.full_screen;
-  if (SDL_SetWindowFullscreen(window_, placement_.full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-    placement_.full_screen = !placement_.full_screen;
-    engine::LogLine(std::string("cannot change to or from full screen: ") + SDL_GetError());
-  }
+  if (!SetFullScreen(placement_.full_screen)) placement_.full_screen = !placement_.full_screen;
   must_redraw_ = true;
 }
 
@@ -223,7 +241,7 @@ bool SdlBackend::Handle(const SDL_Event& event) {
     FitToFrame();
     // Kept as the window is when not full screen, which is where leaving
     // full screen goes back to.
-    if ((what == SDL_WINDOWEVENT_MOVED || what == SDL_WINDOWEVENT_SIZE_CHANGED) &&
+    if ((what == SDL_WINDOWEVENT_MOVED || what == SDL_WINDOWEVENT_SIZE_CHANGED) && !placement_.full_screen &&
         (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) {
       SDL_GetWindowPosition(window_, &placement_.windowed.x, &placement_.windowed.y);
       int w = 0, h = 0;
@@ -264,10 +282,6 @@ void SdlBackend::FollowOutput(engine::Engine& engine) {
 }
 
 render::SceneRenderer& SdlBackend::scene() { return software_path_ ? software_->scene() : *scene_; }
-
-int SdlBackend::framesPerSecond() const {
-  return software_path_ ? config::kSoftwareFramesPerSecond : config::kFramesPerSecond;
-}
 
 void SdlBackend::ShowSoftwareFrame(const std::vector<render::Rect>& changed) {
   if (drawn_in_window_) {

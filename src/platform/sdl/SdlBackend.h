@@ -82,9 +82,6 @@ class SdlBackend final : public engine::Backend {
   const std::string& screenshotError() const { return screenshot_error_; }
   std::uint64_t presentedFrames() const { return presented_; }
   render::SceneRenderer& scene();
-  // The pace of frames while something moves: the display's with a graphics
-  // card, lower with the software path, where every frame costs the CPU.
-  int framesPerSecond() const;
 
  private:
   // Makes the window at placement_.
@@ -94,6 +91,10 @@ class SdlBackend final : public engine::Backend {
   void FitToFrame();
   static std::vector<SDL_Rect> UsableAreas();
   void ToggleFullScreen();
+  // Takes the window to full screen or back, through the window manager,
+  // or where there is none by making the window as large as the display;
+  // false, logged, when it cannot.
+  bool SetFullScreen(bool on);
   // Makes SDL's renderer when the window draws through it, and says which
   // path it takes.
   DrawPath ChoosePath();

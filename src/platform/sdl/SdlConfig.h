@@ -21,13 +21,11 @@ inline constexpr int kSmallestWindowHeight = 90;
 // A frame longer than this (the window was dragged, the machine stalled) is
 // counted as this long, so that animations do not jump.
 inline constexpr float kMaxFrameSeconds = 0.1f;
-// Frames are paced to this rate when the display does not pace them (a
-// software renderer, a virtual display).
+// While something moves, frames come at this rate on both paths: the
+// display's, where the display paces them (vsync), else paced to it (the
+// software path, a virtual display). The software path draws only what
+// changed, so its frames cost little more than the motion itself.
 inline constexpr int kFramesPerSecond = 60;
-// Without a graphics card each frame is drawn by the CPU; the menu's slow
-// wheel (two pixels a frame at its rim) and pulse still look smooth at this
-// rate, and the menu costs under a tenth of a core.
-inline constexpr int kSoftwareFramesPerSecond = 25;
 
 // A screenshot run waits this long (game seconds) for the screen to settle:
 // past the deal, which moves for about a second.

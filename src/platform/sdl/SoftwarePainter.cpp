@@ -46,6 +46,55 @@ void SoftwarePainter::Prepare(render::DisplayList& list, float scale) {
   }
 }
 
+bool SoftwarePainter::WorthKeeping(const render::DisplayList& list, const std::vector<render::Rect>& parts,
+                                   const render::StillTop& still) const {
+  const render::Rect screen{0, 0, target_.w, target_.h};
+  if (parts.empty() || still.from >= list.commands.size()) return false;
+  double parts_area = 0, covered = 0;
+  for (const render::Rect& part : parts) {
+    if (part == screen) return false;
+    parts_area += double(part.area());
+    const render::Box area{float(part.x), screenHeight() - float(part.y + part.h), float(part.x + part.w),
+                           screenHeight() - float(part.y)};
+    for (std::size_t i = still.from; i < list.commands.size(); ++i) {
+      const render::Box over = list.commands[i].bounds.Intersect(area);
+      if (!over.empty()) covered += double(over.x1 - over.x0) * double(over.y1 - over.y0);
+    }
+  }
+  return covered > parts_area;
+}
+
+void SoftwarePainter::PaintChanges(const render::DisplayList& list, const std::vector<render::Rect>& parts,
+                                   const render::StillTop& still) {
+  const bool held = kept_top_.Holds(still.digest, parts);
+  if (!held && !WorthKeeping(list, parts, still)) {
+    // Kept while the same top stays: what moves under it may cover little
+    // of it in one frame (a label's pulse) and much in the next.
+    if (kept_top_.digest() != still.digest) kept_top_.Drop();
+    Paint(list, parts);
+    return;
+  }
+  std::vector<render::Rect> drawn = parts;
+  if (!held) {
+    // Kept over all the parts moving now, and over what the same top held
+    // before (a pulse that grows back), so that it is taken once.
+    render::Rect region = kept_top_.digest() == still.digest ? kept_top_.region() : render::Rect{};
+    for (const render::Rect& part : parts) region = region.Union(part);
+    PaintCommands(list, {region}, still.from, list.commands.size(), {0, 0, 0, 255});
+    SDL_RenderFlush(renderer());
+    kept_top_.TakeOverBlack(target_, region);
+    PaintCommands(list, {region}, still.from, list.commands.size(), {255, 255, 255, 255});
+    SDL_RenderFlush(renderer());
+    kept_top_.TakeOverWhite(target_, still.digest);
+    // The whole region held the top alone: all of it is drawn again.
+    drawn = {kept_top_.region()};
+  }
+  PaintCommands(list, drawn, 0, still.from);
+  SDL_RenderFlush(renderer());
+  for (const render::Rect& part : drawn) kept_top_.LayOver(target_, part);
+  EndFrame();
+}
+
 bool SoftwarePainter::DrawImageItself(const render::ImageCommand& image, const SpriteTexture& sprite, Tint tint,
                                       const SDL_Rect& clip) {
   if (!sprite.pixels) return false;
@@ -67,6 +116,10 @@ bool SoftwarePainter::DrawImageItself(const render::ImageCommand& image, const S
   const float w = image.size.x * sx, h = image.size.y * sy;
   SDL_Rect at{int(centre.x - w / 2), int(screenHeight() - centre.y - h / 2), int(w), int(h)};
   if (at.w <= 0 || at.h <= 0) return true;
+  if (sprite.uniform) {
+    FillUniform(*sprite.uniform, tint, at);
+    return true;
+  }
   const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
   if (sprite.opaque && plain && at.w == 2 * sprite.width && at.h == 2 * sprite.height) {
     DrawDoubled(target_, clip, *sprite.pixels, at.x, at.y, doubled_rows_);
@@ -91,6 +144,17 @@ bool SoftwarePainter::DrawImageItself(const render::ImageCommand& image, const S
   SDL_BlitSurface(drawn, &part, &target_, &at);
   SDL_SetClipRect(&target_, &renderer_clip);
   return true;
+}
+
+void SoftwarePainter::FillUniform(std::uint32_t colour, Tint tint, const SDL_Rect& at) {
+  auto channel = [&](int shift, unsigned char by) { return Uint8((((colour >> shift) & 0xff) * (by + 1u)) >> 8); };
+  const Uint8 a = channel(24, tint.a);
+  if (a == 0) return;
+  // The renderer fills within the cut it has; queued, so drawn in order.
+  SDL_SetRenderDrawBlendMode(renderer(), a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer(), channel(16, tint.r), channel(8, tint.g), channel(0, tint.b), a);
+  SDL_RenderFillRect(renderer(), &at);
+  SDL_SetRenderDrawBlendMode(renderer(), SDL_BLENDMODE_NONE);
 }
 
 SDL_Surface* SoftwarePainter::Stretched(SDL_Surface& pixels, int width, int height) {

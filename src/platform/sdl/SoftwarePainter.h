@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/sdl/KeptTop.h"
 #include "platform/sdl/RendererPainter.h"
 
 struct SDL_Surface;
@@ -19,7 +20,9 @@ namespace sdl {
 // drawn size (SDL would turn a copy of all of it); a round one is bounded by the circle its ink
 // reaches, so that a turning wheel redraws no more than its disc. Turned
 // texts are turned from their rendered pixels, filtered. Nine-slice
-// pictures and upright texts are the renderer's.
+// pictures and upright texts are the renderer's. Where a still top of the
+// list covers what moves more than once over (a panel and its dim layer over
+// the turning wheel), that top is kept as pixels and laid over what moves.
 class SoftwarePainter final : public RendererPainter {
  public:
   // `renderer` draws into `target` (ARGB8888 or XRGB8888).
@@ -29,6 +32,8 @@ class SoftwarePainter final : public RendererPainter {
   SoftwarePainter& operator=(const SoftwarePainter&) = delete;
 
   void Prepare(render::DisplayList& list, float scale) override;
+  void PaintChanges(const render::DisplayList& list, const std::vector<render::Rect>& parts,
+                    const render::StillTop& still) override;
 
  private:
   bool DrawImageItself(const render::ImageCommand& image, const SpriteTexture& sprite, Tint tint,
@@ -46,11 +51,20 @@ class SoftwarePainter final : public RendererPainter {
   // surface kept for it; none past the largest size kept.
   SDL_Surface* Stretched(SDL_Surface& pixels, int width, int height);
 
+  // A picture of one colour, tinted, over `at`.
+  void FillUniform(std::uint32_t colour, Tint tint, const SDL_Rect& at);
+
   // A picture drawn larger than this on either side is scaled by Turn
   // rather than kept stretched.
   static constexpr int kMostStretched = 512;
 
+  // Whether the commands of `still` cover `parts` more than once over: then
+  // laying them over as kept pixels costs less than painting them.
+  bool WorthKeeping(const render::DisplayList& list, const std::vector<render::Rect>& parts,
+                    const render::StillTop& still) const;
+
   SDL_Surface& target_;
+  KeptTop kept_top_;
   SDL_Surface* stretched_ = nullptr;        // ARGB8888
   SDL_Surface* stretched_solid_ = nullptr;  // XRGB8888, for solid pictures
   std::vector<std::uint8_t> doubled_rows_;  // DrawDoubled's scratch

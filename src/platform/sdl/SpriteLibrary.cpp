@@ -90,6 +90,8 @@ SpriteTexture SpriteLibrary::Upload(const std::string& name, render::Picture& pa
   // The surface reads the kept pixels in place; a solid picture is read
   // without its alpha, in the layout of the window, so that it is copied.
   render::ArgbImage& image = kept_[name] = std::move(painted.image);
+  if (std::all_of(image.pixels.begin(), image.pixels.end(), [&](std::uint32_t p) { return p == image.pixels[0]; }))
+    sprite.uniform = image.pixels[0];
   sprite.pixels = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
                                                      image.width * 4,
                                                      sprite.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);

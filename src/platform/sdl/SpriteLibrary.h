@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -29,6 +30,9 @@ struct SpriteTexture {
   float border = 0;
   float density = 1;
   bool opaque = false;  // every pixel solid: drawn without blending
+  // Kept pixels that are all one colour (ARGB; a dim layer's): drawn as a
+  // filled rectangle at any size, never stretched.
+  std::optional<std::uint32_t> uniform;
 };
 
 // The pictures by sprite name as textures of one renderer, each painted the

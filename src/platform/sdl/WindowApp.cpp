@@ -7,14 +7,17 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <optional>
+#include <thread>
 
 #include "platform/engine/Background.h"
 #include "platform/engine/Engine.h"
+#include "platform/sdl/FramePacer.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlConfig.h"
@@ -89,7 +92,8 @@ class WindowApp::Loop {
       : backend_(backend),
         engine_(engine),
         options_(options),
-        frame_(1.0 / backend.framesPerSecond()),
+        frame_(1.0 / config::kFramesPerSecond),
+        pacer_(frame_),
         last_(Now()),
         frame_times_(std::getenv(config::kFrameTimesEnvironment)) {}
 
@@ -145,10 +149,11 @@ class WindowApp::Loop {
       slept_ = false;
       return {false, true, 0.0};
     }
+    if (slept_) pacer_.Restart(now);
     slept_ = !busy;
     After after{false, busy, std::nullopt};
     if (busy) {
-      after.wait = std::max(0.0, frame_ - (Now() - now));
+      after.wait = pacer_.SleepAfterFrame(Now());
     } else if (waiting) {
       after.wait = next_due - engine_.time();
     }
@@ -169,6 +174,7 @@ class WindowApp::Loop {
   engine::Engine& engine_;
   const WindowRunOptions options_;
   const double frame_;
+  FramePacer pacer_;
   double last_;
   FrameTimes frame_times_;
   bool shot_requested_ = false;
@@ -214,8 +220,8 @@ int WindowApp::Run(engine::Engine& engine, const WindowRunOptions& options) {
     const Loop::After after = loop.Turn();
     if (after.done) break;
     if (after.busy) {
-      // Pace the frames when the display does not (a software renderer).
-      if (*after.wait > 0) SDL_Delay(Uint32(*after.wait * 1000));
+      // Pace the frames when the display does not (the software path).
+      if (*after.wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(*after.wait));
     } else if (after.wait) {
       SDL_WaitEventTimeout(nullptr, int(std::ceil(*after.wait * 1000)));
     } else {
