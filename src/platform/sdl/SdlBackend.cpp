@@ -22,6 +22,9 @@
 #include "platform/sdl/SdlConfig.h"
 #include "platform/sdl/WindowManager.h"
 #include "platform/sdl/WindowPlacement.h"
+#if defined(__EMSCRIPTEN__)
+#include "platform/sdl/web/PageCanvas.h"
+#endif
 
 namespace sdl {
 
@@ -302,7 +305,11 @@ void SdlBackend::ShowSoftwareFrame(const std::vector<render::Rect>& changed) {
     SDL_BlitSurface(picture, &from, window, &to);
     shown.push_back(from);
   }
+#if defined(__EMSCRIPTEN__)
+  PutOnCanvas(*window, shown);
+#else
   SDL_UpdateWindowSurfaceRects(window_, shown.data(), int(shown.size()));
+#endif
 }
 
 void SdlBackend::PollInput(engine::Input& input) {
