@@ -32,21 +32,8 @@ cmake --build --preset release --target fivecard bare_window >/dev/null
 game="$PWD/build/release/fivecard"
 bare="$PWD/build/release/bench/bare_window"
 
-work=$(mktemp -d)
-# Xvfb picks a free display and writes its number: a display of another
-# size that another run left or holds is never measured instead.
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-cleanup() {
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-display_number=$(tr -dc 0-9 <"$work/display")
-[ -n "$display_number" ] || { echo "the virtual display did not start" >&2; exit 1; }
-sleep 1
-export DISPLAY=":$display_number" SDL_AUDIODRIVER=dummy
+. bench/virtual-display.sh
+export SDL_AUDIODRIVER=dummy
 
 cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ sum += $1 } END { printf "%.0f\n", sum }'; }
 now_ns() { date +%s%N; }

@@ -26,21 +26,7 @@ if [ ${#bins[@]} -eq 0 ]; then
   bins=("$PWD/build/release/fivecard")
 fi
 
-work=$(mktemp -d)
-# Xvfb picks a free display and writes its number: a display of another
-# size that another run left or holds is never measured instead.
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-cleanup() {
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-display_number=$(tr -dc 0-9 <"$work/display")
-[ -n "$display_number" ] || { echo "the virtual display did not start" >&2; exit 1; }
-sleep 1  # the display finishes starting before the first run
-export DISPLAY=":$display_number"
+. bench/virtual-display.sh
 unset SDL_RENDER_DRIVER
 
 # CPU time in nanoseconds from the scheduler's own count (the tick-based
