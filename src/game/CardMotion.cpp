@@ -167,12 +167,7 @@ void CardMotion::Shift(CardItem& slot, Vec2 to) {
 }
 
 void CardMotion::Pulse(CardItem& slot) {
-  HostObject& card = slot.host();
-  util::Motion::Get().Play(card, kPulse, {anim::pulse::kTime}, [&card](float p) {
-    const float beat = std::fabs(std::sin(kPi * static_cast<float>(anim::pulse::kBeats) * p));
-    const float scale = 1 + anim::pulse::kGrow * beat;
-    SetFlatScale(card, scale, scale);
-  });
+  util::Motion::Get().Beat(slot.host(), kPulse, anim::pulse::kTime, anim::pulse::kBeats, anim::pulse::kGrow);
 }
 
 bool CardMotion::Dealing(const Player& seat) {

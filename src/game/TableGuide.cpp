@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "app/GameData.h"
@@ -95,8 +94,10 @@ void TableGuide::Show(std::optional<GuideStep> step) {
   if (root) root->SetActive(step.has_value());
   if (!step) return;
   const auto index = static_cast<std::size_t>(*step);
-  if (prompt) prompt->set_text(prompts[index]);
-  if (count) count->set_text(std::to_string(index + 1) + "/" + std::to_string(kGuideSteps));
+  if (fresh) {
+    if (prompt) prompt->set_text(prompts[index]);
+    if (count) count->set_text(std::to_string(index + 1) + "/" + std::to_string(kGuideSteps));
+  }
   // Only the steps that ask to be read wait for the button; the others go
   // on with what the player does.
   const bool reading = *step == GuideStep::Readouts || *step == GuideStep::Results ||
@@ -116,13 +117,8 @@ void TableGuide::Show(std::optional<GuideStep> step) {
 // A few beats as a step comes, then still: the table goes quiet again while
 // the player reads, and the dump lists the beats while they last.
 void TableGuide::Pulse(engine::HostObject& arrow) {
-  const float grow = pulseScale - 1;
-  const float beats = static_cast<float>(pulseBeats);
-  util::Motion::Get().Play(arrow, kPulseMotion, {2 * pulseSeconds * beats}, [&arrow, grow, beats](float p) {
-    const float beat = std::fabs(std::sin(std::numbers::pi_v<float> * beats * p));
-    const float scale = 1 + grow * beat;
-    arrow.SetLocalScale({scale, scale, arrow.localScale().z});
-  });
+  util::Motion::Get().Beat(arrow, kPulseMotion, 2 * pulseSeconds * static_cast<float>(pulseBeats), pulseBeats,
+                           pulseScale - 1);
 }
 
 void TableGuide::PointArrows(GuideStep step) {

@@ -1,6 +1,8 @@
 #include "util/Motion.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "platform/tween/TweenSystem.h"
 #include "util/AnimationConstants.h"
@@ -26,6 +28,14 @@ bool ParseMotionSpeed(const std::string& name, MotionSpeed& speed) {
 }
 
 Motion& Motion::Get() { return engine::Engine::Current().Service<Motion>(); }
+
+void Motion::Beat(engine::HostObject& host, std::string kind, float seconds, int beats, float grow) {
+  const float count = static_cast<float>(beats);
+  Play(host, std::move(kind), {seconds}, [&host, count, grow](float p) {
+    const float scale = 1 + grow * std::fabs(std::sin(std::numbers::pi_v<float> * count * p));
+    host.SetLocalScale({scale, scale, host.localScale().z});
+  });
+}
 
 void Motion::Play(engine::HostObject& host, std::string kind, Timing timing, std::function<void(float)> apply,
                   std::function<void()> on_begin) {

@@ -58,6 +58,9 @@ class Motion final : public engine::EngineService {
   // speed off, `apply(1)` at once and nothing else.
   void Play(engine::HostObject& host, std::string kind, Timing timing, std::function<void(float)> apply,
             std::function<void()> on_begin = {});
+  // Plays `beats` beats over `seconds` as the motion `kind`: the element
+  // grows by `grow` of its size and back, each beat, and ends at its own size.
+  void Beat(engine::HostObject& host, std::string kind, float seconds, int beats, float grow);
   // Brings every running motion of the element to its end at once.
   void Finish(const engine::HostObject& host);
 
