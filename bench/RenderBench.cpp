@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "art/Catalogue.h"
 #include "platform/engine/Engine.h"
@@ -17,24 +20,33 @@
 #include "platform/sdl/TextLayout.h"
 #include "platform/sdl/TurnedBlit.h"
 #include "screens/Screens.h"
+#include "util/Motion.h"
 
 namespace {
 
 const art::Catalogue kPictures{};
 
-// A headless engine half a second after `screen` has loaded.
+// A headless engine half a second after `screen` has loaded, laid out for
+// an output of `width` x `height` pixels, its motions at `speed`.
 class Loaded {
  public:
-  explicit Loaded(const char* screen, std::optional<std::uint64_t> seed = std::nullopt) {
+  explicit Loaded(const char* screen, std::optional<std::uint64_t> seed = std::nullopt, int width = 1280,
+                  int height = 720, util::MotionSpeed speed = util::MotionSpeed::Off) {
     engine::EngineOptions options;
     options.seed = seed;
     options.echo_log = false;
     engine_ = std::make_unique<engine::Engine>(backend_, std::make_unique<engine::MemoryStore>(), options);
+    engine_->SetOutputSize(width, height);
+    engine_->Service<util::Motion>().SetSpeed(speed);
     screens::RegisterScreens(*engine_);
     engine_->LoadScreen(screen);
     for (int i = 0; i < 30; ++i) engine_->Step(engine::HeadlessBackend::kFrame);
   }
   engine::Engine& engine() { return *engine_; }
+  // Taps the element `name` in the next frame.
+  void Tap(const char* name) {
+    if (engine::HostObject* element = engine_->FindObject(name)) backend_.QueueTap(engine::ScreenCenter(*element));
+  }
 
  private:
   engine::HeadlessBackend backend_;
@@ -68,6 +80,61 @@ void BM_DrawMenu(benchmark::State& state) {
 // 0: the whole picture; 1: only what changed, as the software path draws it.
 BENCHMARK(BM_DrawMenu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The frames a player's taps set moving, drawn as the software path draws
+// them (only what changed) at an output of the two arguments' size: each
+// step of `taps` is a tap and `seconds` of frames at normal speed. Times
+// each frame's game step and drawing apart; the counters give the worst
+// frame's and the mean.
+void FramesAfterTaps(benchmark::State& state, const char* screen, std::vector<const char*> taps, float seconds) {
+  const int width = int(state.range(0)), height = int(state.range(1));
+  double worst_step = 0, worst_draw = 0, draw_sum = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Loaded loaded(screen, 7, width, height, util::MotionSpeed::Normal);
+    engine::Engine& engine = loaded.engine();
+    sdl::OffscreenRenderer offscreen(kPictures, width, height, SDL_PIXELFORMAT_RGB888);
+    for (int i = 0; i < 60; ++i) engine.Step(engine::HeadlessBackend::kFrame);  // dealt, turned, still
+    offscreen.Draw(engine);
+    state.ResumeTiming();
+    for (const char* name : taps) {
+      loaded.Tap(name);
+      for (int i = 0; i < int(seconds * 60); ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        engine.Step(engine::HeadlessBackend::kFrame);
+        const auto t1 = std::chrono::steady_clock::now();
+        offscreen.DrawChanges(engine);
+        const auto t2 = std::chrono::steady_clock::now();
+        const double step = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        const double draw = std::chrono::duration<double, std::milli>(t2 - t1).count();
+        worst_step = std::max(worst_step, step);
+        worst_draw = std::max(worst_draw, draw);
+        draw_sum += draw;
+        ++frames;
+      }
+    }
+  }
+  state.counters["worst_step_ms"] = worst_step;
+  state.counters["worst_draw_ms"] = worst_draw;
+  state.counters["mean_draw_ms"] = frames ? draw_sum / double(frames) : 0;
+}
+
+// The player's two cards up, then the three opponents opened one after the
+// other: their cards flip, their scores grow in, the alert and the boom come.
+void BM_FramesOfTheFlips(benchmark::State& state) {
+  FramesAfterTaps(state, "GamePlay", {"seat0_down0", "seat0_down1", "seat1", "seat2", "seat3"}, 1.2f);
+}
+BENCHMARK(BM_FramesOfTheFlips)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The menu's panels grown in one after the other.
+void BM_FramesOfThePanels(benchmark::State& state) {
+  FramesAfterTaps(state, "Menu",
+                  {"button_statistics", "statistics_close", "button_settings", "setting_close", "button_play",
+                   "stake_close", "button_rules", "rules_close"},
+                  0.6f);
+}
+BENCHMARK(BM_FramesOfThePanels)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // The table's display list made from its element tree and compared with
 // the last frame's, the work every frame starts with.
 void BM_ListAndDiffTable(benchmark::State& state) {
@@ -96,7 +163,7 @@ BENCHMARK(BM_KhmerLineBreaks);
 void BM_PaintSprite(benchmark::State& state, const char* name) {
   sdl::FontLibrary fonts;
   sdl::Painter painter(fonts, kPictures, 0);
-  for (auto _ : state) benchmark::DoNotOptimize(painter.PaintSprite(name));
+  for (auto _ : state) benchmark::DoNotOptimize(painter.PaintSprite(name, sdl::PictureOutput{}));
 }
 BENCHMARK_CAPTURE(BM_PaintSprite, felt, "table_felt")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PaintSprite, card, "card_12_HEART")->Unit(benchmark::kMillisecond);
@@ -106,7 +173,7 @@ BENCHMARK_CAPTURE(BM_PaintSprite, card, "card_12_HEART")->Unit(benchmark::kMilli
 void BM_TurnWheel(benchmark::State& state) {
   sdl::FontLibrary fonts;
   sdl::Painter painter(fonts, kPictures, 0);
-  const std::optional<render::Picture> wheel = painter.PaintSprite("wheel");
+  const std::optional<render::Picture> wheel = painter.PaintSprite("wheel", sdl::PictureOutput{});
   const int size = 540;
   SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Surface* painted = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(wheel->image.pixels.data()),

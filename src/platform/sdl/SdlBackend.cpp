@@ -327,6 +327,7 @@ void SdlBackend::Render(engine::Engine& engine) {
   FollowOutput(engine);
   if (software_path_ && !software_) return;  // the window has no picture to draw into yet
   if (!must_redraw_ && screenshot_.empty() && engine.changeCount() == drawn_change_) return;
+  const std::uint64_t started = SDL_GetPerformanceCounter();
   const bool forced = must_redraw_ || presented_ == 0;
   must_redraw_ = false;
   drawn_change_ = engine.changeCount();
@@ -344,7 +345,7 @@ void SdlBackend::Render(engine::Engine& engine) {
     }
     if (changed.empty()) return;
     ShowSoftwareFrame(changed);
-    Presented();
+    Presented(started);
     return;
   }
   scene_->Draw(engine);
@@ -361,10 +362,11 @@ void SdlBackend::Render(engine::Engine& engine) {
     screenshot_.clear();
   }
   SDL_RenderPresent(renderer_);
-  Presented();
+  Presented(started);
 }
 
-void SdlBackend::Presented() {
+void SdlBackend::Presented(std::uint64_t started) {
+  draw_seconds_ = double(SDL_GetPerformanceCounter() - started) / double(SDL_GetPerformanceFrequency());
   // The start-up measurement (bench/window.sh) waits for this line.
   if (++presented_ == 1) {
     engine::LogLine("first frame presented");

@@ -81,6 +81,9 @@ class SdlBackend final : public engine::Backend {
   bool screenshotPending() const { return !screenshot_.empty(); }
   const std::string& screenshotError() const { return screenshot_error_; }
   std::uint64_t presentedFrames() const { return presented_; }
+  // How long the last presented frame took to draw and show, in seconds:
+  // its work apart from the game's (input, updates, saving).
+  double drawSeconds() const { return draw_seconds_; }
   render::SceneRenderer& scene();
 
  private:
@@ -105,7 +108,9 @@ class SdlBackend final : public engine::Backend {
   // picture when it can.
   void StartSoftware();
   void ShowSoftwareFrame(const std::vector<render::Rect>& changed);
-  void Presented();
+  // Counts a frame shown whose drawing began at `started` (a performance
+  // counter's reading).
+  void Presented(std::uint64_t started);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -128,6 +133,7 @@ class SdlBackend final : public engine::Backend {
   bool drawn_in_window_ = false;  // the software path draws into the window's own picture
   std::uint64_t drawn_change_ = 0;
   std::uint64_t presented_ = 0;
+  double draw_seconds_ = 0;
   std::string screenshot_;
   std::string screenshot_error_;
 };

@@ -37,8 +37,8 @@ bool Pump(SdlBackend& backend) {
 }
 
 // The frames' times for a benchmark, when asked for: a line per presented
-// frame, its start in milliseconds from the first one's and the
-// milliseconds its work took.
+// frame, its start in milliseconds from the first one's, the milliseconds
+// its work took, and of those the milliseconds of drawing and showing it.
 class FrameTimes {
  public:
   explicit FrameTimes(const char* path) : file_(path && *path ? std::fopen(path, "w") : nullptr) {}
@@ -48,10 +48,10 @@ class FrameTimes {
   FrameTimes(const FrameTimes&) = delete;
   FrameTimes& operator=(const FrameTimes&) = delete;
 
-  void Presented(double started, double done) {
+  void Presented(double started, double done, double drawing) {
     if (!file_) return;
     if (first_ < 0) first_ = started;
-    std::fprintf(file_, "%.3f %.3f\n", (started - first_) * 1000, (done - started) * 1000);
+    std::fprintf(file_, "%.3f %.3f %.3f\n", (started - first_) * 1000, (done - started) * 1000, drawing * 1000);
     std::fflush(file_);
   }
 
@@ -121,7 +121,7 @@ class WindowApp::Loop {
     if (engine_.quitRequested() || (shot_requested_ && !backend_.screenshotPending())) return {true, false, std::nullopt};
     bool background = false;
     if (backend_.presentedFrames() != presented) {
-      frame_times_.Presented(now, Now());
+      frame_times_.Presented(now, Now(), backend_.drawSeconds());
       if (presented == 0) {
         if (options_.first_shown) options_.first_shown();
         // The first picture waits for its pictures to be painted; the
