@@ -36,6 +36,16 @@ Command Clear(Command c) {
   return c;
 }
 
+// A wide panel near the end of its grow-in: scaled by `scale` about the
+// screen's left edge.
+Command Scaled(float scale) {
+  Command c = Image({0, 100, 1000, 400});
+  auto& image = std::get<render::ImageCommand>(c.what);
+  image.transform = {{0, 0}, {scale, 0}, {0, 1}};
+  c.bounds = {0, 100, 1000 * scale, 400};
+  return c;
+}
+
 DisplayList List(std::vector<Command> commands) { return {{1280, 720}, std::move(commands)}; }
 
 // Seven small pictures in a row, far apart.
@@ -68,9 +78,12 @@ TEST(ChangedRectsTest, WhatDiffersIsRedrawnWhereItWasAndWhereItIs) {
        {Image(a), Image({150, 150, 250, 250})},
        {Image(a, "chip"), Image({150, 150, 250, 250}, "chip")},
        {{98, 468, 154, 154}}},
+      {"a wide panel's last step of scale moves its far edge",
+       {Scaled(0.996f)},
+       {Scaled(1)},
+       {{0, 318, 1002, 304}}},
       {"drawing order swapped", {Image(a), Image(b)}, {Image(b), Image(a)}, {at_b, at_a}},
       {"cut at the screen's edge", {Image({0, 0, 50, 50})}, {Image({0, 0, 50, 50}, "chip")}, {{0, 668, 52, 52}}},
-      {"many parts are the whole screen", Row(0), Row(300), {{0, 0, 1280, 720}}},
       {"most of the screen is the whole screen",
        {Image({0, 0, 1280, 700})},
        {Image({0, 1, 1280, 701})},
@@ -80,6 +93,83 @@ TEST(ChangedRectsTest, WhatDiffersIsRedrawnWhereItWasAndWhereItIs) {
     SCOPED_TRACE(c.what);
     const std::vector<Rect> changed = render::ChangedRects(List(c.before), List(c.after));
     EXPECT_EQ(changed, c.changed);
+  }
+}
+
+// Where each command that changed was and is, as the parts must cover it:
+// its bounds with the margin, y down, cut to the screen.
+std::vector<Rect> Marks(const std::vector<Command>& changed) {
+  std::vector<Rect> marks;
+  for (const Command& c : changed) {
+    const Rect r{int(c.bounds.x0) - 2, int(720 - c.bounds.y1) - 2, int(c.bounds.width()) + 4, int(c.bounds.height()) + 4};
+    marks.push_back(r.Intersect({0, 0, 1280, 720}));
+  }
+  return marks;
+}
+
+// Many small changes far apart are merged into a few parts, never the
+// whole screen: the parts stay within the screen, never overlap, and
+// every pixel that changed lies in one of them.
+TEST(ChangedRectsTest, ManyPartsAreMergedIntoAFewThatCoverEveryChange) {
+  struct MergeCase {
+    const char* what;
+    std::vector<Command> before, after;
+    std::size_t most_area;  // of the parts together, at most
+  };
+  // Cards turning in four seats and a label in the middle, as opponents'
+  // cards flip: five in each seat, small and far apart.
+  std::vector<Command> seats_before, seats_after;
+  const float seat_x[4] = {40, 500, 980, 500}, seat_y[4] = {300, 560, 300, 60};
+  for (int seat = 0; seat < 4; ++seat)
+    for (int card = 0; card < 5; ++card) {
+      const float x = seat_x[seat] + 52.0f * float(card), y = seat_y[seat];
+      seats_before.push_back(Image({x, y, x + 48, y + 70}, "back"));
+      seats_after.push_back(Image({x + 10, y, x + 38, y + 70}, "face"));
+    }
+  seats_before.push_back(Label({560, 340, 720, 380}, "-200"));
+  seats_after.push_back(Label({560, 340, 720, 380}, "-400"));
+  // A grid of dots over the whole screen: merging them can only end near
+  // the whole screen.
+  std::vector<Command> dots_before, dots_after;
+  for (int i = 0; i < 8; ++i)
+    for (int j = 0; j < 5; ++j) {
+      const float x = 20 + 160.0f * float(i), y = 20 + 140.0f * float(j);
+      dots_before.push_back(Image({x, y, x + 8, y + 8}));
+      dots_after.push_back(Image({x, y, x + 8, y + 8}, "chip"));
+    }
+  const MergeCase cases[] = {
+      {"seven apart in a row", Row(0), Row(300), 1280 * 150},
+      {"the seats' cards turning", seats_before, seats_after, 1280 * 720 / 2},
+      {"dots all over", dots_before, dots_after, 1280 * 720},
+      {"cut at the screen's edges",
+       {Image({-30, -30, 10, 10}), Image({1270, 710, 1300, 740}), Image({-20, 700, 30, 760}), Image({1250, -5, 1290, 30}),
+        Image({600, -40, 640, 5}), Image({-50, 300, 5, 340}), Image({1275, 300, 1330, 340})},
+       {Image({-30, -30, 10, 10}, "x"), Image({1270, 710, 1300, 740}, "x"), Image({-20, 700, 30, 760}, "x"),
+        Image({1250, -5, 1290, 30}, "x"), Image({600, -40, 640, 5}, "x"), Image({-50, 300, 5, 340}, "x"),
+        Image({1275, 300, 1330, 340}, "x")},
+       1280 * 720 / 2},
+  };
+  for (const MergeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<Rect> parts = render::ChangedRects(List(c.before), List(c.after));
+    ASSERT_FALSE(parts.empty());
+    EXPECT_LE(parts.size(), 6u);
+    long area = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      area += parts[i].area();
+      EXPECT_EQ(parts[i].Intersect({0, 0, 1280, 720}), parts[i]) << "part " << i << " leaves the screen";
+      for (std::size_t j = i + 1; j < parts.size(); ++j) EXPECT_FALSE(parts[i].Overlaps(parts[j])) << i << " and " << j;
+    }
+    EXPECT_LE(area, long(c.most_area));
+    // The parts never overlap, so a change's pixels inside them add up to
+    // all of its pixels only when it is covered.
+    std::vector<Command> changed = c.before;
+    changed.insert(changed.end(), c.after.begin(), c.after.end());
+    for (const Rect& mark : Marks(changed)) {
+      long inside = 0;
+      for (const Rect& part : parts) inside += mark.Intersect(part).area();
+      EXPECT_EQ(inside, mark.area()) << "a change at " << mark.x << "," << mark.y << " is left out";
+    }
   }
 }
 

@@ -192,6 +192,48 @@ TEST_F(SceneRenderTest, DrawingOnlyTheChangesGivesTheWholePicture) {
   EXPECT_TRUE(offscreen_.DrawChanges(engine()).empty()) << "nothing moved, nothing drawn";
 }
 
+// Cards turning all over the screen at once, as opponents' cards flip:
+// more small changes far apart than are drawn one by one, merged into a
+// few parts. The picture is the one a whole redraw makes, to the byte.
+TEST_F(SceneRenderTest, ManyChangesFarApartAreDrawnInAFewPartsAsAWholeRedrawWould) {
+  Panel("felt", {0, 0}, {1280, 720}, {1, 1, 1, 1}, "backdrop");
+  std::vector<engine::HostObject*> cards;
+  for (int i = 0; i < 12; ++i) {
+    const Vec2 at{40.0f + 105.0f * float(i), i % 2 ? 520.0f : 80.0f + 30.0f * float(i)};
+    auto& card = Panel("card" + std::to_string(i), at, {70, 100}, {1, 1, 1, i % 3 ? 1.0f : 0.7f}, "paper");
+    card.SetPivot({0.5f, 0.5f});
+    cards.push_back(&card);
+  }
+  auto& label = engine().CreateObject("label");
+  label.SetAnchoredPosition({640, 360});
+  label.SetSize({300, 60});
+  auto& text = label.AddComponent<engine::Text>("-200៛");
+  Frame();
+  Render();
+  sdl::OffscreenRenderer whole{testing_support::Pictures()};
+  for (int frame = 1; frame <= 6; ++frame) {
+    // Each card narrows and widens as it turns over, a fraction of a pixel
+    // at a time.
+    for (std::size_t i = 0; i < cards.size(); ++i)
+      cards[i]->SetLocalScale({0.2f + 0.8f * std::fabs(std::cos(0.37f * float(frame) + 0.2f * float(i))), 1, 1});
+    if (frame == 4) text.set_text("-400៛");
+    const auto changed = offscreen_.DrawChanges(engine());
+    ASSERT_FALSE(changed.empty());
+    EXPECT_LE(changed.size(), 6u) << "frame " << frame;
+    long area = 0;
+    for (const render::Rect& r : changed) area += r.area();
+    EXPECT_LT(area, 1280 * 720 / 2) << "frame " << frame << " redrew most of the screen";
+    whole.Draw(engine());
+    const SDL_Surface* a = offscreen_.surface();
+    const SDL_Surface* b = whole.surface();
+    int differing = 0;
+    for (int y = 0; y < a->h; ++y)
+      differing += std::memcmp(static_cast<const Uint8*>(a->pixels) + y * a->pitch,
+                               static_cast<const Uint8*>(b->pixels) + y * b->pitch, std::size_t(a->w) * 4) != 0;
+    EXPECT_EQ(differing, 0) << "rows differing from a whole redraw in frame " << frame;
+  }
+}
+
 // A turning wheel under a dim layer and a panel: the panel is kept as pixels
 // and laid over the wheel in each frame, and the picture stays the one a
 // whole redraw gives, to rounding.

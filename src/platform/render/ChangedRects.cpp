@@ -8,8 +8,9 @@
 namespace render {
 namespace {
 
-// More parts than this, or more than nine tenths of the screen, and the
-// whole screen is drawn: one pass costs less than many.
+// At most this many parts are drawn, each a pass over the list: more are
+// merged, the pair that costs least first. More than nine tenths of the
+// screen, and the whole screen is drawn: one pass costs less than many.
 constexpr std::size_t kMostParts = 6;
 
 // FNV-1a over the values that decide a command's pixels.
@@ -29,7 +30,6 @@ class Digest {
     return Bytes(&fixed, sizeof fixed);
   }
   Digest& Add(engine::Vec2 v) { return Add(v.x).Add(v.y); }
-  Digest& Add(const engine::Affine2& t) { return Add(t.origin).Add(t.ax).Add(t.ay); }
   Digest& Add(const engine::Color& c) { return Add(c.r).Add(c.g).Add(c.b).Add(c.a); }
   Digest& Add(const Box& b) { return Add(b.x0).Add(b.y0).Add(b.x1).Add(b.y1); }
   std::uint64_t value() const { return hash_; }
@@ -38,20 +38,28 @@ class Digest {
   std::uint64_t hash_ = 1469598103934665603ull;
 };
 
-// Positions, sizes and the transform's axes alike are taken to a sixty-fourth:
-// a large element that scales very slowly (a pulse) is redrawn in steps of
-// a sixty-fourth of its scale, not in every frame.
+// Where the rectangle (min, size) lands on the screen: three of its corners,
+// which fix the other. Taken to a sixty-fourth of a pixel like every
+// position, a large element that scales a little (the last step of a
+// panel's grow-in) moves its far edge by as much as it is drawn, whereas a
+// sixty-fourth of its scale could leave it pixels from where it is.
+void AddPlace(Digest& d, const engine::Affine2& t, engine::Vec2 min, engine::Vec2 size) {
+  d.Add(t.Apply(min)).Add(t.Apply({min.x + size.x, min.y})).Add(t.Apply({min.x, min.y + size.y}));
+}
+
 std::uint64_t DigestOf(const Command& command, std::size_t order) {
   Digest d;
   d.Add(order).Add(command.clip);
-  if (const auto* image = std::get_if<ImageCommand>(&command.what))
-    return d.Add(image->sprite).Add(image->transform).Add(image->min).Add(image->size).Add(image->tint).value();
+  if (const auto* image = std::get_if<ImageCommand>(&command.what)) {
+    AddPlace(d, image->transform, image->min, image->size);
+    return d.Add(image->sprite).Add(image->min).Add(image->size).Add(image->tint).value();
+  }
   const auto& text = std::get<TextCommand>(command.what);
+  AddPlace(d, text.transform, text.at, text.extent);
   return d.Add(text.text)
       .Add(text.font_size)
       .Add(text.bold)
       .Add(std::size_t(text.align))
-      .Add(text.transform)
       .Add(text.size)
       .Add(text.at)
       .Add(text.extent)
@@ -83,6 +91,36 @@ Rect Mark(const Box& bounds, float screen_height) {
   const float top = screen_height - bounds.y1, bottom = screen_height - bounds.y0;
   return {int(std::floor(bounds.x0)) - 2, int(std::floor(top)) - 2, int(std::ceil(bounds.x1 - bounds.x0)) + 4,
           int(std::ceil(bottom - top)) + 4};
+}
+
+// Parts that share a pixel become one, until none do: a pixel is drawn
+// in one part only (what is laid over the parts would be laid twice).
+void MergeOverlapping(std::vector<Rect>& parts) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < parts.size() && !merged; ++i)
+      for (std::size_t j = i + 1; j < parts.size() && !merged; ++j)
+        if (parts[i].Overlaps(parts[j])) {
+          parts[i] = parts[i].Union(parts[j]);
+          parts.erase(parts.begin() + std::ptrdiff_t(j));
+          merged = true;
+        }
+  }
+}
+
+// The two parts whose union adds the least area that neither held become
+// one: a few cards turning in the seats far apart stay a few small parts
+// rather than the whole screen.
+void MergeCheapestPair(std::vector<Rect>& parts) {
+  std::size_t best_i = 0, best_j = 1;
+  long best = -1;
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    for (std::size_t j = i + 1; j < parts.size(); ++j) {
+      const long added = parts[i].Union(parts[j]).area() - parts[i].area() - parts[j].area();
+      if (best < 0 || added < best) best = added, best_i = i, best_j = j;
+    }
+  parts[best_i] = parts[best_i].Union(parts[best_j]);
+  parts.erase(parts.begin() + std::ptrdiff_t(best_j));
 }
 
 }  // namespace
@@ -117,24 +155,17 @@ std::vector<Rect> ChangedRects(const DisplayList& before, const DisplayList& aft
     if (!std::binary_search(new_shown.sorted.begin(), new_shown.sorted.end(), digest))
       dirty.push_back(Mark(command->bounds, before.screen.y));
   if (dirty.empty()) return dirty;
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (std::size_t i = 0; i < dirty.size() && !merged; ++i)
-      for (std::size_t j = i + 1; j < dirty.size() && !merged; ++j)
-        if (dirty[i].Overlaps(dirty[j])) {
-          dirty[i] = dirty[i].Union(dirty[j]);
-          dirty.erase(dirty.begin() + std::ptrdiff_t(j));
-          merged = true;
-        }
-  }
   const Rect screen{0, 0, int(after.screen.x), int(height)};
-  long area = 0;
-  for (Rect& r : dirty) {
-    r = r.Intersect(screen);
-    area += r.area();
-  }
+  for (Rect& r : dirty) r = r.Intersect(screen);
   std::erase_if(dirty, [](const Rect& r) { return r.empty(); });
-  if (dirty.size() > kMostParts || area * 10 > screen.area() * 9) dirty = {screen};
+  MergeOverlapping(dirty);
+  while (dirty.size() > kMostParts) {
+    MergeCheapestPair(dirty);
+    MergeOverlapping(dirty);
+  }
+  long area = 0;
+  for (const Rect& r : dirty) area += r.area();
+  if (area * 10 > screen.area() * 9) dirty = {screen};
   return dirty;
 }
 

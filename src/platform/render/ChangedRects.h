@@ -11,8 +11,10 @@ namespace render {
 // Where two frames' pictures differ, in whole logical pixels with y down:
 // the old and the new place of each shown command that is in one list and
 // not the other (what moved, changed, appeared or went), with a margin for
-// filtered edges. Overlapping parts become one; more than a few parts, or
-// most of the screen, become the whole screen. None when nothing changed.
+// filtered edges, within the screen. Overlapping parts become one; past a
+// few parts, the two whose union adds the least area are merged, until a
+// few are left; most of the screen becomes the whole screen. The parts
+// never overlap. None when nothing changed.
 std::vector<Rect> ChangedRects(const DisplayList& before, const DisplayList& after);
 
 // The top of a frame's list that is as it was: from `from` on, every shown
