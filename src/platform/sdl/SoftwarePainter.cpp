@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/NineSlice.h"
 #include "platform/sdl/DoubledBlit.h"
+#include "platform/sdl/PieceBlit.h"
 #include "platform/sdl/TurnedBlit.h"
 
 namespace sdl {
@@ -25,7 +27,7 @@ SoftwarePainter::SoftwarePainter(SDL_Renderer* renderer, SDL_Surface& target, Pa
 const SDL_Surface* SoftwarePainter::TurnedPixels(const render::ImageCommand& image) {
   if (image.sprite.empty() || Upright(image.transform)) return nullptr;
   const SpriteTexture& sprite = sprites().Get(image.sprite, true);
-  if (!sprite.pixels) return nullptr;
+  if (!sprite.pixels || sprite.border > 0) return nullptr;
   const engine::Affine2& t = image.transform;
   return sprites().Pixels(image.sprite, int(std::lround(image.size.x * std::hypot(t.ax.x, t.ax.y))),
                           int(std::lround(image.size.y * std::hypot(t.ay.x, t.ay.y))));
@@ -103,21 +105,25 @@ bool SoftwarePainter::DrawImageItself(const render::ImageCommand& image, const S
   if (image.size.x <= 0 || image.size.y <= 0 || sx < 1e-6f || sy < 1e-6f) return true;
   // Into our own surface: what the renderer has queued goes first.
   SDL_RenderFlush(renderer());
+  if (sprite.border > 0) {
+    DrawNineSlice(image, sprite, tint, clip);
+    return true;
+  }
   if (!Upright(t)) {
     if (const SDL_Surface* pixels = TurnedPixels(image))
       Turn(*pixels, image.transform, image.min, image.size, tint, clip, sprites().Reach(pixels));
     return true;
   }
-  // Where the renderer would put it, to the pixel, and as it would: copied
-  // at its own size, a solid picture drawn twice as large (a background
-  // painted at half density) blended as it goes, else stretched (linear)
-  // and then copied.
+  // Where the renderer would put it, to the pixel: a solid picture drawn
+  // twice as large (a background painted at half density) doubled as it
+  // goes, any other stretched (linear) and blended straight into place.
   const engine::Vec2 centre = t.Apply(image.min + image.size * 0.5f);
   const float w = image.size.x * sx, h = image.size.y * sy;
   SDL_Rect at{int(centre.x - w / 2), int(screenHeight() - centre.y - h / 2), int(w), int(h)};
   if (at.w <= 0 || at.h <= 0) return true;
+  const unsigned char modulate[4] = {tint.r, tint.g, tint.b, tint.a};
   if (sprite.uniform) {
-    FillUniform(*sprite.uniform, tint, at);
+    FillBlended(target_, clip, at, *sprite.uniform, modulate);
     return true;
   }
   const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
@@ -125,84 +131,91 @@ bool SoftwarePainter::DrawImageItself(const render::ImageCommand& image, const S
     DrawDoubled(target_, clip, *sprite.pixels, at.x, at.y, doubled_rows_);
     return true;
   }
-  SDL_Surface* drawn = sprite.pixels;
-  if (at.w != sprite.width || at.h != sprite.height) {
-    drawn = Stretched(*sprite.pixels, at.w, at.h);
-    if (!drawn) {
-      Turn(*sprite.pixels, image.transform, image.min, image.size, tint, clip, sprites().Reach(sprite.pixels));
-      return true;
-    }
-  }
-  SDL_SetSurfaceColorMod(drawn, tint.r, tint.g, tint.b);
-  SDL_SetSurfaceAlphaMod(drawn, tint.a);
-  SDL_SetSurfaceBlendMode(drawn, sprite.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  // The renderer keeps its own cut of the surface: it is put back.
-  SDL_Rect renderer_clip;
-  SDL_GetClipRect(&target_, &renderer_clip);
-  SDL_SetClipRect(&target_, &clip);
-  SDL_Rect part{0, 0, at.w, at.h};
-  SDL_BlitSurface(drawn, &part, &target_, &at);
-  SDL_SetClipRect(&target_, &renderer_clip);
+  StretchBlended(target_, clip, *sprite.pixels, {0, 0, sprite.width, sprite.height}, at, modulate);
   return true;
 }
 
-void SoftwarePainter::FillUniform(std::uint32_t colour, Tint tint, const SDL_Rect& at) {
-  auto channel = [&](int shift, unsigned char by) { return Uint8((((colour >> shift) & 0xff) * (by + 1u)) >> 8); };
-  const Uint8 a = channel(24, tint.a);
-  if (a == 0) return;
-  // The renderer fills within the cut it has; queued, so drawn in order.
-  SDL_SetRenderDrawBlendMode(renderer(), a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer(), channel(16, tint.r), channel(8, tint.g), channel(0, tint.b), a);
-  SDL_RenderFillRect(renderer(), &at);
-  SDL_SetRenderDrawBlendMode(renderer(), SDL_BLENDMODE_NONE);
-}
-
-SDL_Surface* SoftwarePainter::Stretched(SDL_Surface& pixels, int width, int height) {
-  if (width > kMostStretched || height > kMostStretched) return nullptr;
-  // One surface per layout, kept at the largest size asked for: a picture
-  // that changes size in every frame (a button's pulse) costs no new one.
-  SDL_Surface*& scratch = pixels.format->format == SDL_PIXELFORMAT_RGB888 ? stretched_solid_ : stretched_;
-  if (!scratch || scratch->w < width || scratch->h < height) {
-    const int w = std::max(width, scratch ? scratch->w : 0), h = std::max(height, scratch ? scratch->h : 0);
-    SDL_FreeSurface(scratch);
-    scratch = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, pixels.format->format);
-    if (!scratch) return nullptr;
+void SoftwarePainter::DrawNineSlice(const render::ImageCommand& image, const SpriteTexture& sprite, Tint tint,
+                                    const SDL_Rect& clip) {
+  const engine::Affine2& t = image.transform;
+  const bool upright = Upright(t);
+  const float sx = std::hypot(t.ax.x, t.ax.y), sy = std::hypot(t.ay.x, t.ay.y);
+  const unsigned char modulate[4] = {tint.r, tint.g, tint.b, tint.a};
+  const auto slices = render::NineSlice(sprite.width, sprite.height, sprite.border, sprite.density, image.min, image.size);
+  for (std::size_t i = 0; i < slices.size(); ++i) {
+    const render::Slice& s = slices[i];
+    if (s.w <= 0 || s.h <= 0 || s.source.empty()) continue;
+    const SDL_Rect src{s.source.x, s.source.y, s.source.w, s.source.h};
+    if (!upright) {
+      Turn(*sprite.pixels, src, t, {s.x, s.y}, {s.w, s.h}, tint, clip, 0);
+      continue;
+    }
+    // Each piece on whole pixels, its edges rounded, so that pieces sharing
+    // an edge meet exactly however the panel scales (a gap or an overlap
+    // between them would show once it is translucent).
+    const engine::Vec2 centre = t.Apply({s.x + s.w / 2, s.y + s.h / 2});
+    const float w = s.w * sx, h = s.h * sy;
+    const float left = centre.x - w / 2, top = screenHeight() - centre.y - h / 2;
+    const int x0 = int(std::lround(left)), y0 = int(std::lround(top));
+    const int x1 = int(std::lround(left + w)), y1 = int(std::lround(top + h));
+    if (x1 <= x0 || y1 <= y0) continue;
+    if (const std::optional<std::uint32_t>& colour = sprite.piece_colours[i]) {
+      FillBlended(target_, clip, {x0, y0, x1 - x0, y1 - y0}, *colour, modulate);
+      continue;
+    }
+      StretchBlended(target_, clip, *sprite.pixels, src, {x0, y0, x1 - x0, y1 - y0}, modulate);
   }
-  SDL_Rect into{0, 0, width, height};
-  return SDL_SoftStretchLinear(&pixels, nullptr, scratch, &into) == 0 ? scratch : nullptr;
-}
-
-SoftwarePainter::~SoftwarePainter() {
-  SDL_FreeSurface(stretched_);
-  SDL_FreeSurface(stretched_solid_);
 }
 
 bool SoftwarePainter::DrawTextItself(const render::TextCommand& text, const TextTexture& rendered, Tint tint,
                                      const SDL_Rect& clip) {
-  // An upright text is copied at its own pixels by the renderer. A turned
-  // one would be turned there by taking the nearest pixel, which drops thin
-  // strokes from one frame to the next (a Khmer letter's telling stroke):
-  // it is turned here from its rendered pixels, filtered.
-  if (Upright(text.transform) || rendered.pixels.pixels.empty()) return false;
+  if (rendered.pixels.pixels.empty()) return false;
   SDL_RenderFlush(renderer());
   // SDL only reads through the pointer here.
   SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<std::uint32_t*>(rendered.pixels.pixels.data()), rendered.pixels.width, rendered.pixels.height, 32,
       rendered.pixels.width * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!pixels) return false;
-  Turn(*pixels, text.transform, text.at, text.extent, tint, clip, 0);
+  const engine::Affine2& t = text.transform;
+  if (Upright(t)) {
+    const float w = text.extent.x * t.ax.x, h = text.extent.y * t.ay.y;
+    SDL_Rect at;
+    if (std::fabs(w - float(pixels->w)) < 0.5f && std::fabs(h - float(pixels->h)) < 0.5f) {
+      // Rendered at the size it is shown: copied pixel for pixel from a
+      // whole device pixel, so that no stroke is softened by half a pixel.
+      const engine::Vec2 top_left = t.Apply({text.at.x, text.at.y + text.extent.y});
+      at = {int(std::lround(top_left.x)), int(std::lround(screenHeight() - top_left.y)), pixels->w, pixels->h};
+    } else {
+      // Scaled (a panel growing in): stretched over where it lands.
+      const engine::Vec2 centre = t.Apply(text.at + text.extent * 0.5f);
+      const float left = centre.x - w / 2, top = screenHeight() - centre.y - h / 2;
+      const int x0 = int(std::lround(left)), y0 = int(std::lround(top));
+      at = {x0, y0, int(std::lround(left + w)) - x0, int(std::lround(top + h)) - y0};
+    }
+    const unsigned char modulate[4] = {tint.r, tint.g, tint.b, tint.a};
+    if (at.w > 0 && at.h > 0) StretchBlended(target_, clip, *pixels, {0, 0, pixels->w, pixels->h}, at, modulate);
+  } else {
+    // Turned by the renderer it would take the nearest pixel, which drops
+    // thin strokes from one frame to the next (a Khmer letter's telling
+    // stroke): turned here from its rendered pixels, filtered.
+    Turn(*pixels, t, text.at, text.extent, tint, clip, 0);
+  }
   SDL_FreeSurface(pixels);
   return true;
 }
 
 void SoftwarePainter::Turn(const SDL_Surface& pixels, const engine::Affine2& t, engine::Vec2 min, engine::Vec2 size,
                            Tint tint, const SDL_Rect& clip, float reach) {
+  Turn(pixels, SDL_Rect{0, 0, pixels.w, pixels.h}, t, min, size, tint, clip, reach);
+}
+
+void SoftwarePainter::Turn(const SDL_Surface& pixels, const SDL_Rect& src, const engine::Affine2& t, engine::Vec2 min,
+                           engine::Vec2 size, Tint tint, const SDL_Rect& clip, float reach) {
   const float x = min.x, y = min.y, w = size.x, h = size.y;
   const float height = screenHeight();
   const engine::Affine2 to_screen{{t.origin.x, height - t.origin.y}, {t.ax.x, -t.ax.y}, {t.ay.x, -t.ay.y}};
   engine::Affine2 to_local;
   if (!to_screen.Invert(to_local)) return;
-  const SDL_Rect src{0, 0, pixels.w, pixels.h};
   const float su = float(src.w) / w, sv = float(src.h) / h;
   const engine::Affine2 local_to_source{{src.x - x * su, src.y + (y + h) * sv}, {su, 0}, {0, -sv}};
   const engine::Vec2 corners[4] = {to_screen.Apply({x, y}), to_screen.Apply({x + w, y}), to_screen.Apply({x, y + h}),

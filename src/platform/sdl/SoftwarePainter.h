@@ -12,22 +12,22 @@ namespace sdl {
 
 // Draws display lists with SDL's software renderer into a surface of ours:
 // the path without a graphics card, where every pixel costs the CPU. The
-// pictures are kept as their painted pixels, each once, and drawn by our own
-// blits straight into the surface: copied at their own size; a solid one
-// drawn twice as large (a background at half density) blended straight into
-// place; others stretched through a surface kept for it (SDL would make and
-// fill a new one for each copy); turned from their pixels scaled once to the
-// drawn size (SDL would turn a copy of all of it); a round one is bounded by the circle its ink
-// reaches, so that a turning wheel redraws no more than its disc. Turned
-// texts are turned from their rendered pixels, filtered. Nine-slice
-// pictures and upright texts are the renderer's. Where a still top of the
-// list covers what moves more than once over (a panel and its dim layer over
-// the turning wheel), that top is kept as pixels and laid over what moves.
+// pictures and texts are kept as their pixels, each once, and drawn by our
+// own blits straight into the surface, without the new surface SDL makes
+// and fills for each stretched copy nor its slowest general blend: a
+// solid picture drawn twice as large (a background at half density)
+// doubled in place; others, texts and the nine pieces of a nine-slice
+// picture stretched (linear) and blended in place, a piece of one colour
+// filled; turned ones from their pixels scaled once to the drawn size (SDL
+// would turn a copy of all of it), a round one bounded by the circle its
+// ink reaches, so that a turning wheel redraws no more than its disc, a
+// text turned filtered. Where a still top of the list covers what moves
+// more than once over (a panel and its dim layer over the turning wheel),
+// that top is kept as pixels and laid over what moves.
 class SoftwarePainter final : public RendererPainter {
  public:
   // `renderer` draws into `target` (ARGB8888 or XRGB8888).
   SoftwarePainter(SDL_Renderer* renderer, SDL_Surface& target, Painter& painter);
-  ~SoftwarePainter() override;
   SoftwarePainter(const SoftwarePainter&) = delete;
   SoftwarePainter& operator=(const SoftwarePainter&) = delete;
 
@@ -47,17 +47,13 @@ class SoftwarePainter final : public RendererPainter {
   // (min, size) of the element's own coordinates; `reach` as DrawTurned's.
   void Turn(const SDL_Surface& pixels, const engine::Affine2& transform, engine::Vec2 min, engine::Vec2 size, Tint tint,
             const SDL_Rect& clip, float reach);
-  // `pixels` stretched to `width` x `height` in the top-left corner of a
-  // surface kept for it; none past the largest size kept.
-  SDL_Surface* Stretched(SDL_Surface& pixels, int width, int height);
-
-  // A picture of one colour, tinted, over `at`.
-  void FillUniform(std::uint32_t colour, Tint tint, const SDL_Rect& at);
-
-  // A picture drawn larger than this on either side is scaled by Turn
-  // rather than kept stretched.
-  static constexpr int kMostStretched = 512;
-
+  // The part `src` of `pixels` drawn so.
+  void Turn(const SDL_Surface& pixels, const SDL_Rect& src, const engine::Affine2& transform, engine::Vec2 min,
+            engine::Vec2 size, Tint tint, const SDL_Rect& clip, float reach);
+  // A nine-slice picture kept as pixels, each piece stretched and blended
+  // straight into the surface: SDL would stretch each into a new surface
+  // of its own first, and blend it by its slowest general blit.
+  void DrawNineSlice(const render::ImageCommand& image, const SpriteTexture& sprite, Tint tint, const SDL_Rect& clip);
   // Whether the commands of `still` cover `parts` more than once over: then
   // laying them over as kept pixels costs less than painting them.
   bool WorthKeeping(const render::DisplayList& list, const std::vector<render::Rect>& parts,
@@ -65,8 +61,6 @@ class SoftwarePainter final : public RendererPainter {
 
   SDL_Surface& target_;
   KeptTop kept_top_;
-  SDL_Surface* stretched_ = nullptr;        // ARGB8888
-  SDL_Surface* stretched_solid_ = nullptr;  // XRGB8888, for solid pictures
   std::vector<std::uint8_t> doubled_rows_;  // DrawDoubled's scratch
 };
 

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "platform/engine/Engine.h"
+#include "platform/render/NineSlice.h"
 #include "platform/sdl/ImageTexture.h"
 #include "platform/sdl/Painter.h"
 
@@ -76,6 +77,20 @@ void SpriteLibrary::SetOutput(const PictureOutput& output) {
   output_ = output;
 }
 
+namespace {
+
+// The colour of every pixel of `part` of `image`, when they are all one.
+std::optional<std::uint32_t> OneColour(const render::ArgbImage& image, const render::Rect& part) {
+  if (part.empty()) return std::nullopt;
+  const std::uint32_t first = image.pixels[std::size_t(part.y) * std::size_t(image.width) + std::size_t(part.x)];
+  for (int y = part.y; y < part.y + part.h; ++y)
+    for (int x = part.x; x < part.x + part.w; ++x)
+      if (image.pixels[std::size_t(y) * std::size_t(image.width) + std::size_t(x)] != first) return std::nullopt;
+  return first;
+}
+
+}  // namespace
+
 SpriteTexture SpriteLibrary::Upload(const std::string& name, render::Picture& painted) {
   SpriteTexture sprite;
   sprite.border = painted.border;
@@ -83,7 +98,7 @@ SpriteTexture SpriteLibrary::Upload(const std::string& name, render::Picture& pa
   sprite.opaque = painted.opaque;
   sprite.width = painted.image.width;
   sprite.height = painted.image.height;
-  if (keep_ == Keep::Textures || painted.border > 0 || painted.image.pixels.empty()) {
+  if (keep_ == Keep::Textures || painted.image.pixels.empty()) {
     sprite.texture = ImageTexture(renderer_, painted.image, painted.opaque);
     return sprite;
   }
@@ -92,6 +107,12 @@ SpriteTexture SpriteLibrary::Upload(const std::string& name, render::Picture& pa
   render::ArgbImage& image = kept_[name] = std::move(painted.image);
   if (std::all_of(image.pixels.begin(), image.pixels.end(), [&](std::uint32_t p) { return p == image.pixels[0]; }))
     sprite.uniform = image.pixels[0];
+  if (sprite.border > 0) {
+    const auto slices = render::NineSlice(image.width, image.height, sprite.border, sprite.density, {0, 0},
+                                          {float(image.width), float(image.height)});
+    for (std::size_t i = 0; i < slices.size(); ++i)
+      sprite.piece_colours[i] = OneColour(image, slices[i].source);
+  }
   sprite.pixels = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
                                                      image.width * 4,
                                                      sprite.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);

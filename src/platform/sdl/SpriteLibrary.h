@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -33,6 +34,10 @@ struct SpriteTexture {
   // Kept pixels that are all one colour (ARGB; a dim layer's): drawn as a
   // filled rectangle at any size, never stretched.
   std::optional<std::uint32_t> uniform;
+  // The pieces of kept nine-slice pixels that are all one colour (ARGB),
+  // row by row from the top: a plate's middle is filled at any size, never
+  // stretched.
+  std::array<std::optional<std::uint32_t>, 9> piece_colours;
 };
 
 // The pictures by sprite name as textures of one renderer, each painted the
@@ -43,7 +48,7 @@ class SpriteLibrary {
  public:
   // How the pictures are kept: as textures, or (for a painter that draws
   // them itself) as the painted pixels, so that each picture is in memory
-  // once, never beside a copy. Nine-slice pictures are textures either way.
+  // once, never beside a copy.
   enum class Keep { Textures, Pixels };
 
   SpriteLibrary(SDL_Renderer* renderer, Painter& painter, Keep keep = Keep::Textures);

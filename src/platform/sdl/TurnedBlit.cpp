@@ -1,5 +1,7 @@
 #include "platform/sdl/TurnedBlit.h"
 
+#include "platform/sdl/PixelBlend.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -14,21 +16,6 @@
 
 namespace sdl {
 namespace {
-
-// Blends two ARGB pixels, `t` of 256 parts towards `q`, all four channels at
-// once: red and blue in one word, alpha and green in another.
-inline std::uint32_t Lerp(std::uint32_t p, std::uint32_t q, std::uint32_t t) {
-  const std::uint32_t s = 256 - t;
-  const std::uint32_t rb = (((p & 0x00ff00ffu) * s + (q & 0x00ff00ffu) * t) >> 8) & 0x00ff00ffu;
-  const std::uint32_t ag = (((p >> 8) & 0x00ff00ffu) * s + ((q >> 8) & 0x00ff00ffu) * t) & 0xff00ff00u;
-  return rb | ag;
-}
-
-inline std::uint32_t Modulate(std::uint32_t c, const unsigned char tint[4]) {
-  const std::uint32_t a = (((c >> 24) & 0xff) * (tint[3] + 1u)) >> 8, r = (((c >> 16) & 0xff) * (tint[0] + 1u)) >> 8;
-  const std::uint32_t g = (((c >> 8) & 0xff) * (tint[1] + 1u)) >> 8, b = ((c & 0xff) * (tint[2] + 1u)) >> 8;
-  return (a << 24) | (r << 16) | (g << 8) | b;
-}
 
 // The texel bounds and layout a row reads, in the 16.16 fixed point of the
 // walk.
@@ -187,7 +174,7 @@ void DrawTurned(SDL_Surface& target, const SDL_Rect& clip, const SDL_Surface& pi
         if (!plain) colour = Modulate(colour, tint);
         const std::uint32_t alpha = colour >> 24;
         if (alpha == 0) return;
-        row[px] = alpha == 255 ? colour : 0xff000000u | (Lerp(row[px], colour, alpha) & 0x00ffffffu);
+        row[px] = Over(row[px], colour);
       };
       const std::int32_t u = r.u0 + dux * k0, v = r.v0 + dvx * k0;
 #if defined(__x86_64__) && defined(__GNUC__)
