@@ -12,12 +12,15 @@
 #   the time from exec to the first presented frame of the menu, beside the
 #   bare program's software window showing its first picture;
 #   the work of the frames of the deal, the opponents' flips and the panels'
-#   grow-in (FIVECARD_FRAME_TIMES), and the time between them;
+#   grow-in (FIVECARD_FRAME_TIMES), of it the drawing (the rest is the
+#   game's: input, updates, and saving, which waits for the disk), and the
+#   time between them; the same frames on the software path once more in
+#   a window of 1920x1080;
 #   the menu's peak resident memory.
 #
 # Budgets: menu CPU <= 0.25x the bare turning program, with or without a
 # panel or dialog; table 0.0 %; first frame <= 1.3x the bare window's; no
-# frame over 17 ms of work; menu peak RSS <= 31.6 MB. Prints the figures and
+# frame over 17 ms of work (34 ms at 1920x1080); menu peak RSS <= 31.6 MB. Prints the figures and
 # the ratios; asserts nothing.
 #
 # Usage: bench/budgets.sh [SECONDS [ROUNDS]]   (default: 5 s, 3 rounds of the first frames)
@@ -67,8 +70,11 @@ stop() {
   sleep 0.5  # the display lets the window go before the next one
 }
 window() { xdotool search --sync --name "$1" | head -n 1; }
+# click X Y: at a point of the 1280x720 layout, in a window $zoom times as large.
+zoom=1
 click() {
-  xdotool mousemove --window "$(window 'Five Card Table')" "$1" "$2" click 1
+  xdotool mousemove --window "$(window 'Five Card Table')" "$(awk -v v="$1" -v z="$zoom" 'BEGIN { printf "%d", v * z }')" \
+    "$(awk -v v="$2" -v z="$zoom" 'BEGIN { printf "%d", v * z }')" click 1
   sleep 1.2  # the panel grows in and the pictures it shows are painted
 }
 key() {
@@ -86,14 +92,15 @@ tap seat1
 tap seat2
 tap seat3' | "$game" --headless --data-dir "$kept" --seed 7 >/dev/null
 
-# frames FILE WHAT: the work of the frames in FILE, and how far apart they
-# came while they came at most 100 ms apart (longer gaps are a still screen).
+# frames FILE WHAT: the work of the frames in FILE, the drawing's part of
+# it, and how far apart they came while they came at most 100 ms apart
+# (longer gaps are a still screen).
 frames() {
-  awk -v what="$2" '{ n++; if ($2 > worst) worst = $2; sum += $2 }
-    NR > 1 && $1 - last <= 100 { gaps++; gap_sum += $1 - last; if ($1 - last > worst_gap) worst_gap = $1 - last }
-    { last = $1 }
-    END { printf "  %-36s %4d frames, work mean %5.2f ms, worst %6.2f ms; apart %5.1f ms on average, worst %5.1f ms\n",
-          what, n, (n ? sum / n : 0), worst, (gaps ? gap_sum / gaps : 0), worst_gap }' "$1"
+  tr -d '\000' <"$1" | awk -v what="$2" 'NF >= 3 { n++; if ($2 > worst) worst = $2; sum += $2; if ($3 > drawing) drawing = $3 }
+    n > 1 && $1 - last <= 100 { gaps++; gap_sum += $1 - last; if ($1 - last > worst_gap) worst_gap = $1 - last }
+    NF >= 3 { last = $1 }
+    END { printf "  %-36s %4d frames, work mean %5.2f ms, worst %6.2f ms (drawing %6.2f ms); apart %5.1f ms on average, worst %5.1f ms\n",
+          what, n, (n ? sum / n : 0), worst, drawing, (gaps ? gap_sum / gaps : 0), worst_gap }'
 }
 
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -144,6 +151,37 @@ for path in software opengl; do
   frames "$work/table-$path.frames" "frames of the flips"
   stop
 done
+
+echo "== software path, a window of 1920x1080"
+# A display of that size for this round, where the window opens as large
+# as the display.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/big-display" >/dev/null 2>&1 &
+big_xvfb=$!
+for _ in $(seq 100); do [ -s "$work/big-display" ] && break; sleep 0.05; done
+sleep 1
+small_display=$DISPLAY
+export DISPLAY=":$(tr -dc 0-9 <"$work/big-display")"
+zoom=1.5
+start "$work/big-menu.log" env SDL_RENDER_DRIVER=software FIVECARD_FRAME_TIMES="$work/big-menu.frames" "$game" \
+  --data-dir "$work/big-data" --seed 7
+sleep 2
+: >"$work/big-menu.frames"
+click 1180 290 && key Escape
+click 110 520 && key Escape
+click 750 320 && key Escape
+frames "$work/big-menu.frames" "frames of the panels"
+stop
+start "$work/big-table.log" env SDL_RENDER_DRIVER=software FIVECARD_FRAME_TIMES="$work/big-table.frames" "$game" \
+  --data-dir "$work/big-table-data" --seed 7 --screen GamePlay
+sleep 2
+: >"$work/big-table.frames"
+click 444 635 && click 542 635
+click 170 300 && click 640 125 && click 1110 300
+frames "$work/big-table.frames" "frames of the flips"
+stop
+zoom=1
+kill "$big_xvfb" 2>/dev/null || true
+export DISPLAY=$small_display
 
 echo "== first frame, software path, median of $rounds"
 median() { tr ' ' '\n' | grep . | sort -n | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }

@@ -1,10 +1,10 @@
 # Sourced by the window benchmarks: makes the folder "$work" for a run's
-# files, starts a 1280x720 virtual display and exports DISPLAY; both go when
-# the script ends. Xvfb picks a free display and writes its number, so that a
+# files, starts a virtual display of $display_size (1280x720 unless set)
+# and exports DISPLAY; both go when the script ends. Xvfb picks a free display and writes its number, so that a
 # display of another size that another run left or holds is never measured
 # instead.
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${display_size:-1280x720}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 cleanup() {
   kill "$xvfb" 2>/dev/null || true

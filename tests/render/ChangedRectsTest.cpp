@@ -173,6 +173,38 @@ TEST(ChangedRectsTest, ManyPartsAreMergedIntoAFewThatCoverEveryChange) {
   }
 }
 
+// A picture a painter knows to be solid hides what changes under it (a
+// full-screen ad over the table whose cards still turn); what changes over
+// it, beside it, or while it changes itself is drawn.
+TEST(ChangedRectsTest, WhatChangesUnderAStillSolidPictureIsHidden) {
+  auto solid = [](Command c, Box covers) {
+    c.covers = covers;
+    return c;
+  };
+  const Command ad = solid(Image({0, 0, 1280, 720}, "ad"), {10, 10, 1270, 710});
+  const Command card = Image({100, 100, 200, 200}, "back"), turned = Image({120, 100, 180, 200}, "face");
+  const Command edge = Image({0, 0, 40, 40}, "back"), edge_turned = Image({0, 0, 30, 40}, "face");
+  const Command countdown = Label({600, 300, 680, 340}, "5"), counted = Label({600, 300, 680, 340}, "4");
+  struct HiddenCase {
+    const char* what;
+    std::vector<Command> before, after;
+    std::vector<Rect> changed;
+  };
+  const HiddenCase cases[] = {
+      {"a card turning under the ad", {card, ad}, {turned, ad}, {}},
+      {"a card turning where the ad does not cover", {edge, ad}, {edge_turned, ad}, {{0, 678, 42, 42}}},
+      {"the countdown on the ad", {card, ad, countdown}, {turned, ad, counted}, {{598, 378, 84, 44}}},
+      {"a card turning over the ad", {ad, card}, {ad, turned}, {{98, 518, 104, 104}}},
+      {"the ad appearing", {card}, {turned, ad}, {{0, 0, 1280, 720}}},
+      {"a picture not known to be solid hides nothing", {card, Image({0, 0, 1280, 720}, "ad")},
+       {turned, Image({0, 0, 1280, 720}, "ad")}, {{98, 518, 104, 104}}},
+  };
+  for (const HiddenCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(render::ChangedRects(List(c.before), List(c.after)), c.changed);
+  }
+}
+
 TEST(ChangedRectsTest, AFirstFrameIsAllItShows) {
   const std::vector<Rect> changed = render::ChangedRects(List({}), List({Image({100, 100, 200, 200})}));
   EXPECT_EQ(changed, (std::vector<Rect>{{98, 518, 104, 104}}));

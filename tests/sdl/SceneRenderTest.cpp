@@ -234,6 +234,33 @@ TEST_F(SceneRenderTest, ManyChangesFarApartAreDrawnInAFewPartsAsAWholeRedrawWoul
   }
 }
 
+// A solid plate over most of the screen (a full-screen ad) hides what
+// turns under it: nothing is drawn for a card wholly under it, and a card
+// at its rounded edge is drawn as a whole redraw draws it.
+TEST_F(SceneRenderTest, WhatTurnsUnderASolidPlateIsNotDrawnAndItsEdgesStayRight) {
+  Panel("felt", {0, 0}, {1280, 720}, {1, 1, 1, 1}, "backdrop");
+  auto& hidden = Panel("hidden", {500, 300}, {70, 100}, {1, 1, 1, 1}, "paper");
+  auto& edge = Panel("edge", {20, 20}, {70, 100}, {1, 1, 1, 1}, "paper");
+  Panel("ad", {30, 30}, {1220, 660}, {0.05f, 0.05f, 0.08f, 1});
+  Frame();
+  Render();
+  offscreen_.DrawChanges(engine());
+  hidden.SetLocalScale({0.5f, 1, 1});
+  EXPECT_TRUE(offscreen_.DrawChanges(engine()).empty()) << "a card under the plate was drawn";
+  edge.SetLocalScale({0.5f, 1, 1});
+  hidden.SetLocalScale({0.3f, 1, 1});
+  EXPECT_FALSE(offscreen_.DrawChanges(engine()).empty());
+  sdl::OffscreenRenderer whole{testing_support::Pictures()};
+  whole.Draw(engine());
+  const SDL_Surface* a = offscreen_.surface();
+  const SDL_Surface* b = whole.surface();
+  int differing = 0;
+  for (int y = 0; y < a->h; ++y)
+    differing += std::memcmp(static_cast<const Uint8*>(a->pixels) + y * a->pitch,
+                             static_cast<const Uint8*>(b->pixels) + y * b->pitch, std::size_t(a->w) * 4) != 0;
+  EXPECT_EQ(differing, 0) << "rows differing from a whole redraw";
+}
+
 // A turning wheel under a dim layer and a panel: the panel is kept as pixels
 // and laid over the wheel in each frame, and the picture stays the one a
 // whole redraw gives, to rounding.

@@ -67,10 +67,17 @@ std::uint64_t DigestOf(const Command& command, std::size_t order) {
       .value();
 }
 
-// The digests of the shown commands, sorted, and the commands they are of.
+// The digests of the shown commands, sorted, and the commands they are of
+// with their places in the list.
 struct Shown {
+  struct Entry {
+    std::uint64_t digest;
+    const Command* command;
+    std::size_t order;
+  };
   std::vector<std::uint64_t> sorted;
-  std::vector<std::pair<std::uint64_t, const Command*>> commands;
+  std::vector<Entry> commands;
+  bool Has(std::uint64_t digest) const { return std::binary_search(sorted.begin(), sorted.end(), digest); }
 };
 
 Shown ShownIn(const DisplayList& list) {
@@ -80,7 +87,7 @@ Shown ShownIn(const DisplayList& list) {
     if (!command.shown()) continue;
     const std::uint64_t digest = DigestOf(command, i);
     shown.sorted.push_back(digest);
-    shown.commands.emplace_back(digest, &command);
+    shown.commands.push_back({digest, &command, i});
   }
   std::sort(shown.sorted.begin(), shown.sorted.end());
   return shown;
@@ -91,6 +98,13 @@ Rect Mark(const Box& bounds, float screen_height) {
   const float top = screen_height - bounds.y1, bottom = screen_height - bounds.y0;
   return {int(std::floor(bounds.x0)) - 2, int(std::floor(top)) - 2, int(std::ceil(bounds.x1 - bounds.x0)) + 4,
           int(std::ceil(bottom - top)) + 4};
+}
+
+// The whole pixels (y down) of the place `covers` a command covers.
+Rect Hidden(const Box& covers, float screen_height) {
+  const int left = int(std::ceil(covers.x0)), right = int(std::floor(covers.x1));
+  const int top = int(std::ceil(screen_height - covers.y1)), bottom = int(std::floor(screen_height - covers.y0));
+  return {left, top, right - left, bottom - top};
 }
 
 // Parts that share a pixel become one, until none do: a pixel is drawn
@@ -136,7 +150,7 @@ StillTop StillTopOf(const DisplayList& before, const DisplayList& after) {
       continue;
     }
     const std::uint64_t d = DigestOf(command, i);
-    if (!std::binary_search(old_shown.sorted.begin(), old_shown.sorted.end(), d)) break;
+    if (!old_shown.Has(d)) break;
     digest.Bytes(&d, sizeof d);
     top.from = i;
   }
@@ -147,13 +161,24 @@ StillTop StillTopOf(const DisplayList& before, const DisplayList& after) {
 std::vector<Rect> ChangedRects(const DisplayList& before, const DisplayList& after) {
   const Shown old_shown = ShownIn(before), new_shown = ShownIn(after);
   const float height = after.screen.y;
+  // What is hidden in both pictures under a command that is the same in
+  // both (a full-screen ad over the table whose cards still turn) shows
+  // no change: the same place in both lists, so above the same commands.
+  std::vector<std::pair<std::size_t, Rect>> hiding;
+  for (const Shown::Entry& e : new_shown.commands)
+    if (!e.command->covers.empty() && old_shown.Has(e.digest))
+      hiding.emplace_back(e.order, Hidden(e.command->covers, height));
   std::vector<Rect> dirty;
-  for (const auto& [digest, command] : new_shown.commands)
-    if (!std::binary_search(old_shown.sorted.begin(), old_shown.sorted.end(), digest))
-      dirty.push_back(Mark(command->bounds, height));
-  for (const auto& [digest, command] : old_shown.commands)
-    if (!std::binary_search(new_shown.sorted.begin(), new_shown.sorted.end(), digest))
-      dirty.push_back(Mark(command->bounds, before.screen.y));
+  auto changed = [&](const Shown::Entry& e, float screen_height) {
+    const Rect mark = Mark(e.command->bounds, screen_height);
+    for (const auto& [order, hidden] : hiding)
+      if (order > e.order && hidden.Intersect(mark) == mark) return;
+    dirty.push_back(mark);
+  };
+  for (const Shown::Entry& e : new_shown.commands)
+    if (!old_shown.Has(e.digest)) changed(e, height);
+  for (const Shown::Entry& e : old_shown.commands)
+    if (!new_shown.Has(e.digest)) changed(e, before.screen.y);
   if (dirty.empty()) return dirty;
   const Rect screen{0, 0, int(after.screen.x), int(height)};
   for (Rect& r : dirty) r = r.Intersect(screen);

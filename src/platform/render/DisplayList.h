@@ -52,6 +52,10 @@ struct Command {
   // Where it lands on the screen, within `clip`; empty when it shows
   // nothing (wholly clear, cut away, or a text not placed yet).
   Box bounds{};
+  // Where it paints every pixel solid, hiding what lies under it, within
+  // `bounds`; empty where that is not known. Told by a painter that knows
+  // its pictures (a full-screen ad's plate).
+  Box covers{};
 
   bool shown() const { return !bounds.empty(); }
 };

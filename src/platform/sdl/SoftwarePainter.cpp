@@ -37,15 +37,43 @@ void SoftwarePainter::Prepare(render::DisplayList& list, float scale) {
   RendererPainter::Prepare(list, scale);
   // The reach of a turned picture's ink bounds it more tightly than its
   // turned rectangle (the wheel's corners are empty).
+  const float screen_area = list.screen.x * list.screen.y;
   for (render::Command& command : list.commands) {
     const auto* image = std::get_if<render::ImageCommand>(&command.what);
     if (!image || !command.shown()) continue;
+    // Only a large picture hides enough of what moves under it to be worth
+    // asking for it here.
+    if (command.bounds.width() * command.bounds.height() * 4 >= screen_area) command.covers = Covers(*image, command);
     const SDL_Surface* pixels = TurnedPixels(*image);
     if (!pixels) continue;
     const float reach =
         sprites().Reach(pixels) * std::max(image->size.x / float(pixels->w), image->size.y / float(pixels->h));
     command.bounds = render::ScreenBounds(image->transform, image->min, image->size, command.clip, reach);
   }
+}
+
+render::Box SoftwarePainter::Covers(const render::ImageCommand& image, const render::Command& command) {
+  const engine::Affine2& t = image.transform;
+  if (!Upright(t) || image.tint.a < 1) return {};
+  const SpriteTexture& sprite = sprites().Get(image.sprite);
+  auto solid = [](const std::optional<std::uint32_t>& colour) { return colour && (*colour >> 24) == 255; };
+  engine::Vec2 min = image.min, size = image.size;
+  if (sprite.border > 0 && !sprite.opaque) {
+    // A plate: its middle, inside the rounded corners.
+    if (!solid(sprite.piece_colours[4])) return {};
+    const render::Slice middle =
+        render::NineSlice(sprite.width, sprite.height, sprite.border, sprite.density, image.min, image.size)[4];
+    min = {middle.x, middle.y};
+    size = {middle.w, middle.h};
+  } else if (!sprite.opaque && !solid(sprite.uniform)) {
+    return {};
+  }
+  const engine::Vec2 a = t.Apply(min), b = t.Apply(min + size);
+  // A pixel in from each side: the edges are rounded to whole pixels.
+  const render::Box covers = render::Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}
+                                 .Inset(1)
+                                 .Intersect(command.bounds);
+  return covers.empty() ? render::Box{} : covers;
 }
 
 bool SoftwarePainter::WorthKeeping(const render::DisplayList& list, const std::vector<render::Rect>& parts,

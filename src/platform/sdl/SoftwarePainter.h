@@ -54,6 +54,10 @@ class SoftwarePainter final : public RendererPainter {
   // straight into the surface: SDL would stretch each into a new surface
   // of its own first, and blend it by its slowest general blit.
   void DrawNineSlice(const render::ImageCommand& image, const SpriteTexture& sprite, Tint tint, const SDL_Rect& clip);
+  // Where `image` of `command` paints every pixel solid (an upright solid
+  // picture, or the middle of a plate, wholly opaque); empty elsewhere.
+  render::Box Covers(const render::ImageCommand& image, const render::Command& command);
+
   // Whether the commands of `still` cover `parts` more than once over: then
   // laying them over as kept pixels costs less than painting them.
   bool WorthKeeping(const render::DisplayList& list, const std::vector<render::Rect>& parts,
