@@ -14,9 +14,9 @@ EM_JS(int, PageOffers, (), {
 
 // The whole page rather than the canvas: the page's own layout keeps the
 // canvas filling it, and SDL hears of the new size as of any other.
-// SDL_SetWindowFullscreen would not do: emscripten's SDL puts the request
-// off to the next input event, a touch's start, which a browser does not
-// count as the player's gesture.
+// SDL_SetWindowFullscreen would not do: emscripten puts its request off to
+// the next input event's handler, which after a tap is the start of a
+// second touch, and a touch's start is not a gesture that allows it.
 EM_JS(void, RequestPage, (), {
   if (!document.fullscreenEnabled || document.fullscreenElement) return;
   document.documentElement.requestFullscreen({ navigationUI: 'hide' }).then(function () {
