@@ -116,7 +116,7 @@ try {
   const startMoney = find(menu.elements, 'money_text')?.text;
   // As a phone's browser holds a page's audio until its first gesture
   // (headless Chromium does not), so that the first touch must start it.
-  await page.evaluate(() => window.Module.fivecardAudio.context.suspend());
+  await quietly(page, 'window.Module.fivecardAudio.context.suspend()');
 
   // Full screen on request, before the page has had any touch: the button
   // shows in a tab; the browser refuses the game's request without the
@@ -156,14 +156,12 @@ try {
   report(table, 'a stake opens the table, dealt');
   // The taps so far let the page's audio run: the table's music plays, and
   // the deal's cues were started on the browser's audio.
-  const sound = await until(() => page.evaluate(() => {
-    const audio = window.Module.fivecardAudio;
-    return audio && audio.context.state === 'running' && audio.started.khim === 1 && audio.started.jek > 0 &&
-      audio.started.click > 0 ? audio.started : null;
-  }), 5);
-  report(sound, 'after a tap the music and the cues play through the browser',
-    JSON.stringify(await page.evaluate(() => window.Module.fivecardAudio &&
-      { state: window.Module.fivecardAudio.context.state, started: window.Module.fivecardAudio.started })));
+  const audio = () => quietly(page, '({ state: Module.fivecardAudio.context.state, started: Module.fivecardAudio.started })');
+  const sound = await until(async () => {
+    const { state, started } = await audio();
+    return state === 'running' && started.khim === 1 && started.jek > 0 && started.click > 0;
+  }, 5);
+  report(sound, 'after a tap the music and the cues play through the browser', JSON.stringify(await audio()));
   // The best split once the hint has it, then each opponent opened, as a
   // player would.
   report(await until(async () => (await dump(page))?.table?.hint, 15), 'the hint is worked out');
@@ -239,7 +237,7 @@ try {
   }, 30), 'offline after the first visit, the menu appears');
   // With the music off the browser's audio rests once the taps' sounds
   // end; with it on again it runs on, the music heard.
-  const audioState = () => page.evaluate(() => window.Module.fivecardAudio.context.state);
+  const audioState = () => quietly(page, 'Module.fivecardAudio.context.state');
   const musicSwitch = async () => {
     await touch(page, 'button_settings');
     await until(async () => shown(await dump(page), 'panel_setting') && (await dump(page)).moving.length === 0, 5);
