@@ -32,6 +32,15 @@ EM_JS(int, OpenContext, (int rest_ms), {
   } catch (e) {
     return 0;
   }
+  // A change the browser refuses (no gesture yet, or the system holds the
+  // sound) is tried again at the next sound or gesture.
+  function quietly(done) {
+    if (done && done.catch) done.catch(function () {});
+  }
+  audio.resume = function () {
+    var context = audio.context;
+    if (context.state !== "running" && context.state !== "closed") quietly(context.resume());
+  };
   audio.settle = function () {
     var context = audio.context;
     var heard = false;
@@ -42,11 +51,11 @@ EM_JS(int, OpenContext, (int rest_ms), {
     if (heard) {
       if (audio.rest !== null) clearTimeout(audio.rest);
       audio.rest = null;
-      if (audio.unlocked && context.state !== "running" && context.state !== "closed") context.resume();
+      if (audio.unlocked) audio.resume();
     } else if (audio.rest === null && context.state === "running") {
       audio.rest = setTimeout(function () {
         audio.rest = null;
-        if (context.state === "running") context.suspend();
+        if (context.state === "running") quietly(context.suspend());
       }, rest_ms);
     }
   };
@@ -54,7 +63,7 @@ EM_JS(int, OpenContext, (int rest_ms), {
   // strictest browsers ask, and suspended again later if nothing is heard.
   audio.gesture = function () {
     audio.unlocked = true;
-    if (audio.context.state !== "running" && audio.context.state !== "closed") audio.context.resume();
+    audio.resume();
   };
   audio.context.onstatechange = audio.settle;
   audio.gestures = ["pointerdown", "touchend", "keydown"];
