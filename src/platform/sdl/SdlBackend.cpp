@@ -18,8 +18,8 @@
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/RendererPainter.h"
-#include "platform/sdl/WindowAudio.h"
 #include "platform/sdl/SdlConfig.h"
+#include "platform/sdl/WindowAudio.h"
 #include "platform/sdl/WindowManager.h"
 #include "platform/sdl/WindowPlacement.h"
 #if defined(__EMSCRIPTEN__)
