@@ -74,11 +74,12 @@ FIVECARD_WIDE void StretchBlended(SDL_Surface& target, const SDL_Rect& clip, con
   if (at.w == src.w && at.h == src.h) {
     // At its own size: each pixel is its own, nothing to mix.
     for (int y = y0; y < y1; ++y) {
-      const std::uint32_t* from = source_row(src.y + y - at.y) + src.x - at.x;
-      std::uint32_t* row = RowOf(target, y);
-      for (int x = x0; x < x1; ++x) {
-        row[x] = Over(row[x], plain ? from[x] : Modulate(from[x], tint));
-      }
+      const std::uint32_t* __restrict from = source_row(src.y + y - at.y) + src.x - at.x;
+      std::uint32_t* __restrict row = RowOf(target, y);
+      if (plain)
+        for (int x = x0; x < x1; ++x) row[x] = Over(row[x], from[x]);
+      else
+        for (int x = x0; x < x1; ++x) row[x] = Over(row[x], Modulate(from[x], tint));
     }
     return;
   }
