@@ -47,7 +47,7 @@ void RendererPainter::Prepare(render::DisplayList& list, float scale) {
     const auto* text = std::get_if<render::TextCommand>(&command.what);
     if (!text) continue;
     const TextTexture& rendered = texts_.Get(TextOrder::For(*text, scale));
-    if (!rendered.texture) continue;
+    if (!rendered.ready()) continue;
     render::Place(command, {rendered.width / rendered.scale, rendered.height / rendered.scale}, rendered.lines,
                   rendered.fits);
   }
@@ -125,9 +125,9 @@ void RendererPainter::DrawImage(const render::ImageCommand& image) {
 
 void RendererPainter::DrawText(const render::TextCommand& text) {
   const TextTexture& rendered = texts_.Get(TextOrder::For(text, scale_));
-  if (!rendered.texture) return;
   const Tint tint = TintOf(text.colour);
   if (clip_ && DrawTextItself(text, rendered, tint, *clip_)) return;
+  if (!rendered.texture) return;
   Modulate(rendered.texture, tint);
   const engine::Affine2& t = text.transform;
   const bool upright = std::fabs(t.ax.y) < 1e-4f && std::fabs(t.ay.x) < 1e-4f && t.ax.x > 0 && t.ay.y > 0;

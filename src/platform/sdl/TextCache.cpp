@@ -52,8 +52,10 @@ TextTexture TextCache::Upload(const TextOrder& order) {
   out.lines = std::move(painted.lines);
   out.width = painted.image.width;
   out.height = painted.image.height;
-  out.texture = ImageTexture(renderer_, painted.image);
+  // Kept once: as pixels for a painter that draws them itself, else as a
+  // texture of the renderer.
   if (keep_pixels_) out.pixels = std::move(painted.image);
+  else out.texture = ImageTexture(renderer_, painted.image);
   return out;
 }
 

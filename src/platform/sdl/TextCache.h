@@ -24,9 +24,11 @@ struct TextTexture {
   bool fits = true;  // false: the text overflows its element even at the smallest size
   std::uint64_t id = 0;  // new for every rendering, so that a change is seen
   std::vector<std::string> lines;
-  // The rendered pixels themselves, kept for a painter that turns texts by
-  // its own means; empty otherwise.
+  // The rendered pixels themselves, instead of the texture, for a painter
+  // that draws texts by its own means; empty otherwise.
   render::ArgbImage pixels;
+  // Whether there is something to draw: a texture or the pixels.
+  bool ready() const { return texture || !pixels.pixels.empty(); }
 };
 
 // Rendered texts, kept while they are drawn and rendered again only when the
@@ -34,7 +36,7 @@ struct TextTexture {
 // dropped at the frame's end.
 class TextCache {
  public:
-  // `keep_pixels`: each text's pixels are kept beside its texture.
+  // `keep_pixels`: each text is kept as its pixels instead of a texture.
   TextCache(SDL_Renderer* renderer, Painter& painter, bool keep_pixels = false);
   ~TextCache();
   TextCache(const TextCache&) = delete;
