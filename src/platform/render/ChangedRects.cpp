@@ -38,20 +38,14 @@ class Digest {
   std::uint64_t hash_ = 1469598103934665603ull;
 };
 
-// Where the rectangle (min, size) lands on the screen: its centre, its
-// width and height there, and the way its sides point. Positions and sizes
-// are taken to a sixty-fourth of a pixel like every position, so that a
-// large element that scales a little (the last step of a panel's grow-in)
-// is drawn again; a sixty-fourth of its scale could leave its far edge
-// pixels from where it is. Turns are taken to a sixty-fourth of a radian:
-// the wheel, which turns for as long as the menu shows, is drawn again in
-// steps of that (about 13 times a second) rather than in every frame.
+// Where the rectangle (min, size) lands on the screen: three of its corners,
+// which fix the other. Taken to a sixty-fourth of a pixel like every
+// position: a large element that scales or turns a little (the last step
+// of a panel's grow-in, a dealt card settling straight) moves its far edge
+// by as much as it is drawn, whereas a sixty-fourth of its scale or of a
+// radian could leave an edge a pixel or more from where it is.
 void AddPlace(Digest& d, const engine::Affine2& t, engine::Vec2 min, engine::Vec2 size) {
-  d.Add(t.Apply(min + size * 0.5f))
-      .Add(std::hypot(t.ax.x, t.ax.y) * size.x)
-      .Add(std::hypot(t.ay.x, t.ay.y) * size.y)
-      .Add(std::atan2(t.ax.y, t.ax.x))
-      .Add(std::atan2(t.ay.y, t.ay.x));
+  d.Add(t.Apply(min)).Add(t.Apply({min.x + size.x, min.y})).Add(t.Apply({min.x, min.y + size.y}));
 }
 
 std::uint64_t DigestOf(const Command& command, std::size_t order) {

@@ -142,12 +142,18 @@ bool SoftwarePainter::DrawImageItself(const render::ImageCommand& image, const S
       Turn(*pixels, image.transform, image.min, image.size, tint, clip, sprites().Reach(pixels));
     return true;
   }
-  // Where the renderer would put it, to the pixel: a solid picture drawn
-  // twice as large (a background painted at half density) doubled as it
-  // goes, any other stretched (linear) and blended straight into place.
+  // On whole pixels, its edges rounded: a picture that comes to rest on a
+  // whole pixel from a hair short of it (the end of a dealt card's slide)
+  // lands there, where cutting the fraction off would leave it a pixel
+  // short, and off by a pixel from a whole redraw of the same frame. Then
+  // a solid picture drawn twice as large (a background painted at half
+  // density) is doubled as it goes, any other stretched (linear) and
+  // blended straight into place.
   const engine::Vec2 centre = t.Apply(image.min + image.size * 0.5f);
   const float w = image.size.x * sx, h = image.size.y * sy;
-  SDL_Rect at{int(centre.x - w / 2), int(screenHeight() - centre.y - h / 2), int(w), int(h)};
+  const float left = centre.x - w / 2, top = screenHeight() - centre.y - h / 2;
+  const int x0 = int(std::lround(left)), y0 = int(std::lround(top));
+  const SDL_Rect at{x0, y0, int(std::lround(left + w)) - x0, int(std::lround(top + h)) - y0};
   if (at.w <= 0 || at.h <= 0) return true;
   const unsigned char modulate[4] = {tint.r, tint.g, tint.b, tint.a};
   if (sprite.uniform) {
