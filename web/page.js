@@ -41,6 +41,19 @@ var Module = {
     window.addEventListener(type, wake, { capture: true, passive: true });
   });
 
+  // Making the browser's audio context takes some 60 ms of the page's only
+  // thread, a stall of the menu if the game's sound device made it once the
+  // menu is up; made here, while the game is still being fetched, the device
+  // (SDL) takes this one instead.
+  var AudioContextType = window.AudioContext || window.webkitAudioContext;
+  if (AudioContextType) {
+    try {
+      Module.SDL2 = { audioContext: new AudioContextType() };
+    } catch (e) {
+      // The game makes its own, or plays on silently.
+    }
+  }
+
   // Sound may start only after a tap: the first one resumes the audio that
   // the game opened at start.
   function allowSound() {

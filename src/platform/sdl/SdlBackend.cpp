@@ -20,6 +20,8 @@
 #include "platform/sdl/RendererPainter.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlConfig.h"
+#include "platform/sdl/SoftwarePainter.h"
+#include "platform/sdl/SpriteLibrary.h"
 #include "platform/sdl/WindowManager.h"
 #include "platform/sdl/WindowPlacement.h"
 #if defined(__EMSCRIPTEN__)
@@ -370,6 +372,15 @@ void SdlBackend::Presented() {
     engine::LogLine("first frame presented");
     audio_->Open();
   }
+  if (ahead_.empty()) return;
+  // The frame just drawn set the output the pictures are painted for.
+  SpriteLibrary& sprites = software_path_ ? software_->painter().sprites() : gpu_->sprites();
+  painter_->PaintAhead({sprites.NotLoaded(ahead_), sprites.output(), {}});
+  ahead_.clear();
+}
+
+void SdlBackend::PaintAhead(const std::vector<std::string>& pictures) {
+  ahead_.insert(ahead_.end(), pictures.begin(), pictures.end());
 }
 
 playback::AudioOutput* SdlBackend::audioOutput() { return audio_.get(); }

@@ -60,6 +60,7 @@ class SdlBackend final : public engine::Backend {
   void PollInput(engine::Input& input) override;
   void Render(engine::Engine& engine) override;
   void OpenURL(const std::string& url) override;
+  void PaintAhead(const std::vector<std::string>& pictures) override;
   playback::AudioOutput* audioOutput() override;
 
   // The window's size in the units of SDL's pointer events (in the page,
@@ -130,6 +131,9 @@ class SdlBackend final : public engine::Backend {
   std::uint64_t presented_ = 0;
   std::string screenshot_;
   std::string screenshot_error_;
+  // Asked to be painted ahead, until a frame has set what they are painted
+  // for.
+  std::vector<std::string> ahead_;
 };
 
 }  // namespace sdl
