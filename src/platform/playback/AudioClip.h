@@ -46,6 +46,8 @@ class AudioClip {
   // they are (at once for a clip that was given them). For a thread that
   // must not wait long, such as a page's only one.
   bool MakeSome() const;
+  // Whether the samples are made (at once for a clip that was given them).
+  bool made() const { return made_.load(std::memory_order_acquire); }
 
  private:
   // One more piece; with the mutex held.

@@ -39,7 +39,7 @@ inline constexpr unsigned kMostPainters = 4;
 // Where work waits for the page's loop (no threads), its pieces run after
 // a turn's frame until the turn has taken this long, so that a frame and the
 // work beside it stay inside one refresh of the display.
-inline constexpr double kBackgroundTurnSeconds = 0.010;
+inline constexpr double kBackgroundTurnSeconds = 0.008;
 
 // When set, a file to which the window writes one line per frame it
 // presents: milliseconds since the first, and the milliseconds the frame's
