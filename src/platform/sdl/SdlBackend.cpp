@@ -29,6 +29,11 @@
 #endif
 
 namespace sdl {
+namespace {
+
+double SecondsNow() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+}  // namespace
 
 SdlBackend::SdlBackend(const render::PictureProvider& pictures)
     : input_(engine::ScreenFit::For(config::kLogicalWidth, config::kLogicalHeight),
@@ -329,6 +334,7 @@ void SdlBackend::Render(engine::Engine& engine) {
   FollowOutput(engine);
   if (software_path_ && !software_) return;  // the window has no picture to draw into yet
   if (!must_redraw_ && screenshot_.empty() && engine.changeCount() == drawn_change_) return;
+  if (presented_ == 0 && PaintingFirstFrame(engine)) return;
   const bool forced = must_redraw_ || presented_ == 0;
   must_redraw_ = false;
   drawn_change_ = engine.changeCount();
@@ -364,6 +370,31 @@ void SdlBackend::Render(engine::Engine& engine) {
   }
   SDL_RenderPresent(renderer_);
   Presented();
+}
+
+bool SdlBackend::PaintingFirstFrame(engine::Engine& engine) {
+  // With painters the first frame's pictures were asked for as the window
+  // opened, and it waits only for the slowest.
+  if (Painter::ThreadsFor(config::kMostPainters) > 0) return false;
+  // Without (the page) it would paint them all itself, a task of a tenth
+  // of a second: they are painted some in each turn, as the frame will ask
+  // for them, and nothing is shown until they all are.
+  const double start = SecondsNow();
+  RendererPainter& painter = software_path_ ? static_cast<RendererPainter&>(software_->painter()) : *gpu_;
+  render::DisplayList list = render::BuildDisplayList(engine);
+  render::MapToOutput(list, engine.screenFit());
+  const PictureOutput output{engine.screenFit().scale, list.logical};
+  painter.sprites().SetOutput(output);
+  const PaintOrders orders = OrdersOf(list, output);
+  for (const std::string& name : painter.sprites().NotLoaded(orders.sprites)) {
+    if (SecondsNow() - start >= config::kBackgroundTurnSeconds) return true;
+    painter.sprites().Get(name);
+  }
+  for (const TextOrder& text : painter.texts().NotRendered(orders.texts)) {
+    if (SecondsNow() - start >= config::kBackgroundTurnSeconds) return true;
+    painter.texts().Get(text);
+  }
+  return false;
 }
 
 void SdlBackend::Presented() {

@@ -106,6 +106,9 @@ class SdlBackend final : public engine::Backend {
   // picture when it can.
   void StartSoftware();
   void ShowSoftwareFrame(const std::vector<render::Rect>& changed);
+  // Before the first frame where there are no painters: paints some of
+  // what it shows; true while some is left, and the frame waits.
+  bool PaintingFirstFrame(engine::Engine& engine);
   void Presented();
 
   SDL_Window* window_ = nullptr;

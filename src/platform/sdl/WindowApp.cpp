@@ -146,8 +146,9 @@ class WindowApp::Loop {
       next_due = *system_due;
       waiting = true;
     }
-    const bool busy =
-        background || engine_.changeCount() != before || (waiting && next_due <= engine_.time() + frame_);
+    // The first frame may take turns to paint what it shows (the page).
+    const bool busy = backend_.presentedFrames() == 0 || background || engine_.changeCount() != before ||
+                      (waiting && next_due <= engine_.time() + frame_);
     if (!options_.screenshot.empty() && !shot_requested_ && (!busy || engine_.time() >= config::kScreenshotAfter)) {
       backend_.RequestScreenshot(options_.screenshot);
       shot_requested_ = true;
