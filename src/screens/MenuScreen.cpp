@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "screens/FullScreenButton.h"
 #include "screens/HistoryPanels.h"
 #include "screens/GamePlayLayout.h"
 #include "screens/MenuLayout.h"
@@ -168,6 +169,7 @@ void BuildMenuScreen(HostObject& root) {
   money.host().AddComponent<app::MoneyReadout>();
   menu.coinText = &money;
   AddSaveWarning(bar, L::kMoneyBarSize);
+  AddFullScreenButton(canvas, {0, 1}, L::kFullScreenAt, L::kFullScreenSize);
 
   HostObject& play = MakeIconButton(canvas, L::kPlay);
   menu.buttonPlay = &play;
