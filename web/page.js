@@ -1,6 +1,7 @@
 // The page around the game: what a phone's browser needs that the window
-// does not (the back gesture, the first tap that allows sound, working
-// offline), and with ?automation=1 the hook that tests drive it by.
+// does not (the back gesture, working offline), and with ?automation=1 the
+// hook that tests drive it by. The game's sound asks for the first tap
+// itself (PageAudio).
 'use strict';
 
 var Module = {
@@ -43,27 +44,18 @@ var Module = {
   });
 
   // Making the browser's audio context takes some 60 ms of the page's only
-  // thread, a stall of the menu if the game's sound device made it once the
-  // menu is up; made here, while the game is still being fetched, the device
-  // (SDL) takes this one instead.
+  // thread: made here, while the game is still being fetched, rather than by
+  // the game's sound (PageAudio) once the menu is up, a stall of its frames.
   var AudioContextType = window.AudioContext || window.webkitAudioContext;
   if (AudioContextType) {
     try {
-      Module.SDL2 = { audioContext: new AudioContextType() };
+      // Sound for a card game rather than an instrument: longer blocks wake
+      // the browser's audio thread less often.
+      Module.fivecardEarlyAudio = new AudioContextType({ latencyHint: 'playback' });
     } catch (e) {
-      // The game makes its own, or plays on silently.
+      // The game's sound tries again, or plays on silently.
     }
   }
-
-  // Sound may start only after a tap: the first one resumes the audio that
-  // the game opened at start.
-  function allowSound() {
-    var sdl = Module.SDL2;
-    if (sdl && sdl.audioContext && sdl.audioContext.state === 'suspended') sdl.audioContext.resume();
-  }
-  ['pointerdown', 'touchend', 'keydown'].forEach(function (type) {
-    window.addEventListener(type, allowSound, { capture: true });
-  });
 
   if (automation) {
     // The headless runner's commands on the running page (see
