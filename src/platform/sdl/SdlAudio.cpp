@@ -6,9 +6,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
-#include <memory>
-#include <optional>
-#include <utility>
 
 #include "platform/engine/Background.h"
 #include "platform/engine/Engine.h"
@@ -20,57 +17,6 @@ namespace sdl {
 namespace {
 
 int MixVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
-
-// A clip's mono 16-bit samples put into the mixer's own format and rate, a
-// block at a time (converting in one go needs a buffer sixteen times the
-// clip's size, some seventeen megabytes for a piece of music), and some
-// blocks in each Step, so that where the work waits between frames no frame
-// waits for all of it. Empty when they cannot be converted.
-class Conversion {
- public:
-  Conversion(const playback::AudioClip& clip, Uint16 format, int channels, int frequency)
-      : samples_(clip.samples()),
-        stream_(SDL_NewAudioStream(AUDIO_S16SYS, 1, clip.sampleRate(), format, Uint8(channels), frequency)) {
-    const double frames = double(samples_.size()) * frequency / clip.sampleRate();
-    out_.reserve(std::size_t(frames + 64) * std::size_t(channels) * (SDL_AUDIO_BITSIZE(format) / 8));
-  }
-  ~Conversion() {
-    if (stream_) SDL_FreeAudioStream(stream_);
-  }
-  Conversion(const Conversion&) = delete;
-  Conversion& operator=(const Conversion&) = delete;
-
-  // Some more blocks; the whole once the last is in.
-  std::optional<std::vector<unsigned char>> Step() {
-    if (!stream_) return std::vector<unsigned char>();
-    bool fine = true;
-    for (int n = 0; fine && n < kBlocksAtOnce && next_ < samples_.size(); ++n, next_ += kSamplesAtOnce) {
-      const std::size_t count = std::min(kSamplesAtOnce, samples_.size() - next_);
-      fine = SDL_AudioStreamPut(stream_, samples_.data() + next_, int(count * sizeof(std::int16_t))) == 0 && Drain();
-    }
-    if (fine && next_ < samples_.size()) return std::nullopt;
-    fine = fine && SDL_AudioStreamFlush(stream_) == 0 && Drain();
-    if (!fine) return std::vector<unsigned char>();
-    return std::move(out_);
-  }
-
- private:
-  static constexpr std::size_t kSamplesAtOnce = 4096;
-  // Some 2 ms in a browser.
-  static constexpr int kBlocksAtOnce = 4;
-
-  bool Drain() {
-    unsigned char block[16384];
-    int got = 0;
-    while ((got = SDL_AudioStreamGet(stream_, block, sizeof block)) > 0) out_.insert(out_.end(), block, block + got);
-    return got == 0;
-  }
-
-  const std::vector<std::int16_t>& samples_;
-  SDL_AudioStream* stream_;
-  std::vector<unsigned char> out_;
-  std::size_t next_ = 0;
-};
 
 }  // namespace
 
@@ -183,9 +129,32 @@ int SdlAudio::Channel(SourceId source) {
 }
 
 std::vector<unsigned char> SdlAudio::Convert(const playback::AudioClip& clip, Format to) {
-  Conversion conversion(clip, to.format, to.channels, to.frequency);
-  for (;;)
-    if (std::optional<std::vector<unsigned char>> out = conversion.Step()) return std::move(*out);
+  // The clip's mono 16-bit samples in the mixer's own format and rate, a
+  // block at a time: converting in one go needs a buffer sixteen times the
+  // clip's size, some seventeen megabytes for a piece of music.
+  SDL_AudioStream* stream =
+      SDL_NewAudioStream(AUDIO_S16SYS, 1, clip.sampleRate(), to.format, Uint8(to.channels), to.frequency);
+  if (!stream) return {};
+  const auto& samples = clip.samples();
+  std::vector<unsigned char> out;
+  const double frames = double(samples.size()) * to.frequency / clip.sampleRate();
+  out.reserve(std::size_t(frames + 64) * std::size_t(to.channels) * (SDL_AUDIO_BITSIZE(to.format) / 8));
+  unsigned char block[16384];
+  auto drain = [&] {
+    int got = 0;
+    while ((got = SDL_AudioStreamGet(stream, block, sizeof block)) > 0) out.insert(out.end(), block, block + got);
+    return got == 0;
+  };
+  constexpr std::size_t kSamplesAtOnce = 4096;
+  bool fine = true;
+  for (std::size_t i = 0; fine && i < samples.size(); i += kSamplesAtOnce) {
+    const std::size_t n = std::min(kSamplesAtOnce, samples.size() - i);
+    fine = SDL_AudioStreamPut(stream, samples.data() + i, int(n * sizeof(std::int16_t))) == 0 && drain();
+  }
+  fine = fine && SDL_AudioStreamFlush(stream) == 0 && drain();
+  SDL_FreeAudioStream(stream);
+  if (!fine) return {};
+  return out;
 }
 
 Mix_Chunk* SdlAudio::Load(const std::shared_ptr<const playback::AudioClip>& clip, std::vector<unsigned char> data) {
@@ -203,20 +172,11 @@ Mix_Chunk* SdlAudio::ChunkFor(const std::shared_ptr<const playback::AudioClip>& 
   if (!clip->hasSamples() || clip->sampleRate() <= 0) return nullptr;
   const Format to{format_, output_channels_, frequency_};
   if (clip->length() < config::kConvertAsideSeconds) return Load(clip, Convert(*clip, to));
-  // Making and resampling a piece of music takes a frame or two: it is done
-  // aside, in pieces, and the source waits for it.
+  // Resampling a piece of music takes a frame or two: it is done on a
+  // worker, and the source waits for it.
   *pending = true;
   if (!converting_.count(clip.get()))
-    converting_.emplace(
-        clip.get(),
-        Converting{clip, engine::Background::RunInPieces(
-                             [clip, to, conversion = std::shared_ptr<Conversion>()]() mutable
-                             -> std::optional<std::vector<unsigned char>> {
-                               if (!clip->MakeSome()) return std::nullopt;
-                               if (!conversion)
-                                 conversion = std::make_shared<Conversion>(*clip, to.format, to.channels, to.frequency);
-                               return conversion->Step();
-                             })});
+    converting_.emplace(clip.get(), Converting{clip, engine::Background::Run([clip, to] { return Convert(*clip, to); })});
   return nullptr;
 }
 

@@ -94,8 +94,7 @@ class SdlAudio final : public WindowAudio {
   // The clip's chunk; null when it has no sound or cannot be converted, and
   // while it is being converted aside (`pending`).
   Mix_Chunk* ChunkFor(const std::shared_ptr<const playback::AudioClip>& clip, bool* pending);
-  // The clip's samples in the mixer's format, at once; empty when they
-  // cannot be.
+  // The clip's samples in the mixer's format; empty when they cannot be.
   static std::vector<unsigned char> Convert(const playback::AudioClip& clip, Format to);
   Mix_Chunk* Load(const std::shared_ptr<const playback::AudioClip>& clip, std::vector<unsigned char> data);
 

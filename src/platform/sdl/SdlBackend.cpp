@@ -388,11 +388,11 @@ bool SdlBackend::PaintingFirstFrame(engine::Engine& engine) {
   painter.sprites().SetOutput(output);
   const PaintOrders orders = OrdersOf(list, output);
   for (const std::string& name : painter.sprites().NotLoaded(orders.sprites)) {
-    if (SecondsNow() - start >= config::kBackgroundTurnSeconds) return true;
+    if (SecondsNow() - start >= config::kFirstFrameTurnSeconds) return true;
     painter.sprites().Get(name);
   }
   for (const TextOrder& text : painter.texts().NotRendered(orders.texts)) {
-    if (SecondsNow() - start >= config::kBackgroundTurnSeconds) return true;
+    if (SecondsNow() - start >= config::kFirstFrameTurnSeconds) return true;
     painter.texts().Get(text);
   }
   return false;

@@ -40,6 +40,9 @@ inline constexpr unsigned kMostPainters = 4;
 // a turn's frame until the turn has taken this long, so that a frame and the
 // work beside it stay inside one refresh of the display.
 inline constexpr double kBackgroundTurnSeconds = 0.008;
+// Before the first frame nothing moves yet: a turn paints what it will show
+// for most of a refresh, so that it is up sooner.
+inline constexpr double kFirstFrameTurnSeconds = 0.012;
 
 // When set, a file to which the window writes one line per frame it
 // presents: milliseconds since the first, and the milliseconds the frame's

@@ -210,10 +210,14 @@ int PageAudio::BufferFor(const Clip& clip, bool* pending) {
   // source waits for it.
   *pending = true;
   if (!converting_.count(clip.get()))
-    converting_.emplace(clip.get(), Converting{clip, engine::Background::RunInPieces([clip]() -> std::optional<int> {
-                                                 if (!clip->MakeSome()) return std::nullopt;
-                                                 return HandOverClip(*clip);
-                                               })});
+    converting_.emplace(clip.get(),
+                        Converting{clip, engine::Background::RunInPieces(
+                                             [clip, made = false]() mutable -> std::optional<int> {
+                                               // Handed over in a piece of its own: both take some milliseconds.
+                                               if (made) return HandOverClip(*clip);
+                                               made = clip->MakeSome();
+                                               return std::nullopt;
+                                             })});
   return 0;
 }
 
