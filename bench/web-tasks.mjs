@@ -76,8 +76,12 @@ async function traceOnce() {
 for (let round = 1; round <= rounds; round++) {
   const { tasks, moments } = await traceOnce();
   const long = tasks.filter((t) => t.ms > refresh);
-  const longest = tasks.reduce((a, b) => (b.ms > a.ms ? b : a), { ms: 0, at: 0 });
-  console.log(`round ${round}: ${tasks.length} tasks, the longest ${longest.ms.toFixed(1)} ms at ${longest.at.toFixed(0)} ms; ` +
+  const longestOf = (list) => list.reduce((a, b) => (b.ms > a.ms ? b : a), { ms: 0, at: 0 });
+  const longest = longestOf(tasks);
+  // Before the first frame the page is still starting (nothing shown moves).
+  const shown = longestOf(tasks.filter((t) => t.at >= moments['first frame']));
+  console.log(`round ${round}: ${tasks.length} tasks, the longest ${longest.ms.toFixed(1)} ms at ${longest.at.toFixed(0)} ms, ` +
+    `from the first frame on ${shown.ms.toFixed(1)} ms at ${shown.at.toFixed(0)} ms; ` +
     `${long.length} over ${refresh} ms (${Object.entries(moments).map(([k, v]) => `${k} at ${v.toFixed(0)} ms`).join(', ')}):`);
   for (const t of long) console.log(`  at ${t.at.toFixed(0).padStart(6)} ms  ${t.ms.toFixed(1).padStart(6)} ms`);
 }
