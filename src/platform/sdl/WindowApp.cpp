@@ -130,10 +130,15 @@ class WindowApp::Loop {
         last_ = Now();
       }
     }
-    // Work that waits for a thread of its own where there is none runs here,
-    // a piece in each turn once the first picture is up: after the frame
-    // just shown, or in a turn that had nothing to show.
-    if (backend_.presentedFrames() > 0) background = engine::Background::RunNext();
+    // Work that waits for a thread of its own where there is none runs here
+    // once the first picture is up, after the frame just shown or in a turn
+    // that had nothing to show: piece after piece while the turn is within
+    // its share of a refresh. A turn whose frame took all of it runs none;
+    // the next one will, for the turns keep coming while work waits.
+    if (backend_.presentedFrames() > 0) {
+      while (Now() - now < config::kBackgroundTurnSeconds && engine::Background::RunNext()) background = true;
+      background = background || engine::Background::Pending();
+    }
 
     double next_due = 0;
     bool waiting = engine_.HasPendingRoutines(&next_due);
@@ -141,8 +146,9 @@ class WindowApp::Loop {
       next_due = *system_due;
       waiting = true;
     }
-    const bool busy =
-        background || engine_.changeCount() != before || (waiting && next_due <= engine_.time() + frame_);
+    // The first frame may take turns to paint what it shows (the page).
+    const bool busy = backend_.presentedFrames() == 0 || background || engine_.changeCount() != before ||
+                      (waiting && next_due <= engine_.time() + frame_);
     if (!options_.screenshot.empty() && !shot_requested_ && (!busy || engine_.time() >= config::kScreenshotAfter)) {
       backend_.RequestScreenshot(options_.screenshot);
       shot_requested_ = true;
