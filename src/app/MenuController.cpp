@@ -53,7 +53,10 @@ bool MenuController::OnBackKey() {
   return true;
 }
 
-void MenuController::PlayGame(engine::HostObject& button) { ClickThen(button, &MenuController::OpenLevelSelect); }
+void MenuController::PlayGame(engine::HostObject& button) {
+  engine::PaintAhead(tablePictures);
+  ClickThen(button, &MenuController::OpenLevelSelect);
+}
 void MenuController::Setting(engine::HostObject& button) { ClickThen(button, &MenuController::OpenSetting); }
 void MenuController::Rate(engine::HostObject& button) { ClickThen(button, &MenuController::OpenRate); }
 void MenuController::MoreGame(engine::HostObject& button) { ClickThen(button, &MenuController::OpenMoreGame); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/MenuConfig.h"
 #include "platform/engine/BackKey.h"
@@ -36,6 +37,10 @@ class MenuController final : public engine::Component {
   engine::WeakRef<engine::HostObject> moneyShort;
   std::string rateURL = menu_config::kRateURL;
   std::string moreGameURL = menu_config::kMoreGameURL;
+  // What the table shows first: painted ahead once the player asks to play,
+  // not while the menu only stands, so that a menu left open holds no more
+  // memory than it shows.
+  std::vector<std::string> tablePictures;
   engine::WeakRef<engine::HostObject> wheels;
   // Degrees per second, counter-clockwise.
   float speed = 1;

@@ -160,6 +160,7 @@ void BuildMenuScreen(HostObject& root) {
   FillScreen(MakeImage(canvas, L::kBackground, L::kBackgroundSprite, {0.5f, 0.5f}, {}, L::kScreenSize));
   menu.wheels = &MakeImage(canvas, L::kWheel, L::kWheelSprite, {0.5f, 0.5f}, L::kWheelAt, L::kWheelSize);
   menu.speed = L::kWheelSpeed;
+  menu.tablePictures = {gameplay::kPaintedAhead.begin(), gameplay::kPaintedAhead.end()};
 
   HostObject& bar = MakeImage(canvas, L::kMoneyBar, L::kMoneyBarSprite, {0, 1}, L::kMoneyBarAt, L::kMoneyBarSize);
   MakeImage(bar, L::kCoin, L::kCoinSprite, {0.5f, 0.5f}, L::kCoinAt, L::kCoinSize);
@@ -210,10 +211,6 @@ void BuildMenuScreen(HostObject& root) {
   BuildHistoryPanels(canvas, menu);
   game::RulesPanel& panel = BuildRulesPanel(canvas);
   OnTap(rules, panel, [&panel, &rules] { panel.Open(rules); });
-
-  // The menu is up for a while before the table opens: time enough to
-  // paint the table's pictures.
-  root.engine().backend().PaintAhead({gameplay::kPaintedAhead.begin(), gameplay::kPaintedAhead.end()});
 }
 
 }  // namespace screens

@@ -11,7 +11,7 @@
 
 namespace {
 
-// The menu has the table's pictures painted ahead, so that the table opens
+// The play button has the table's pictures painted ahead, so that the table opens
 // without painting: every picture its first frames draw, through the deal
 // and the guide's first step, is in the list, but for the card faces, which
 // turn up only later.

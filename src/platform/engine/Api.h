@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/BackKey.h"
 #include "platform/engine/Engine.h"
@@ -28,6 +29,9 @@ inline BackSubscription OnBackKey(BackLayer layer, std::function<bool()> handler
 inline void OpenURL(const std::string& url) { Current().OpenURL(url); }
 inline bool FullScreenOffered() { return Current().backend().fullScreenOffered(); }
 inline void RequestFullScreen() { Current().backend().RequestFullScreen(); }
+// Pictures a screen about to open will show, painted ahead where the
+// backend can do so without holding up a frame.
+inline void PaintAhead(const std::vector<std::string>& pictures) { Current().backend().PaintAhead(pictures); }
 inline void QuitApp() { Current().Quit(); }
 inline int RandomRange(int min, int max_exclusive) { return Current().random().Range(min, max_exclusive); }
 inline void LoadScreen(const std::string& name) { Current().LoadScreen(name); }
