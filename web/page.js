@@ -32,12 +32,13 @@ var Module = {
   });
 
   // The game's loop stops asking for frames while nothing moves; any input
-  // wakes it (SDL takes the event itself).
+  // wakes it (SDL takes the event itself), and so does entering or leaving
+  // full screen, which shows or hides the game's full-screen button.
   function wake() {
     if (Module.fivecardRunning) Module._fivecard_wake();
   }
   ['pointerdown', 'pointermove', 'pointerup', 'touchstart', 'touchmove', 'touchend', 'keydown', 'keyup',
-   'resize', 'focus', 'visibilitychange'].forEach(function (type) {
+   'resize', 'focus', 'visibilitychange', 'fullscreenchange'].forEach(function (type) {
     window.addEventListener(type, wake, { capture: true, passive: true });
   });
 

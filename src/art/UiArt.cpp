@@ -446,6 +446,20 @@ const std::map<std::string, Painter>& UiPictures() {
                                                                        Segment(x, y, m - 24, m, m - 4, m + 20, 7)}); }, kWhite);
          });
        }},
+      {"button_full_screen", [](GlyphMasks&) {
+         // Four corners pointing out, as a screen's full-screen control has.
+         return RoundIcon(kBlueLight, kBlue, kBlueRim, [](Canvas& c, float m) {
+           c.Fill(c.bounds(), [&](float x, float y) {
+             float d = 1e9f;
+             for (float sx : {-1.0f, 1.0f})
+               for (float sy : {-1.0f, 1.0f}) {
+                 const float cx = m + sx * 25, cy = m + sy * 25;
+                 d = std::min({d, Segment(x, y, cx, cy, cx - sx * 17, cy, 6.5f), Segment(x, y, cx, cy, cx, cy - sy * 17, 6.5f)});
+               }
+             return d;
+           }, kWhite);
+         });
+       }},
       {"button_settings", [](GlyphMasks&) { return Gear(); }},
       {"button_rate", [](GlyphMasks&) {
          return RoundIcon(kBlueLight, kBlue, kBlueRim, [](Canvas& c, float m) {

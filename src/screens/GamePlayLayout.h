@@ -201,6 +201,11 @@ inline constexpr Color kBarText{1.0f, 0.86f, 0.35f, 1};
 inline constexpr Vec2 kBackAt{590, 305};
 inline constexpr Vec2 kBackEdge = kTopRight;
 inline constexpr Vec2 kBackSize{72, 72};
+// Where the screen could be filled and is not (a browser's tab): a button
+// in the row of the rules and the back buttons, left of them.
+inline constexpr Vec2 kFullScreenAt{410, 305};
+inline constexpr Vec2 kFullScreenEdge = kTopRight;
+inline constexpr Vec2 kFullScreenSize{72, 72};
 
 // --- panels ----------------------------------------------------------------
 inline constexpr Color kDim{0, 0, 0, 0.55f};

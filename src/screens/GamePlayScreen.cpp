@@ -18,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/FullScreenButton.h"
 #include "screens/GamePlayLayout.h"
 #include "screens/Readouts.h"
 #include "screens/RulesLayout.h"
@@ -318,6 +319,7 @@ void BuildGamePlay(HostObject& root) {
   manager.buttonBack = &back.host();
 
   manager.tableHint = &MakeHint(root, manager);
+  AtEdge(AddFullScreenButton(root, {0.5f, 0.5f}, L::kFullScreenAt, L::kFullScreenSize), L::kFullScreenEdge);
   // Under the panels, which cover it while they are up.
   engine::Button& rules = MakeButton(root, rules_layout::kButton, rules_layout::kTableButtonAt,
                                      rules_layout::kTableButtonSize, rules_layout::kButtonSprite, nullptr);

@@ -45,6 +45,11 @@ inline constexpr Vec2 kMoneyTextSize{250, 64};
 inline constexpr float kMoneyFont = 34;
 inline constexpr Color kMoneyColor{1.0f, 0.86f, 0.35f, 1};
 
+// Where the screen could be filled and is not (a browser's tab): a small
+// round button in the money's row, right of it ("button_full_screen").
+inline constexpr Vec2 kFullScreenAt{440, -60};  // from the top-left corner
+inline constexpr Vec2 kFullScreenSize{84, 84};  // 42 CSS pixels on a phone 360 high: a fingertip
+
 // A round button with a label under it.
 struct IconButton {
   const char* name;

@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "screens/FullScreenButton.h"
 #include "screens/HistoryPanels.h"
 #include "screens/MenuLayout.h"
 #include "screens/MenuParts.h"
@@ -165,6 +166,7 @@ void BuildMenuScreen(HostObject& root) {
   money.host().AddComponent<app::MoneyReadout>();
   menu.coinText = &money;
   AddSaveWarning(bar, L::kMoneyBarSize);
+  AddFullScreenButton(canvas, {0, 1}, L::kFullScreenAt, L::kFullScreenSize);
 
   HostObject& play = MakeIconButton(canvas, L::kPlay);
   menu.buttonPlay = &play;

@@ -34,7 +34,7 @@ const std::vector<std::string> kListed = {
     "card_back", "card_slot", "table_felt", "past_felt", "menu_background", "wheel", "title_ribbon", "seat_frame",
     "seat_frame_player", "avatar_1", "avatar_2", "avatar_3", "avatar_player", "label_frame", "win", "lose", "draw",
     "boom", "panel", "panel_dark", "panel_header", "overlay", "button_green", "button_red", "button_blue",
-    "button_gold", "button_gray", "button_play", "button_close", "button_back", "button_settings", "button_rate",
+    "button_gold", "button_gray", "button_play", "button_close", "button_back", "button_full_screen", "button_settings", "button_rate",
     "button_more", "gift", "switch_on", "switch_off", "icon_sound", "icon_music", "coin", "chip", "score_frame", "kind_faces",
     "kind_three", "kind_four", "mark_valid", "mark_invalid", "button_hint", "icon_four_colour", "icon_speed",
     "speed_normal", "speed_fast", "speed_off", "button_stats", "button_history", "button_replay",

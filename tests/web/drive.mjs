@@ -36,8 +36,20 @@ async function until(test, seconds) {
   return null;
 }
 
+// Evaluates `expression` in the page as the browser's protocol does by
+// default: not as a user's gesture, which Playwright's evaluate would make
+// of it. Reading the state must not give the page the player's touch.
+const sessions = new WeakMap();
+async function quietly(page, expression) {
+  if (!sessions.has(page)) sessions.set(page, await page.context().newCDPSession(page));
+  const { result, exceptionDetails } = await sessions.get(page).send('Runtime.evaluate',
+    { expression, returnByValue: true, awaitPromise: true });
+  if (exceptionDetails) throw new Error(exceptionDetails.exception?.description || exceptionDetails.text);
+  return result.value;
+}
+
 async function dump(page) {
-  const text = await page.evaluate(() => window.fivecard && window.fivecard.command('dump'));
+  const text = await quietly(page, "window.fivecard && window.fivecard.command('dump')");
   if (!text || text.startsWith('error:')) return null;
   return JSON.parse(text);
 }
@@ -102,6 +114,24 @@ try {
   report(menu, 'the menu appears');
   if (!menu) throw new Error('no menu');
   const startMoney = find(menu.elements, 'money_text')?.text;
+
+  // Full screen on request, before the page has had any touch: the button
+  // shows in a tab; the browser refuses the game's request without the
+  // player's gesture (a tap given through the page, and the button stays),
+  // grants it after a real touch on the button, which then goes; leaving
+  // full screen brings it back.
+  const fullScreen = () => quietly(page, '!!document.fullscreenElement');
+  const fullScreenButton = async () => shown(await dump(page), 'button_full_screen');
+  report(shown(menu, 'button_full_screen'), 'the full-screen button shows in a tab');
+  await quietly(page, "window.fivecard.command('tap button_full_screen')");
+  await new Promise((r) => setTimeout(r, 500));
+  report(!(await fullScreen()) && (await fullScreenButton()), "without the player's touch the tab stays a tab");
+  const button = JSON.parse(await quietly(page, "JSON.stringify(window.fivecard.rect('button_full_screen'))"));
+  await page.touchscreen.tap(button.x + button.width / 2, button.y + button.height / 2);
+  report(await until(async () => (await fullScreen()) && !(await fullScreenButton()), 5),
+    'a touch on it fills the screen, and it goes');
+  await quietly(page, 'document.exitFullscreen()');
+  report(await until(async () => !(await fullScreen()) && (await fullScreenButton()), 5), 'leaving full screen brings it back');
 
   await touch(page, 'button_play');
   report(await until(async () => shown(await dump(page), 'panel_level_select'), 5), 'a touch on play opens the stake panel');

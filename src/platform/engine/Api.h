@@ -26,6 +26,8 @@ inline BackSubscription OnBackKey(BackLayer layer, std::function<bool()> handler
   return BackKey::Instance().Add(layer, std::move(handler));
 }
 inline void OpenURL(const std::string& url) { Current().OpenURL(url); }
+inline bool FullScreenOffered() { return Current().backend().fullScreenOffered(); }
+inline void RequestFullScreen() { Current().backend().RequestFullScreen(); }
 inline void QuitApp() { Current().Quit(); }
 inline int RandomRange(int min, int max_exclusive) { return Current().random().Range(min, max_exclusive); }
 inline void LoadScreen(const std::string& name) { Current().LoadScreen(name); }

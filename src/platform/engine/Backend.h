@@ -19,6 +19,15 @@ class Backend {
   virtual void PollInput(Input& input) = 0;
   virtual void Render(Engine& /*engine*/) {}
   virtual void OpenURL(const std::string& /*url*/) {}
+  // Whether a request for full screen would fill the screen now: a page in
+  // a browser's tab that may, not yet full screen. False once it is, in an
+  // app installed to open full screen, and in the desktop's window, whose
+  // keyboard has F11 for it and which a player in full screen could leave
+  // with no control of the game's own.
+  virtual bool fullScreenOffered() { return false; }
+  // Asks to fill the screen. A browser allows it only in the moments after
+  // the player's touch or click, so it is asked in that tap's frame.
+  virtual void RequestFullScreen() {}
   // Where sound sources play; null when there is nothing to play on.
   virtual playback::AudioOutput* audioOutput() { return nullptr; }
 };

@@ -15,6 +15,11 @@ void HeadlessBackend::QueueTap(Vec2 point) {
   queued_.push_back({PointerPhase::Up, point});
 }
 
+void HeadlessBackend::RequestFullScreen() {
+  ++full_screen_requests_;
+  full_screen_offered_ = false;
+}
+
 Vec2 ScreenCenter(const HostObject& element) {
   const Vec2 min = element.rectMin();
   const Vec2 size = element.size();

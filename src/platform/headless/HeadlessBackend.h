@@ -21,6 +21,13 @@ class HeadlessBackend final : public Backend {
 
   void PollInput(Input& input) override;
   HeadlessAudio* audioOutput() override { return &audio_; }
+  // Full screen is offered only when a test says so, as a browser's tab
+  // would; a request is counted and, as a browser granting it, ends the
+  // offer.
+  bool fullScreenOffered() override { return full_screen_offered_; }
+  void RequestFullScreen() override;
+  void OfferFullScreen(bool offered) { full_screen_offered_ = offered; }
+  int fullScreenRequests() const { return full_screen_requests_; }
   HeadlessAudio& audio() { return audio_; }
 
   void SetBackHeld(bool held) { back_held_ = held; }
@@ -31,6 +38,8 @@ class HeadlessBackend final : public Backend {
 
  private:
   bool back_held_ = false;
+  bool full_screen_offered_ = false;
+  int full_screen_requests_ = 0;
   std::vector<PointerEvent> queued_;
   HeadlessAudio audio_;
 };

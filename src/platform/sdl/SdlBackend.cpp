@@ -24,6 +24,7 @@
 #include "platform/sdl/WindowPlacement.h"
 #if defined(__EMSCRIPTEN__)
 #include "platform/sdl/web/PageCanvas.h"
+#include "platform/sdl/web/PageFullScreen.h"
 #endif
 
 namespace sdl {
@@ -378,5 +379,10 @@ void SdlBackend::OpenURL(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0 && engine::Engine::HasCurrent())
     engine::LogLine("cannot open " + url + ": " + SDL_GetError());
 }
+
+#if defined(__EMSCRIPTEN__)
+bool SdlBackend::fullScreenOffered() { return window_ && PageOffersFullScreen(); }
+void SdlBackend::RequestFullScreen() { RequestPageFullScreen(); }
+#endif
 
 }  // namespace sdl

@@ -60,6 +60,12 @@ class SdlBackend final : public engine::Backend {
   void PollInput(engine::Input& input) override;
   void Render(engine::Engine& engine) override;
   void OpenURL(const std::string& url) override;
+#if defined(__EMSCRIPTEN__)
+  // In a browser's tab, the page's full screen (the desktop's window has
+  // F11 and Alt+Enter instead).
+  bool fullScreenOffered() override;
+  void RequestFullScreen() override;
+#endif
   playback::AudioOutput* audioOutput() override;
 
   // The window's size in the units of SDL's pointer events (in the page,
