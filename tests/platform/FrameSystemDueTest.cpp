@@ -41,9 +41,8 @@ TEST_F(FrameSystemDueTest, EndlessMotionIsAmbient) {
   auto& pulse = engine().CreateObject("pulse");
   auto& shaken = engine().CreateObject("shaken");
   tween::TweenSystem::Get().Scale(pulse, {2, 2, 2}, 0.5f).SetLoopPingPong();
-  shake::ShakeSystem::Get().ShakeRotation(shaken, shake::ShakeSettings()
-                                                      .Set("amount", engine::Vec3{0, 0, 5})
-                                                      .Set("looptype", shake::LoopType::Loop));
+  shake::ShakeSystem::Get().ShakeRotation(
+      shaken, shake::ShakeSettings().Set("amount", engine::Vec3{0, 0, 5}).Set("looptype", shake::LoopType::Loop));
   Frame();
   std::uint64_t changes = engine().changeCount(), ambient = engine().ambientChangeCount();
   Advance(2);

@@ -354,7 +354,9 @@ std::optional<double> EarliestDue(const std::vector<FrameSystem*>& systems, doub
 
 }  // namespace
 
-std::optional<double> Engine::FrameSystemsDue() const { return EarliestDue(frame_systems_, time_, &FrameSystem::NextDue); }
+std::optional<double> Engine::FrameSystemsDue() const {
+  return EarliestDue(frame_systems_, time_, &FrameSystem::NextDue);
+}
 
 std::optional<double> Engine::FrameSystemsDueBesidesAmbient() const {
   return EarliestDue(frame_systems_, time_, &FrameSystem::NextDueBesidesAmbient);

@@ -129,8 +129,8 @@ class WindowApp::Loop {
       backend_.HoldInput(false);
       engine_.Step(float(frame_));
     } else if (slept_) {
-      // No input to hold back after the slower pace of decoration: the
-      // time slept is that pace's step, taken whole.
+      // A sleep within a frame, or the decoration's slower pace with no
+      // input to hold back: the time slept is one step, taken whole.
       engine_.Step(float(elapsed));
     } else {
       engine_.Step(float(std::min(elapsed, double(config::kMaxFrameSeconds))));
@@ -152,19 +152,10 @@ class WindowApp::Loop {
     // just shown, or in a turn that had nothing to show.
     if (backend_.presentedFrames() > 0) background = engine::Background::RunNext();
 
-    double next_due = 0;
-    bool waiting = engine_.HasPendingRoutines(&next_due);
-    if (const auto system_due = engine_.FrameSystemsDue(); system_due && (!waiting || *system_due < next_due)) {
-      next_due = *system_due;
-      waiting = true;
-    }
-    const bool busy =
-        background || engine_.changeCount() != before || (waiting && next_due <= engine_.time() + frame_);
-    // Whether all that moves is decoration, and when else something is due.
-    std::optional<double> other_due;
-    if (double routine_due = 0; engine_.HasPendingRoutines(&routine_due)) other_due = routine_due;
-    if (const auto system_due = engine_.FrameSystemsDueBesidesAmbient(); system_due && (!other_due || *system_due < *other_due))
-      other_due = system_due;
+    const std::optional<double> due = NextDue(true);
+    const bool busy = background || engine_.changeCount() != before || (due && *due <= engine_.time() + frame_);
+    // Whether all that moved is decoration, and nothing else is due soon.
+    const std::optional<double> other_due = NextDue(false);
     const bool ambient = ambient_pace_ && busy && !background &&
                          engine_.changeCount() - before == engine_.ambientChangeCount() - ambient_before &&
                          !(other_due && *other_due <= engine_.time() + frame_);
@@ -182,8 +173,8 @@ class WindowApp::Loop {
       after.wait = other_due ? std::min(*ambient_pace_, *other_due - engine_.time()) : *ambient_pace_;
     } else if (busy) {
       after.wait = pacer_.SleepAfterFrame(Now());
-    } else if (waiting) {
-      after.wait = next_due - engine_.time();
+    } else if (due) {
+      after.wait = *due - engine_.time();
     }
     return after;
   }
@@ -198,6 +189,15 @@ class WindowApp::Loop {
   }
 
  private:
+  // When a routine or a frame system next needs a frame, endless decoration
+  // (Engine::AmbientScope) included or not; none: nothing is waited for.
+  std::optional<double> NextDue(bool ambient_too) const {
+    std::optional<double> earliest = ambient_too ? engine_.FrameSystemsDue() : engine_.FrameSystemsDueBesidesAmbient();
+    if (double routine = 0; engine_.HasPendingRoutines(&routine) && (!earliest || routine < *earliest))
+      earliest = routine;
+    return earliest;
+  }
+
   SdlBackend& backend_;
   engine::Engine& engine_;
   const WindowRunOptions options_;
