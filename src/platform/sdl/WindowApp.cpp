@@ -215,8 +215,9 @@ class WindowApp::Loop {
 
 namespace {
 
-// The timer that resumes the loop, while one is set; one at a time, so that
-// an event that woke the loop early leaves no extra turn behind.
+// The timer that resumes the loop, while one is set: dropped once the loop
+// runs again, so that an event that woke it early leaves no extra turn
+// behind.
 long resume_timer = 0;
 
 void Resume(void* /*unused*/) {
@@ -230,12 +231,15 @@ void PageTurn(void* loop) {
     emscripten_cancel_main_loop();
     return;
   }
+  if (resume_timer) {
+    emscripten_clear_timeout(resume_timer);
+    resume_timer = 0;
+  }
   if (after.busy) return;  // the next frame of the display
   // Nothing moves, or only decoration at its own pace: the page asks for no
   // frames until an event comes (page.js wakes the loop) or the wait ends.
   emscripten_pause_main_loop();
-  if (resume_timer) emscripten_clear_timeout(resume_timer);
-  resume_timer = after.wait ? emscripten_set_timeout(Resume, *after.wait * 1000, nullptr) : 0;
+  if (after.wait) resume_timer = emscripten_set_timeout(Resume, *after.wait * 1000, nullptr);
 }
 
 }  // namespace
