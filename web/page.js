@@ -1,6 +1,7 @@
 // The page around the game: what a phone's browser needs that the window
-// does not (the back gesture, the first tap that allows sound, working
-// offline), and with ?automation=1 the hook that tests drive it by.
+// does not (the back gesture, working offline), and with ?automation=1 the
+// hook that tests drive it by. The game's sound asks for the first tap
+// itself (PageAudio).
 'use strict';
 
 var Module = {
@@ -40,16 +41,6 @@ var Module = {
   ['pointerdown', 'pointermove', 'pointerup', 'touchstart', 'touchmove', 'touchend', 'keydown', 'keyup',
    'resize', 'focus', 'visibilitychange', 'fullscreenchange'].forEach(function (type) {
     window.addEventListener(type, wake, { capture: true, passive: true });
-  });
-
-  // Sound may start only after a tap: the first one resumes the audio that
-  // the game opened at start.
-  function allowSound() {
-    var sdl = Module.SDL2;
-    if (sdl && sdl.audioContext && sdl.audioContext.state === 'suspended') sdl.audioContext.resume();
-  }
-  ['pointerdown', 'touchend', 'keydown'].forEach(function (type) {
-    window.addEventListener(type, allowSound, { capture: true });
   });
 
   if (automation) {

@@ -114,6 +114,9 @@ try {
   report(menu, 'the menu appears');
   if (!menu) throw new Error('no menu');
   const startMoney = find(menu.elements, 'money_text')?.text;
+  // As a phone's browser holds a page's audio until its first gesture
+  // (headless Chromium does not), so that the first touch must start it.
+  await quietly(page, 'window.Module.fivecardAudio.context.suspend()');
 
   // Full screen on request, before the page has had any touch: the button
   // shows in a tab; the browser refuses the game's request without the
@@ -151,6 +154,14 @@ try {
     return d && d.screen === 'GamePlay' && d.moving.length === 0 && shown(d, 'seat0_down0') ? d : null;
   }, 15);
   report(table, 'a stake opens the table, dealt');
+  // The taps so far let the page's audio run: the table's music plays, and
+  // the deal's cues were started on the browser's audio.
+  const audio = () => quietly(page, '({ state: Module.fivecardAudio.context.state, started: Module.fivecardAudio.started })');
+  const sound = await until(async () => {
+    const { state, started } = await audio();
+    return state === 'running' && started.khim === 1 && started.jek > 0 && started.click > 0;
+  }, 5);
+  report(sound, 'after a tap the music and the cues play through the browser', JSON.stringify(await audio()));
   // The best split once the hint has it, then each opponent opened, as a
   // player would.
   report(await until(async () => (await dump(page))?.table?.hint, 15), 'the hint is worked out');
@@ -224,6 +235,22 @@ try {
     const d = await dump(page);
     return d && d.screen === 'Menu' && shown(d, 'button_play');
   }, 30), 'offline after the first visit, the menu appears');
+  // With the music off the browser's audio rests once the taps' sounds
+  // end; with it on again it runs on, the music heard.
+  const audioState = () => quietly(page, 'Module.fivecardAudio.context.state');
+  const musicSwitch = async () => {
+    await touch(page, 'button_settings');
+    await until(async () => shown(await dump(page), 'panel_setting') && (await dump(page)).moving.length === 0, 5);
+    await touch(page, 'music_switch');
+    await touch(page, 'setting_close');
+  };
+  await musicSwitch();
+  const rested = await until(async () => (await audioState()) === 'suspended', 6);
+  await musicSwitch();
+  await command(page, 'wait 3');
+  const state = await audioState();
+  report(rested && state === 'running', 'the audio rests while nothing is heard, and runs with the music',
+    `music off: ${rested ? 'suspended' : 'running'}, music on: ${state}`);
   report(errors.length === 0, 'no error in the page', errors.join('; '));
 } catch (e) {
   if (failed === 0) report(false, 'the run ends', e.message);

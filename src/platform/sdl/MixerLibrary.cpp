@@ -7,20 +7,6 @@
 #include "platform/sdl/SdlConfig.h"
 
 namespace sdl {
-
-#if defined(__EMSCRIPTEN__)
-
-// A page cannot load a library: the mixer is linked in, its sounds played
-// through the browser's audio.
-const MixerLibrary* MixerLibrary::Load(std::string* /*error*/) {
-  static const MixerLibrary linked{&Mix_OpenAudio,   &Mix_CloseAudio, &Mix_QuerySpec,
-                                   &Mix_AllocateChannels, &Mix_QuickLoad_RAW, &Mix_FreeChunk,
-                                   &Mix_PlayChannel, &Mix_HaltChannel, &Mix_Volume};
-  return &linked;
-}
-
-#else
-
 namespace {
 
 // Fills `mixer` from the loaded library; the name of the first function
@@ -62,7 +48,5 @@ const MixerLibrary* MixerLibrary::Load(std::string* error) {
   if (!loaded.first && error) *error = loaded.second;
   return loaded.first ? &*loaded.first : nullptr;
 }
-
-#endif
 
 }  // namespace sdl

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/playback/AudioOutput.h"
+#include "platform/sdl/WindowAudio.h"
 
 struct Mix_Chunk;
 
@@ -27,10 +27,10 @@ struct MixerLibrary;
 // begin then, short sounds started before are not heard. A long clip (a piece of
 // music) is put into the mixer's format on a worker the first time it
 // plays, and its source starts a frame or two later.
-class SdlAudio final : public playback::AudioOutput {
+class SdlAudio final : public WindowAudio {
  public:
   SdlAudio() = default;
-  void Open();
+  void Open() override;
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -41,7 +41,7 @@ class SdlAudio final : public playback::AudioOutput {
   void Play(SourceId source, std::shared_ptr<const playback::AudioClip> clip, float volume, bool loop) override;
   // Takes the device once it is open, and starts the sources whose clips
   // have been converted meanwhile; once a frame.
-  void Update();
+  void Update() override;
   void Stop(SourceId source) override;
   void SetVolume(SourceId source, float volume) override;
   void Release(SourceId source) override;

@@ -18,8 +18,8 @@
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/RendererPainter.h"
-#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlConfig.h"
+#include "platform/sdl/WindowAudio.h"
 #include "platform/sdl/WindowManager.h"
 #include "platform/sdl/WindowPlacement.h"
 #if defined(__EMSCRIPTEN__)
@@ -34,7 +34,7 @@ SdlBackend::SdlBackend(const render::PictureProvider& pictures)
              {float(config::kLogicalWidth), float(config::kLogicalHeight)}),
       fonts_(std::make_unique<FontLibrary>()),
       painter_(std::make_unique<Painter>(*fonts_, pictures, Painter::ThreadsFor(config::kMostPainters))),
-      audio_(std::make_unique<SdlAudio>()) {
+      audio_(WindowAudio::Make()) {
   // Touches arrive as finger events only; the mouse is not turned into touches.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

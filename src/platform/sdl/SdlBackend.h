@@ -34,14 +34,14 @@ class FontLibrary;
 class OffscreenRenderer;
 class Painter;
 class RendererPainter;
-class SdlAudio;
+class WindowAudio;
 
 // The backend players see: a resizable window (or full screen) drawn at its
 // own device pixels, the engine's screen taking the window's shape
 // (Engine::SetOutputSize, told before each frame), input from mouse, touch
-// and the back key, sound through the mixer, and the picture redrawn only
-// when something drawn has changed. The window opens as the last run left
-// it, or as large as fits the display.
+// and the back key, sound through the platform's own (WindowAudio), and the
+// picture redrawn only when something drawn has changed. The window opens
+// as the last run left it, or as large as fits the display.
 class SdlBackend final : public engine::Backend {
  public:
   // Readies fonts, events and sound; the window opens in Open. `pictures`
@@ -118,7 +118,7 @@ class SdlBackend final : public engine::Backend {
   SdlInput input_;
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<Painter> painter_;
-  std::unique_ptr<SdlAudio> audio_;
+  std::unique_ptr<WindowAudio> audio_;
   std::unique_ptr<RendererPainter> gpu_;
   std::unique_ptr<render::SceneRenderer> scene_;
   std::unique_ptr<OffscreenRenderer> software_;  // the software path instead of the two above

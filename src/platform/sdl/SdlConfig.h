@@ -75,8 +75,12 @@ inline constexpr int kMixerChunk = 1024;
 // second at a still table.
 inline constexpr int kDummyChunk = 16384;
 inline constexpr int kInitialChannels = 8;
-// A clip this long or longer is converted to the mixer's format on a worker:
-// resampling twenty seconds of music takes longer than a frame.
+// A clip this long or longer is readied aside of the frames (on a worker, or
+// in the page between frames): making and resampling twenty seconds of
+// music takes longer than a frame.
 inline constexpr float kConvertAsideSeconds = 2.0f;
+// How long the page's audio runs on with nothing to hear before it is
+// suspended: a run of taps and their sounds keeps it going.
+inline constexpr int kPageAudioRestMs = 2000;
 
 }  // namespace sdl::config
