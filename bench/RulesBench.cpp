@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <vector>
 
 #include "AllocationCounter.h"
@@ -214,6 +216,27 @@ void BM_OpponentTableBuild(benchmark::State& state) {
   state.counters["table_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_OpponentTableBuild)->Unit(benchmark::kMillisecond);
+
+// The same table built in pieces, as the page builds it between frames:
+// the whole, and its longest piece (a page's budget is a few ms a turn).
+void BM_OpponentTableBuildInPieces(benchmark::State& state) {
+  double longest_ms = 0;
+  int pieces = 0;
+  for (auto _ : state) {
+    rules::OpponentTable::Builder builder;
+    pieces = 0;
+    for (bool done = false; !done; ++pieces) {
+      const auto start = std::chrono::steady_clock::now();
+      done = builder.Step();
+      const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+      longest_ms = std::max(longest_ms, took.count());
+    }
+    benchmark::DoNotOptimize(builder.Take());
+  }
+  state.counters["pieces"] = pieces;
+  state.counters["longest_piece_ms"] = longest_ms;
+}
+BENCHMARK(BM_OpponentTableBuildInPieces)->Unit(benchmark::kMillisecond);
 
 // The exact hint of a hand once the table is built: all ten splits with
 // their expected waters, and the best valid one.

@@ -43,6 +43,20 @@ var Module = {
     window.addEventListener(type, wake, { capture: true, passive: true });
   });
 
+  // Making the browser's audio context takes some 60 ms of the page's only
+  // thread: made here, while the game is still being fetched, rather than by
+  // the game's sound (PageAudio) once the menu is up, a stall of its frames.
+  var AudioContextType = window.AudioContext || window.webkitAudioContext;
+  if (AudioContextType) {
+    try {
+      // Sound for a card game rather than an instrument: longer blocks wake
+      // the browser's audio thread less often.
+      Module.fivecardEarlyAudio = new AudioContextType({ latencyHint: 'playback' });
+    } catch (e) {
+      // The game's sound tries again, or plays on silently.
+    }
+  }
+
   if (automation) {
     // The headless runner's commands on the running page (see
     // docs/automation.md). Before the game runs every command says so.

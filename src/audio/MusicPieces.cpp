@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "audio/AudioConfig.h"
 #include "audio/Synth.h"
@@ -21,8 +22,9 @@ constexpr float kKhimEighth = 60.0f / 76.0f / 2.0f;
 // pentatonic of C: a roneat (wooden xylophone) plays the tune with a lower
 // roneat in octaves on the beats, a kong (gong) marks each bar, and small
 // chhing cymbals keep time, ringing on the off-beats and damped on the
-// beats. Twenty seconds at 96 beats a minute, looping.
-std::vector<std::int16_t> RoneatSamples() {
+// beats. Twenty seconds at 96 beats a minute, looping. What sounds from its
+// i-th eighth on.
+void RoneatEighth(Synth& s, int i) {
   constexpr float kEighth = kRoneatEighth;
   constexpr int kRest = -1;
   // G3 A3 C4 D4 E4 G4 A4 C5 D5 E5
@@ -52,20 +54,16 @@ std::vector<std::int16_t> RoneatSamples() {
   constexpr std::array<Partial, 4> kChhing = {
       Partial{1.0f, 1.0f, 0.18f}, Partial{1.335f, 0.7f, 0.15f}, Partial{1.782f, 0.5f, 0.12f}, Partial{2.119f, 0.35f, 0.1f}};
 
-  Synth s(config::kSampleRate, kEighth * kBars * kPerBar, true);
-  for (int i = 0; i < kBars * kPerBar; ++i) {
-    const float at = static_cast<float>(i) * kEighth;
-    const int note = kTune[static_cast<std::size_t>(i)];
-    if (note != kRest) {
-      s.Strike(at, kScale[static_cast<std::size_t>(note)], 0.6f, kRoneat, 0.002f);
-      if (i % 2 == 0) s.Strike(at, kScale[static_cast<std::size_t>(note)] / 2, 0.3f, kLowRoneat, 0.004f);
-    }
-    const int beat_eighth = i % kPerBar;
-    if (beat_eighth == 0) s.Strike(at, kGong[static_cast<std::size_t>(i / kPerBar)], 0.45f, kKong, 0.015f);
-    if (beat_eighth == 2 || beat_eighth == 6) s.Strike(at, 2637.0f, 0.05f, kChhing, 0.001f);
-    if (beat_eighth == 0 || beat_eighth == 4) s.Noise(at, 0.06f, 3000, 8000, 0.06f, Envelope{0.0005f, 0.015f});
+  const float at = static_cast<float>(i) * kEighth;
+  const int note = kTune[static_cast<std::size_t>(i)];
+  if (note != kRest) {
+    s.Strike(at, kScale[static_cast<std::size_t>(note)], 0.6f, kRoneat, 0.002f);
+    if (i % 2 == 0) s.Strike(at, kScale[static_cast<std::size_t>(note)] / 2, 0.3f, kLowRoneat, 0.004f);
   }
-  return s.ToPcm(0.55f);
+  const int beat_eighth = i % kPerBar;
+  if (beat_eighth == 0) s.Strike(at, kGong[static_cast<std::size_t>(i / kPerBar)], 0.45f, kKong, 0.015f);
+  if (beat_eighth == 2 || beat_eighth == 6) s.Strike(at, 2637.0f, 0.05f, kChhing, 0.001f);
+  if (beat_eighth == 0 || beat_eighth == 4) s.Noise(at, 0.06f, 3000, 8000, 0.06f, Envelope{0.0005f, 0.015f});
 }
 
 
@@ -74,8 +72,8 @@ std::vector<std::int16_t> RoneatSamples() {
 // harmonics die one after another, a held note is rolled with two soft
 // strokes after it, a low string gives each half bar its root, and a small
 // skor drum sighs on the first beat of the bar. Twenty-five seconds at 76
-// beats a minute, looping.
-std::vector<std::int16_t> KhimSamples() {
+// beats a minute, looping. What sounds from its i-th eighth on.
+void KhimEighth(Synth& s, int i) {
   constexpr float kEighth = kKhimEighth;
   constexpr int kRest = -1;
   // A3 C4 D4 E4 G4 A4 C5 D5 E5
@@ -101,34 +99,44 @@ std::vector<std::int16_t> KhimSamples() {
   constexpr std::array<Partial, 3> kLowString = {Partial{1.0f, 1.0f, 0.9f}, Partial{2.0f, 0.3f, 0.5f},
                                                  Partial{3.0f, 0.1f, 0.25f}};
 
-  Synth s(config::kSampleRate, kEighth * kBars * kPerBar, true);
-  for (int i = 0; i < kBars * kPerBar; ++i) {
-    const float at = static_cast<float>(i) * kEighth;
-    const int note = kTune[static_cast<std::size_t>(i)];
-    if (note != kRest) {
-      const float hz = kScale[static_cast<std::size_t>(note)];
-      s.Strike(at, hz, 0.5f, kString, 0.003f);
-      // Held: the roll of a khim player keeping the note alive.
-      const bool held = i + 1 < kBars * kPerBar && kTune[static_cast<std::size_t>(i + 1)] == kRest;
-      if (held) {
-        s.Strike(at + kEighth * 0.5f, hz, 0.18f, kString, 0.004f);
-        s.Strike(at + kEighth * 0.75f, hz, 0.12f, kString, 0.004f);
-      }
+  const float at = static_cast<float>(i) * kEighth;
+  const int note = kTune[static_cast<std::size_t>(i)];
+  if (note != kRest) {
+    const float hz = kScale[static_cast<std::size_t>(note)];
+    s.Strike(at, hz, 0.5f, kString, 0.003f);
+    // Held: the roll of a khim player keeping the note alive.
+    const bool held = i + 1 < kBars * kPerBar && kTune[static_cast<std::size_t>(i + 1)] == kRest;
+    if (held) {
+      s.Strike(at + kEighth * 0.5f, hz, 0.18f, kString, 0.004f);
+      s.Strike(at + kEighth * 0.75f, hz, 0.12f, kString, 0.004f);
     }
-    const int beat_eighth = i % kPerBar;
-    const float root = kRoot[static_cast<std::size_t>(i / kPerBar)];
-    if (beat_eighth == 0) {
-      s.Strike(at, root, 0.35f, kLowString, 0.006f);
-      s.Tone(at, 0.25f, 120, 70, 0.25f, Envelope{0.004f, 0.07f});
-      s.Noise(at, 0.12f, 60, 600, 0.1f, Envelope{0.003f, 0.04f});
-    }
-    if (beat_eighth == 4) s.Strike(at, root * 1.5f, 0.25f, kLowString, 0.006f);
   }
-  return s.ToPcm(0.5f);
+  const int beat_eighth = i % kPerBar;
+  const float root = kRoot[static_cast<std::size_t>(i / kPerBar)];
+  if (beat_eighth == 0) {
+    s.Strike(at, root, 0.35f, kLowString, 0.006f);
+    s.Tone(at, 0.25f, 120, 70, 0.25f, Envelope{0.004f, 0.07f});
+    s.Noise(at, 0.12f, 60, 600, 0.1f, Envelope{0.003f, 0.04f});
+  }
+  if (beat_eighth == 4) s.Strike(at, root * 1.5f, 0.25f, kLowString, 0.006f);
 }
 
-// A piece whose samples are made when first asked for.
-std::shared_ptr<const playback::AudioClip> Piece(const char* name, float seconds, playback::AudioClip::Make make) {
+// A piece whose samples are made when first asked for, or ahead a few
+// eighths at a time, each a millisecond or two of work in a browser: the
+// strokes come in the same order either way, so the sound is the same.
+using Eighth = void (*)(Synth&, int);
+constexpr int kEighthsAtOnce = 4;
+
+std::shared_ptr<const playback::AudioClip> Piece(const char* name, float eighth_seconds, float peak, Eighth eighth) {
+  const float seconds = eighth_seconds * kBars * kPerBar;
+  // The mix is held only while the piece is being made.
+  auto make = [synth = std::shared_ptr<Synth>(), seconds, next = 0, peak,
+               eighth]() mutable -> std::optional<std::vector<std::int16_t>> {
+    if (!synth) synth = std::make_shared<Synth>(config::kSampleRate, seconds, true);
+    if (next == kBars * kPerBar) return synth->ToPcm(peak);
+    for (int n = 0; n < kEighthsAtOnce && next < kBars * kPerBar; ++n) eighth(*synth, next++);
+    return std::nullopt;
+  };
   return std::make_shared<const playback::AudioClip>(name, config::kSampleRate,
                                                    Synth::SampleCount(config::kSampleRate, seconds), std::move(make));
 }
@@ -136,11 +144,11 @@ std::shared_ptr<const playback::AudioClip> Piece(const char* name, float seconds
 }  // namespace
 
 std::shared_ptr<const playback::AudioClip> MakeRoneat() {
-  return Piece(config::kMusicRoneat, kRoneatEighth * kBars * kPerBar, RoneatSamples);
+  return Piece(config::kMusicRoneat, kRoneatEighth, 0.55f, RoneatEighth);
 }
 
 std::shared_ptr<const playback::AudioClip> MakeKhim() {
-  return Piece(config::kMusicKhim, kKhimEighth * kBars * kPerBar, KhimSamples);
+  return Piece(config::kMusicKhim, kKhimEighth, 0.5f, KhimEighth);
 }
 
 }  // namespace audio

@@ -7,16 +7,22 @@
 
 namespace audio {
 
-// The game's own sounds and music, synthesised the first time they are asked
-// for and shared from then on (clips never change); the window asks for them
-// on another core once its first picture is up, and a first sound asked for
-// before they are made waits for them. The music's samples are made only
-// when a piece is first to be heard (MusicPieces.h).
+// The game's own sounds and music, shared from then on (clips never
+// change). Each sound's samples are made the first time it is asked for, or
+// ahead: the window has them made aside once its first picture is up
+// (MakeSome), and a sound asked for before it is made is made then. The
+// music's samples are made only when a piece is first to be heard
+// (MusicPieces.h).
 class SoundBank {
  public:
   using Clip = std::shared_ptr<const playback::AudioClip>;
 
   static const SoundBank& Get();
+
+  // Makes the samples of one more sound (the music left out) unless all
+  // are made; true once they are. A few milliseconds of work at a time, for
+  // a thread that must not wait long.
+  bool MakeSome() const;
 
   // "click", "jek", "boom", "poich", the result cues "win", "lose" and
   // "draw", and "coin".

@@ -174,8 +174,4 @@ std::vector<std::int16_t> Synth::ToPcm(float peak) const {
   return pcm;
 }
 
-std::shared_ptr<const playback::AudioClip> Synth::ToClip(const char* name, float peak) const {
-  return std::make_shared<const playback::AudioClip>(name, sample_rate_, ToPcm(peak));
-}
-
 }  // namespace audio

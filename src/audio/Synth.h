@@ -2,11 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <vector>
-
-#include "platform/playback/AudioClip.h"
 
 namespace audio {
 
@@ -44,8 +41,6 @@ class Synth {
 
   // The mix, scaled so that its loudest sample is `peak` of full scale.
   std::vector<std::int16_t> ToPcm(float peak) const;
-  // The same, as a clip named `name`.
-  std::shared_ptr<const playback::AudioClip> ToClip(const char* name, float peak) const;
   int sampleRate() const { return sample_rate_; }
 
  private:

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -41,7 +43,16 @@ auto SplitHints::Launch(F&& work) const {
 
 void SplitHints::BuildTable() {
   if (table_.valid()) return;
-  table_ = Launch([] { return std::make_shared<const rules::OpponentTable>(); }).share();
+  using Table = std::shared_ptr<const rules::OpponentTable>;
+  if (pace_ == Pace::kScripted) {
+    table_ = std::async(std::launch::deferred, [] { return Table(std::make_shared<const rules::OpponentTable>()); }).share();
+    return;
+  }
+  // In pieces, so that where the work waits between frames (the page) no
+  // frame waits for all of it.
+  table_ = engine::Background::RunInPieces([builder = std::make_shared<rules::OpponentTable::Builder>()]() {
+             return builder->Step() ? std::optional<Table>(builder->Take()) : std::nullopt;
+           }).share();
 }
 
 void SplitHints::Start(std::weak_ptr<const void> owner, const rules::Hand& hand, Done done) {

@@ -48,9 +48,10 @@ class SplitHints : public engine::FrameSystem {
 
   void SetPace(Pace pace) { pace_ = pace; }
 
-  // At the real-time pace, starts building the opponent table on a worker
-  // thread, unless it is built or being built, so that the first hint need
-  // not wait for it. Scripted, the first request builds it.
+  // At the real-time pace, starts building the opponent table aside (on a
+  // thread of its own, or in pieces between the page's frames), unless it
+  // is built or being built, so that the first hint need not wait for it.
+  // Scripted, the first request builds it.
   void Prepare();
 
   // Asks for the hint of `hand`, which must be five different cards of the

@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "rules/DealingOrders.h"
 
@@ -63,19 +64,16 @@ int CanonicalRank(const int* cards, int k, const std::array<SuitRenaming, 24>& r
   return best;
 }
 
-// Calls `visit` with every ascending k-card set (k up to 3), in
-// colexicographic order, so that the i-th call has rank i.
-template <class Visit>
-void EverySet(int k, Visit&& visit) {
-  std::array<int, 3> c = {0, 1, 2};
-  for (;;) {
-    visit(c.data());
-    int i = 0;
-    while (i < k && c[i] + 1 == (i + 1 < k ? c[i + 1] : kDeckSize)) ++i;
-    if (i == k) return;
-    ++c[i];
-    for (int j = 0; j < i; ++j) c[j] = j;
-  }
+// The ascending k-card set (k up to 3) after `cards` in colexicographic
+// order, so that the sets from {0, 1, 2} on come in the order of their
+// ranks; false after the last.
+bool NextSet(std::array<int, 3>& cards, int k) {
+  int i = 0;
+  while (i < k && cards[i] + 1 == (i + 1 < k ? cards[i + 1] : kDeckSize)) ++i;
+  if (i == k) return false;
+  ++cards[i];
+  for (int j = 0; j < i; ++j) cards[j] = j;
+  return true;
 }
 
 template <class Count>
@@ -166,45 +164,100 @@ int OpponentTable::CardIndex(const Card& card) {
 
 Card OpponentTable::CardAt(int index) { return {static_cast<CARDTYPE>(index / kValues), index % kValues + 1}; }
 
-OpponentTable::OpponentTable() {
-  const auto renamings = SuitRenamings();
-  for (int k = 1; k <= 3; ++k) {
-    Orbits& o = orbits_[k];
-    o.of.resize(static_cast<std::size_t>(kChoose[kDeckSize][k]));
-    std::vector<int> orbit_of_canonical(o.of.size(), -1);
-    int rank = 0;
-    EverySet(k, [&](const int* cards) {
-      int& orbit = orbit_of_canonical[static_cast<std::size_t>(CanonicalRank(cards, k, renamings))];
-      if (orbit < 0) {
-        orbit = static_cast<int>(o.representative.size());
-        o.representative.push_back({cards[0], k > 1 ? cards[1] : 0, k > 2 ? cards[2] : 0});
-      }
-      o.of[static_cast<std::size_t>(rank++)] = static_cast<std::uint16_t>(orbit);
-    });
-    o.tally.resize(o.representative.size());
+OpponentTable::OpponentTable() : OpponentTable(Unbuilt{}) {
+  Builder builder;
+  while (!builder.Step()) {
   }
+  *this = std::move(*builder.table_);
+}
 
-  // The hands holding three given cards are dealt out; each smaller set's
-  // sum is the sum over its sets with one card more, each hand being met
-  // once for every card it holds besides the set.
-  for (std::size_t i = 0; i < orbits_[3].representative.size(); ++i)
-    TallyHoldingTriple(orbits_[3].representative[i], renamings, orbits_[3].tally[i]);
+OpponentTable::Builder::Builder(Pieces pieces)
+    : pieces_(pieces), table_(new OpponentTable(Unbuilt{})), renamings_(SuitRenamings()) {
+  if (pieces_.sets < 1 || pieces_.triples < 1) throw std::invalid_argument("a piece of the opponent table does some work");
+}
+
+bool OpponentTable::Builder::Step() {
+  switch (phase_) {
+    case Phase::kOrbits:
+      FindOrbits();
+      break;
+    case Phase::kTriples:
+      TallyTriples();
+      break;
+    case Phase::kSums:
+      SumSmallerSets();
+      break;
+    case Phase::kDone:
+      break;
+  }
+  return phase_ == Phase::kDone;
+}
+
+std::shared_ptr<const OpponentTable> OpponentTable::Builder::Take() {
+  if (phase_ != Phase::kDone || !table_) throw std::logic_error("the opponent table is not built");
+  return std::move(table_);
+}
+
+// The sets of k_ cards, a stretch of them at a time, each given the orbit
+// of its canonical rank.
+void OpponentTable::Builder::FindOrbits() {
+  Orbits& o = table_->orbits_[static_cast<std::size_t>(k_)];
+  if (rank_ == 0) {
+    o.of.resize(static_cast<std::size_t>(kChoose[kDeckSize][k_]));
+    orbit_of_canonical_.assign(o.of.size(), -1);
+    set_ = {0, 1, 2};
+  }
+  bool more = true;
+  for (int n = 0; more && n < pieces_.sets; ++n) {
+    const int* cards = set_.data();
+    int& orbit = orbit_of_canonical_[static_cast<std::size_t>(CanonicalRank(cards, k_, renamings_))];
+    if (orbit < 0) {
+      orbit = static_cast<int>(o.representative.size());
+      o.representative.push_back({cards[0], k_ > 1 ? cards[1] : 0, k_ > 2 ? cards[2] : 0});
+    }
+    o.of[static_cast<std::size_t>(rank_++)] = static_cast<std::uint16_t>(orbit);
+    more = NextSet(set_, k_);
+  }
+  if (more) return;
+  o.tally.resize(o.representative.size());
+  rank_ = 0;
+  if (++k_ > 3) {
+    orbit_of_canonical_ = {};
+    phase_ = Phase::kTriples;
+  }
+}
+
+// The hands holding three given cards are dealt out, a few triples at a
+// time.
+void OpponentTable::Builder::TallyTriples() {
+  Orbits& triples = table_->orbits_[3];
+  for (std::size_t n = 0; n < pieces_.triples && triple_ < triples.representative.size(); ++n, ++triple_)
+    TallyHoldingTriple(triples.representative[triple_], renamings_, triples.tally[triple_]);
+  if (triple_ == triples.representative.size()) phase_ = Phase::kSums;
+}
+
+// Each smaller set's sum is the sum over its sets with one card more, each
+// hand being met once for every card it holds besides the set: little work
+// next to the triples', done in one piece.
+void OpponentTable::Builder::SumSmallerSets() {
+  OpponentTable& t = *table_;
   for (int k = 2; k >= 0; --k) {
     const int held = kHandSize - k;  // the cards a hand holds besides the set
     auto sum_for = [&](const int* cards) {
       SeatTally<std::int64_t> sum;
       std::array<int, 3> more{};
       for (int c = 0; c < kDeckSize; ++c)
-        if (WithCard(cards, k, c, more.data())) sum.Add(HoldingAll(more.data(), k + 1), 1);
+        if (WithCard(cards, k, c, more.data())) sum.Add(t.HoldingAll(more.data(), k + 1), 1);
       return sum;
     };
     if (k == 0) {
-      every_hand_ = Divided<Stored>(sum_for(nullptr), held);
+      t.every_hand_ = Divided<Stored>(sum_for(nullptr), held);
       break;
     }
-    for (std::size_t i = 0; i < orbits_[k].representative.size(); ++i)
-      orbits_[k].tally[i] = Divided<Stored>(sum_for(orbits_[k].representative[i].data()), held);
+    for (std::size_t i = 0; i < t.orbits_[k].representative.size(); ++i)
+      t.orbits_[k].tally[i] = Divided<Stored>(sum_for(t.orbits_[k].representative[i].data()), held);
   }
+  phase_ = Phase::kDone;
 }
 
 const OpponentTable::Stored& OpponentTable::HoldingAll(const int* cards, int k) const {

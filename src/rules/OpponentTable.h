@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "rules/Card.h"
@@ -34,7 +35,9 @@ inline constexpr std::int64_t kUnseenHands = 1'533'939;
 class OpponentTable {
  public:
   using Tally = SeatTally<std::int64_t>;
+  class Builder;
 
+  // Built at once.
   OpponentTable();
 
   // The tally over the kUnseenHands * 120 hands and orders; `player` must be
@@ -52,6 +55,8 @@ class OpponentTable {
   // are five different cards of the deck.
   static std::array<int, kHandSize> CardsOf(const Hand& hand);
 
+  friend bool operator==(const OpponentTable&, const OpponentTable&) = default;
+
  private:
   using Stored = SeatTally<std::int32_t>;
 
@@ -60,12 +65,59 @@ class OpponentTable {
     std::vector<std::uint16_t> of;               // by the set's colexicographic rank
     std::vector<std::array<int, 3>> representative;  // one set of each, ascending
     std::vector<Stored> tally;                   // the hands holding that set
+    friend bool operator==(const Orbits&, const Orbits&) = default;
   };
+  struct Unbuilt {};
+
+  explicit OpponentTable(Unbuilt /*unused*/) {}
 
   const Stored& HoldingAll(const int* cards, int k) const;
 
   std::array<Orbits, 4> orbits_;  // [k] for k = 1 to 3
   Stored every_hand_{};
+};
+
+// An OpponentTable built a little at a time, for a thread that must go on
+// with other things between the pieces (a page's only thread, between its
+// frames): each Step does a piece of the work, well under a millisecond on a
+// desktop core and a millisecond or two in a browser, some four hundred in
+// all. The table is the same as the one built at once.
+class OpponentTable::Builder {
+ public:
+  // How much a Step does: sets of cards whose orbit it finds, or triples
+  // whose hands it deals out.
+  struct Pieces {
+    int sets = 1500;
+    std::size_t triples = 8;
+  };
+
+  explicit Builder(Pieces pieces);
+  Builder() : Builder(Pieces{}) {}
+
+  // Does the next piece; true once the table is whole (and at every call
+  // after).
+  bool Step();
+  // The table, once Step has said true; std::logic_error before, or once it
+  // has been taken.
+  std::shared_ptr<const OpponentTable> Take();
+
+ private:
+  friend class OpponentTable;
+  enum class Phase { kOrbits, kTriples, kSums, kDone };
+
+  void FindOrbits();
+  void TallyTriples();
+  void SumSmallerSets();
+
+  Pieces pieces_;
+  std::unique_ptr<OpponentTable> table_;
+  Phase phase_ = Phase::kOrbits;
+  std::array<std::array<int, 4>, 24> renamings_{};
+  int k_ = 1;                            // the orbits being found
+  std::array<int, 3> set_{};             // the next set of k_ cards
+  int rank_ = 0;                         // its colexicographic rank
+  std::vector<int> orbit_of_canonical_;  // for k_, by canonical rank
+  std::size_t triple_ = 0;               // the next triple to tally
 };
 
 }  // namespace rules

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "app/GameData.h"
@@ -159,12 +160,12 @@ int RunHeadless(const AppOptions& options, std::istream& commands, std::ostream&
 }
 
 int RunWindow(const AppOptions& options, std::ostream& errors) {
-  // The sounds are synthesised on another core once the first picture is
-  // up, so that neither it nor the first sound asked for (the first dealt
-  // card's, a tenth of a second later) waits for them.
+  // The sounds are synthesised aside once the first picture is up, a sound
+  // at a time, so that neither it nor the first sound asked for (the first
+  // dealt card's, a tenth of a second later) waits for them.
   // In the page the window's loop outlives this call: it holds the sounds'
   // work through its callback, and the pictures live as long as the program.
-  auto sounds = std::make_shared<std::future<void>>();
+  auto sounds = std::make_shared<std::future<bool>>();
   static const art::Catalogue pictures{};
   std::unique_ptr<sdl::WindowApp> window;
   try {
@@ -185,7 +186,10 @@ int RunWindow(const AppOptions& options, std::ostream& errors) {
     return 1;
   }
   return window->Run(*engine, sdl::WindowRunOptions{options.screenshot, [sounds] {
-                       *sounds = engine::Background::Run([] { audio::SoundBank::Get(); });
+                       *sounds = engine::Background::RunInPieces([]() -> std::optional<bool> {
+                         if (!audio::SoundBank::Get().MakeSome()) return std::nullopt;
+                         return true;
+                       });
                      }});
 }
 

@@ -28,6 +28,14 @@ inline constexpr Vec2 kBottomRight{1, 0};
 // The table's music: quieter than the menu's, behind the cards.
 inline constexpr const char* kMusic = audio::config::kMusicKhim;
 
+// What the table shows from its first frames (the deal, the guide's first
+// step), painted ahead while the menu is up, so that the table opens without
+// painting them.
+inline constexpr std::array<const char*, 19> kPaintedAhead = {
+    "table_felt", "card_back", "card_slot", "seat_frame", "seat_frame_player", "avatar_1", "avatar_2",
+    "avatar_3", "avatar_player", "label_frame", "panel_dark", "coin", "chip", "button_back",
+    "button_hint", "button_rules", "guide_arrow", "guide_skip", "guide_next"};
+
 // --- names ---------------------------------------------------------------
 inline constexpr const char* kTable = "table";
 inline constexpr const char* kGameManager = "game_manager";

@@ -12,6 +12,8 @@
 #include "app/SpeedSwitch.h"
 #include "audio/BackgroundMusic.h"
 #include "game/RulesPanel.h"
+#include "platform/engine/Backend.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/HostObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "screens/FullScreenButton.h"
 #include "screens/HistoryPanels.h"
+#include "screens/GamePlayLayout.h"
 #include "screens/MenuLayout.h"
 #include "screens/MenuParts.h"
 #include "screens/RulesLayout.h"
@@ -207,6 +210,10 @@ void BuildMenuScreen(HostObject& root) {
   BuildHistoryPanels(canvas, menu);
   game::RulesPanel& panel = BuildRulesPanel(canvas);
   OnTap(rules, panel, [&panel, &rules] { panel.Open(rules); });
+
+  // The menu is up for a while before the table opens: time enough to
+  // paint the table's pictures.
+  root.engine().backend().PaintAhead({gameplay::kPaintedAhead.begin(), gameplay::kPaintedAhead.end()});
 }
 
 }  // namespace screens

@@ -32,6 +32,22 @@ TEST(SoundBankTest, EveryClipIsRealSoundAtTheGamesRateWithItsLengthFromItsSample
   }
 }
 
+// Made ahead a sound at a time, so that no piece of the work is long.
+TEST(SoundBankTest, SoundsAreMadeAheadOneAtATime) {
+  const SoundBank& bank = SoundBank::Get();
+  std::vector<SoundBank::Clip> sounds = bank.voices;
+  sounds.push_back(bank.clock);
+  auto made = [&sounds] { return std::count_if(sounds.begin(), sounds.end(), [](const auto& c) { return c->made(); }); };
+  auto before = made();
+  int calls = 0;
+  while (!bank.MakeSome()) {
+    EXPECT_EQ(made(), ++before) << "one more sound in each call";
+    ASSERT_LE(++calls, static_cast<int>(sounds.size()));
+  }
+  EXPECT_EQ(made(), static_cast<long>(sounds.size()));
+  EXPECT_TRUE(bank.MakeSome());
+}
+
 TEST(SoundBankTest, ShortSoundsAreNamedAndStartAndEndWithoutAClick) {
   struct Case {
     const char* name;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -36,7 +37,7 @@ TEST(AudioClipTest, LengthComesFromTheSamples) {
 
 TEST(AudioClipTest, SamplesMadeOnDemandAreMadeOnceWhoeverAsksFirst) {
   std::atomic<int> made{0};
-  const AudioClip clip("piece", 22050, 44100, [&made] {
+  const AudioClip clip("piece", 22050, 44100, [&made]() -> std::optional<std::vector<std::int16_t>> {
     ++made;
     return std::vector<std::int16_t>(44100, 7);
   });
@@ -49,8 +50,37 @@ TEST(AudioClipTest, SamplesMadeOnDemandAreMadeOnceWhoeverAsksFirst) {
   EXPECT_EQ(clip.samples().front(), 7);
   EXPECT_EQ(made, 1);
 
-  const AudioClip wrong("short", 22050, 100, [] { return std::vector<std::int16_t>(99); });
+  const AudioClip wrong("short", 22050, 100, []() -> std::optional<std::vector<std::int16_t>> {
+    return std::vector<std::int16_t>(99);
+  });
   EXPECT_THROW(static_cast<void>(wrong.samples()), std::logic_error);
+  EXPECT_THROW(static_cast<void>(wrong.MakeSome()), std::logic_error) << "and again at every asking";
+}
+
+// Made a piece at a time (a tenth of the samples in each), ahead of the
+// asking or finished by it, the samples are the same.
+TEST(AudioClipTest, SamplesMadeInPiecesAreTheSameHoweverTheyAreTaken) {
+  auto in_tenths = [] {
+    auto made = std::make_shared<std::vector<std::int16_t>>();
+    return [made]() -> std::optional<std::vector<std::int16_t>> {
+      if (made->size() == 1000) return std::move(*made);
+      for (int i = 0; i < 100; ++i) made->push_back(std::int16_t(made->size() * 3));
+      return std::nullopt;
+    };
+  };
+  const AudioClip ahead("ahead", 22050, 1000, in_tenths());
+  int pieces = 1;
+  while (!ahead.MakeSome()) ++pieces;
+  EXPECT_EQ(pieces, 11) << "ten pieces of samples and the one that gives them";
+  EXPECT_TRUE(ahead.MakeSome());
+
+  const AudioClip partly("partly", 22050, 1000, in_tenths());
+  EXPECT_FALSE(partly.MakeSome());
+  EXPECT_FALSE(partly.MakeSome());
+  EXPECT_EQ(partly.samples(), ahead.samples()) << "the asking makes what was left";
+  EXPECT_TRUE(partly.MakeSome());
+  EXPECT_EQ(ahead.samples()[999], 2997);
+  EXPECT_TRUE(AudioClip("given", 22050, std::vector<std::int16_t>(5)).MakeSome());
 }
 
 TEST_F(AudioSourceTest, PlaysForTheClipsLengthOnTheGameClock) {

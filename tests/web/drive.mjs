@@ -107,9 +107,12 @@ try {
   page.on('pageerror', (e) => errors.push(e.message));
 
   await page.goto(`${site}?automation=1`);
+  // On the screen: its first picture shown (it is painted over several
+  // turns first, while the dump already answers).
   const menu = await until(async () => {
     const d = await dump(page);
-    return d && d.screen === 'Menu' && shown(d, 'button_play') ? d : null;
+    const drawn = await quietly(page, 'Boolean(window.Module.fivecardFirstFrame)');
+    return d && d.screen === 'Menu' && shown(d, 'button_play') && drawn ? d : null;
   }, 30);
   report(menu, 'the menu appears');
   if (!menu) throw new Error('no menu');

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace playback {
 class AudioOutput;
@@ -19,6 +20,11 @@ class Backend {
   virtual void PollInput(Input& input) = 0;
   virtual void Render(Engine& /*engine*/) {}
   virtual void OpenURL(const std::string& /*url*/) {}
+  // Pictures that a screen still to come shows at once (the table's, asked
+  // by the menu), by the names images give them: painted ahead while little
+  // else happens, once the first frame is up, so that that screen's first
+  // frame finds them ready instead of painting them itself.
+  virtual void PaintAhead(const std::vector<std::string>& /*pictures*/) {}
   // Whether a request for full screen would fill the screen now: a page in
   // a browser's tab that may, not yet full screen. False once it is, in an
   // app installed to open full screen, and in the desktop's window, whose

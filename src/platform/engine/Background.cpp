@@ -6,8 +6,8 @@ namespace engine {
 namespace {
 
 // Touched by the main thread only: in the page there is no other.
-std::deque<std::function<void()>>& Waiting() {
-  static std::deque<std::function<void()>> waiting;
+std::deque<std::function<bool()>>& Waiting() {
+  static std::deque<std::function<bool()>> waiting;
   return waiting;
 }
 
@@ -21,13 +21,15 @@ bool Background::Threaded() {
 #endif
 }
 
-void Background::Queue(std::function<void()> piece) { Waiting().push_back(std::move(piece)); }
+void Background::Queue(std::function<bool()> piece) { Waiting().push_back(std::move(piece)); }
+
+bool Background::Pending() { return !Waiting().empty(); }
 
 bool Background::RunNext() {
   if (Waiting().empty()) return false;
-  std::function<void()> piece = std::move(Waiting().front());
-  Waiting().pop_front();
-  piece();
+  // Work started by this piece goes behind it, and the work stays first
+  // until its last piece has run: what was asked first is ready first.
+  if (Waiting().front()()) Waiting().pop_front();
   return true;
 }
 

@@ -82,6 +82,30 @@ void Painter::Request(const PaintOrders& orders) {
   if (queued) queued_.notify_all();
 }
 
+void Painter::PaintAhead(const PaintOrders& orders) {
+  if (threads_ > 0) {
+    Request(orders);
+    return;
+  }
+  for (const std::string& name : orders.sprites) {
+    auto job = std::make_shared<Job>();
+    job->sprite_name = name;
+    job->sprite_output = orders.output;
+    std::string key = SpriteKey(name, orders.output);
+    if (!Enqueue(key, job)) continue;
+    // A job lives only in jobs_: one still there is this painter's, and
+    // one taken meanwhile (Claim paints it at once) is gone or done.
+    static_cast<void>(engine::Background::Run([this, ordered = std::weak_ptr<Job>(job), key = std::move(key)] {
+      const std::shared_ptr<Job> still = ordered.lock();
+      if (!still || still->state != Job::State::Queued) return;
+      std::erase(queue_, key);
+      still->state = Job::State::Painting;
+      Run(*still);
+      still->state = Job::State::Done;
+    }));
+  }
+}
+
 bool Painter::Enqueue(std::string key, std::shared_ptr<Job> job) {
   if (!jobs_.emplace(key, std::move(job)).second) return false;
   queue_.push_back(std::move(key));

@@ -55,6 +55,10 @@ class Painter {
 
   // Starts on each order not already asked for.
   void Request(const PaintOrders& orders);
+  // The same for pictures a later frame shows: with painters as Request
+  // does; without, each in a piece of the work that waits between frames
+  // (engine::Background), one picture to a piece.
+  void PaintAhead(const PaintOrders& orders);
   // The picture of `name` painted for `output`: an ordered one when it is
   // ready (waiting while it is being painted, painting it here when no
   // painter took it yet), else painted now. Nothing for a name without a

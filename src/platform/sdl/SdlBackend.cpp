@@ -19,6 +19,8 @@
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/RendererPainter.h"
 #include "platform/sdl/SdlConfig.h"
+#include "platform/sdl/SoftwarePainter.h"
+#include "platform/sdl/SpriteLibrary.h"
 #include "platform/sdl/WindowAudio.h"
 #include "platform/sdl/WindowManager.h"
 #include "platform/sdl/WindowPlacement.h"
@@ -28,6 +30,11 @@
 #endif
 
 namespace sdl {
+namespace {
+
+double SecondsNow() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+}  // namespace
 
 SdlBackend::SdlBackend(const render::PictureProvider& pictures)
     : input_(engine::ScreenFit::For(config::kLogicalWidth, config::kLogicalHeight),
@@ -328,6 +335,7 @@ void SdlBackend::Render(engine::Engine& engine) {
   FollowOutput(engine);
   if (software_path_ && !software_) return;  // the window has no picture to draw into yet
   if (!must_redraw_ && screenshot_.empty() && engine.changeCount() == drawn_change_) return;
+  if (presented_ == 0 && PaintingFirstFrame(engine)) return;
   const bool forced = must_redraw_ || presented_ == 0;
   must_redraw_ = false;
   drawn_change_ = engine.changeCount();
@@ -365,12 +373,46 @@ void SdlBackend::Render(engine::Engine& engine) {
   Presented();
 }
 
+bool SdlBackend::PaintingFirstFrame(engine::Engine& engine) {
+  // With painters the first frame's pictures were asked for as the window
+  // opened, and it waits only for the slowest.
+  if (Painter::ThreadsFor(config::kMostPainters) > 0) return false;
+  // Without (the page) it would paint them all itself, a task of a tenth
+  // of a second: they are painted some in each turn, as the frame will ask
+  // for them, and nothing is shown until they all are.
+  const double start = SecondsNow();
+  RendererPainter& painter = software_path_ ? static_cast<RendererPainter&>(software_->painter()) : *gpu_;
+  render::DisplayList list = render::BuildDisplayList(engine);
+  render::MapToOutput(list, engine.screenFit());
+  const PictureOutput output{engine.screenFit().scale, list.logical};
+  painter.sprites().SetOutput(output);
+  const PaintOrders orders = OrdersOf(list, output);
+  for (const std::string& name : painter.sprites().NotLoaded(orders.sprites)) {
+    if (SecondsNow() - start >= config::kFirstFrameTurnSeconds) return true;
+    painter.sprites().Get(name);
+  }
+  for (const TextOrder& text : painter.texts().NotRendered(orders.texts)) {
+    if (SecondsNow() - start >= config::kFirstFrameTurnSeconds) return true;
+    painter.texts().Get(text);
+  }
+  return false;
+}
+
 void SdlBackend::Presented() {
   // The start-up measurement (bench/window.sh) waits for this line.
   if (++presented_ == 1) {
     engine::LogLine("first frame presented");
     audio_->Open();
   }
+  if (ahead_.empty()) return;
+  // The frame just drawn set the output the pictures are painted for.
+  SpriteLibrary& sprites = software_path_ ? software_->painter().sprites() : gpu_->sprites();
+  painter_->PaintAhead({sprites.NotLoaded(ahead_), sprites.output(), {}});
+  ahead_.clear();
+}
+
+void SdlBackend::PaintAhead(const std::vector<std::string>& pictures) {
+  ahead_.insert(ahead_.end(), pictures.begin(), pictures.end());
 }
 
 playback::AudioOutput* SdlBackend::audioOutput() { return audio_.get(); }

@@ -60,6 +60,7 @@ class SdlBackend final : public engine::Backend {
   void PollInput(engine::Input& input) override;
   void Render(engine::Engine& engine) override;
   void OpenURL(const std::string& url) override;
+  void PaintAhead(const std::vector<std::string>& pictures) override;
 #if defined(__EMSCRIPTEN__)
   // In a browser's tab, the page's full screen (the desktop's window has
   // F11 and Alt+Enter instead).
@@ -111,6 +112,9 @@ class SdlBackend final : public engine::Backend {
   // picture when it can.
   void StartSoftware();
   void ShowSoftwareFrame(const std::vector<render::Rect>& changed);
+  // Before the first frame where there are no painters: paints some of
+  // what it shows; true while some is left, and the frame waits.
+  bool PaintingFirstFrame(engine::Engine& engine);
   void Presented();
 
   SDL_Window* window_ = nullptr;
@@ -136,6 +140,9 @@ class SdlBackend final : public engine::Backend {
   std::uint64_t presented_ = 0;
   std::string screenshot_;
   std::string screenshot_error_;
+  // Asked to be painted ahead, until a frame has set what they are painted
+  // for.
+  std::vector<std::string> ahead_;
 };
 
 }  // namespace sdl

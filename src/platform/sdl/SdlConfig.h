@@ -43,6 +43,14 @@ inline constexpr double kScreenshotAfter = 1.5;
 // long as the rest together, so more would only cost memory.
 inline constexpr unsigned kMostPainters = 4;
 
+// Where work waits for the page's loop (no threads), its pieces run after
+// a turn's frame until the turn has taken this long, so that a frame and the
+// work beside it stay inside one refresh of the display.
+inline constexpr double kBackgroundTurnSeconds = 0.008;
+// Before the first frame nothing moves yet: a turn paints what it will show
+// for most of a refresh, so that it is up sooner.
+inline constexpr double kFirstFrameTurnSeconds = 0.012;
+
 // When set, a file to which the window writes one line per frame it
 // presents: milliseconds since the first, and the milliseconds the frame's
 // work took (bench/window.sh reads the frames of a deal).

@@ -147,16 +147,24 @@ class WindowApp::Loop {
         last_ = Now();
       }
     }
-    // Work that waits for a thread of its own where there is none runs here,
-    // a piece in each turn once the first picture is up: after the frame
-    // just shown, or in a turn that had nothing to show.
-    if (backend_.presentedFrames() > 0) background = engine::Background::RunNext();
+    // Work that waits for a thread of its own where there is none runs here
+    // once the first picture is up, after the frame just shown or in a turn
+    // that had nothing to show: piece after piece while the turn is within
+    // its share of a refresh. A turn whose frame took all of it runs none;
+    // the next one will, for the turns keep coming while work waits.
+    if (backend_.presentedFrames() > 0) {
+      while (Now() - now < config::kBackgroundTurnSeconds && engine::Background::RunNext()) background = true;
+      background = background || engine::Background::Pending();
+    }
 
     const std::optional<double> due = NextDue(true);
-    const bool busy = background || engine_.changeCount() != before || (due && *due <= engine_.time() + frame_);
+    // The first frame may take turns to paint what it shows (the page).
+    const bool first_pending = backend_.presentedFrames() == 0;
+    const bool busy = first_pending || background || engine_.changeCount() != before ||
+                      (due && *due <= engine_.time() + frame_);
     // Whether all that moved is decoration, and nothing else is due soon.
     const std::optional<double> other_due = NextDue(false);
-    const bool ambient = ambient_pace_ && busy && !background &&
+    const bool ambient = ambient_pace_ && busy && !first_pending && !background &&
                          engine_.changeCount() - before == engine_.ambientChangeCount() - ambient_before &&
                          !(other_due && *other_due <= engine_.time() + frame_);
     if (!options_.screenshot.empty() && !shot_requested_ && (!busy || engine_.time() >= config::kScreenshotAfter)) {

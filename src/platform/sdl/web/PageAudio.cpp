@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "platform/engine/Background.h"
 #include "platform/engine/Log.h"
@@ -25,13 +26,14 @@ EM_JS(int, OpenContext, (int rest_ms), {
   var Context = window.AudioContext || window.webkitAudioContext;
   if (!Context) return 0;
   var audio = { buffers: [null], sources: {}, started: {}, rest: null, unlocked: false };
+  // The page made one while the game was fetched (page.js), else it is
+  // made here.
   try {
-    // Sound for a card game rather than an instrument: longer blocks wake
-    // the browser's audio thread less often.
-    audio.context = new Context({ latencyHint: "playback" });
+    audio.context = Module.fivecardEarlyAudio || new Context({ latencyHint: "playback" });
   } catch (e) {
     return 0;
   }
+  delete Module.fivecardEarlyAudio;
   // A change the browser refuses (no gesture yet, or the system holds the
   // sound) is tried again at the next sound or gesture.
   function quietly(done) {
@@ -204,10 +206,18 @@ int PageAudio::BufferFor(const Clip& clip, bool* pending) {
   if (!clip->hasSamples() || clip->sampleRate() <= 0) return 0;
   if (clip->length() < config::kConvertAsideSeconds) return Keep(clip, HandOverClip(*clip));
   // A piece of music is made the first time it is to be heard, which takes
-  // longer than a frame: aside, and the source waits for it.
+  // longer than a frame: aside, a little in each piece of the work, and the
+  // source waits for it.
   *pending = true;
   if (!converting_.count(clip.get()))
-    converting_.emplace(clip.get(), Converting{clip, engine::Background::Run([clip] { return HandOverClip(*clip); })});
+    converting_.emplace(clip.get(),
+                        Converting{clip, engine::Background::RunInPieces(
+                                             [clip, made = false]() mutable -> std::optional<int> {
+                                               // Handed over in a piece of its own: both take some milliseconds.
+                                               if (made) return HandOverClip(*clip);
+                                               made = clip->MakeSome();
+                                               return std::nullopt;
+                                             })});
   return 0;
 }
 
