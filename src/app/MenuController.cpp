@@ -40,6 +40,8 @@ void MenuController::Start() {
 
 void MenuController::Update() {
   if (engine::HostObject* wheel = wheels.get()) {
+    // Turning without end, to be looked at rather than waited for.
+    const engine::Engine::AmbientScope ambient(engine::Current());
     engine::Vec3 angles = wheel->localEulerAngles();
     // Kept within a turn, so that a menu left open for days turns as smoothly.
     angles.z = std::fmod(angles.z + speed * engine::DeltaTime(), 360.0f);

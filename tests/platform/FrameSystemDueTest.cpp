@@ -34,6 +34,37 @@ TEST_F(FrameSystemDueTest, TweensNeedEveryFrameFromTheirBeginningUntilTheyEnd) {
   EXPECT_FALSE(engine().FrameSystemsDue()) << "its host is gone";
 }
 
+// Endless decoration (a ping-pong, a looping shake) needs every frame, but
+// is left out of what needs them besides it, and what it changes is counted
+// as ambient; a tween or a shake that ends is neither.
+TEST_F(FrameSystemDueTest, EndlessMotionIsAmbient) {
+  auto& pulse = engine().CreateObject("pulse");
+  auto& shaken = engine().CreateObject("shaken");
+  tween::TweenSystem::Get().Scale(pulse, {2, 2, 2}, 0.5f).SetLoopPingPong();
+  shake::ShakeSystem::Get().ShakeRotation(
+      shaken, shake::ShakeSettings().Set("amount", engine::Vec3{0, 0, 5}).Set("looptype", shake::LoopType::Loop));
+  Frame();
+  std::uint64_t changes = engine().changeCount(), ambient = engine().ambientChangeCount();
+  Advance(2);
+  ASSERT_TRUE(engine().FrameSystemsDue());
+  EXPECT_LE(*engine().FrameSystemsDue(), engine().time());
+  EXPECT_FALSE(engine().FrameSystemsDueBesidesAmbient());
+  EXPECT_GT(engine().ambientChangeCount(), ambient);
+  EXPECT_EQ(engine().changeCount() - changes, engine().ambientChangeCount() - ambient);
+
+  auto& once = engine().CreateObject("once");
+  tween::TweenSystem::Get().Scale(once, {2, 2, 2}, 0.5f);
+  shake::ShakeSystem::Get().ShakeRotation(once, shake::ShakeSettings());
+  Frame();
+  changes = engine().changeCount(), ambient = engine().ambientChangeCount();
+  Frame();
+  ASSERT_TRUE(engine().FrameSystemsDueBesidesAmbient());
+  EXPECT_LE(*engine().FrameSystemsDueBesidesAmbient(), engine().time());
+  EXPECT_GT(engine().changeCount() - changes, engine().ambientChangeCount() - ambient);
+  Advance(1);
+  EXPECT_FALSE(engine().FrameSystemsDueBesidesAmbient()) << "both ended";
+}
+
 TEST(DelayedEventsTest, NextDueIsTheEarliestLiveEvent) {
   adnetworks::DelayedEvents events;
   EXPECT_FALSE(events.nextDue());

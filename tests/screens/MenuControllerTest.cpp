@@ -77,6 +77,32 @@ TEST_F(MenuControllerTest, WheelTurnsBySpeedTimesFrameTime) {
       << "speed degrees a second, counter-clockwise";
 }
 
+// The still menu moves only its decoration (the wheel, the play button's
+// pulse, the gift's shake), which a browser shows at a slower pace; a tap
+// sets something moving that is not.
+TEST_F(MenuControllerTest, TheStillMenuMovesOnlyItsDecoration) {
+  video().SetReady(kPlacement, true);
+  LoadMenu();
+  Advance(3);
+  ASSERT_TRUE(GiftShaking());
+  const std::uint64_t changes = engine().changeCount(), ambient = engine().ambientChangeCount();
+  Advance(0.5);
+  EXPECT_GT(engine().changeCount(), changes) << "the wheel turns";
+  EXPECT_EQ(engine().changeCount() - changes, engine().ambientChangeCount() - ambient) << "and nothing else moves";
+  ASSERT_TRUE(engine().FrameSystemsDue()) << "the pulse and the shake never rest";
+  const std::optional<double> other = engine().FrameSystemsDueBesidesAmbient();
+  EXPECT_TRUE(!other || *other > engine().time() + 0.1) << "nothing else needs frames";
+
+  Tap("button_play");
+  Frame();
+  const std::uint64_t tapped = engine().changeCount(), tapped_ambient = engine().ambientChangeCount();
+  Frame();
+  EXPECT_GT(engine().changeCount() - tapped, engine().ambientChangeCount() - tapped_ambient) << "the button's bobble";
+  const std::optional<double> bobble = engine().FrameSystemsDueBesidesAmbient();
+  ASSERT_TRUE(bobble);
+  EXPECT_LE(*bobble, engine().time());
+}
+
 TEST_F(MenuControllerTest, GiftPaysOnlyForAVideoWatchedToTheEnd) {
   struct Case {
     ShowResult result;

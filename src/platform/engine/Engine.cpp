@@ -340,11 +340,26 @@ bool Engine::HasPendingRoutines(double* next_due) const {
   return any;
 }
 
-std::optional<double> Engine::FrameSystemsDue() const {
+namespace {
+
+// The earliest of the systems' times, each asked with `due` (one of
+// FrameSystem's NextDue).
+std::optional<double> EarliestDue(const std::vector<FrameSystem*>& systems, double now,
+                                  std::optional<double> (FrameSystem::*due)(double) const) {
   std::optional<double> earliest;
-  for (const FrameSystem* system : frame_systems_)
-    if (auto due = system->NextDue(time_); due && (!earliest || *due < *earliest)) earliest = due;
+  for (const FrameSystem* system : systems)
+    if (auto at = (system->*due)(now); at && (!earliest || *at < *earliest)) earliest = at;
   return earliest;
+}
+
+}  // namespace
+
+std::optional<double> Engine::FrameSystemsDue() const {
+  return EarliestDue(frame_systems_, time_, &FrameSystem::NextDue);
+}
+
+std::optional<double> Engine::FrameSystemsDueBesidesAmbient() const {
+  return EarliestDue(frame_systems_, time_, &FrameSystem::NextDueBesidesAmbient);
 }
 
 // --------------------------------------------------------- application ---

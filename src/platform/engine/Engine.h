@@ -43,6 +43,9 @@ class FrameSystem {
   // nothing while Tick would change nothing until something else happens. A
   // system that cannot tell needs every frame.
   virtual std::optional<double> NextDue(double now) const { return now; }
+  // As NextDue, leaving out endless decoration (see AmbientScope): nothing
+  // while that is all the system moves.
+  virtual std::optional<double> NextDueBesidesAmbient(double now) const { return NextDue(now); }
 };
 
 // A service created on first use and kept for the engine's life; it need not
@@ -124,6 +127,8 @@ class Engine {
   bool HasPendingRoutines(double* next_due = nullptr) const;
   // The earliest time a frame system needs a frame (see FrameSystem::NextDue).
   std::optional<double> FrameSystemsDue() const;
+  // The same, leaving out endless decoration (FrameSystem::NextDueBesidesAmbient).
+  std::optional<double> FrameSystemsDueBesidesAmbient() const;
 
   // --- input ---------------------------------------------------------------
   const Input& input() const { return input_; }
@@ -167,8 +172,26 @@ class Engine {
 
   // --- change tracking -----------------------------------------------------
   // Counts changes to anything drawn; a backend redraws when it moved.
-  void MarkChanged() { ++change_count_; }
+  void MarkChanged() {
+    ++change_count_;
+    if (ambient_depth_ > 0) ++ambient_change_count_;
+  }
   std::uint64_t changeCount() const { return change_count_; }
+  // The changes made inside an AmbientScope: endless decoration (a turning
+  // wheel, a pulse or a shake without end), which no one waits to see land.
+  // A backend whose frames cost much (a browser's) may show it at a slower
+  // pace than what the game or the player set moving.
+  std::uint64_t ambientChangeCount() const { return ambient_change_count_; }
+  class AmbientScope {
+   public:
+    explicit AmbientScope(Engine& engine) : engine_(engine) { ++engine_.ambient_depth_; }
+    ~AmbientScope() { --engine_.ambient_depth_; }
+    AmbientScope(const AmbientScope&) = delete;
+    AmbientScope& operator=(const AmbientScope&) = delete;
+
+   private:
+    Engine& engine_;
+  };
   // Counts changes of the tree's shape: activity, parents, the order of
   // siblings, components, destruction. What is kept about the tree between
   // frames is made again when it moved.
@@ -228,6 +251,8 @@ class Engine {
   float delta_ = 0;
   std::uint64_t frame_ = 0;
   std::uint64_t change_count_ = 0;
+  std::uint64_t ambient_change_count_ = 0;
+  int ambient_depth_ = 0;
 };
 
 }  // namespace engine

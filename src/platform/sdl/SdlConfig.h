@@ -26,6 +26,13 @@ inline constexpr float kMaxFrameSeconds = 0.1f;
 // software path, a virtual display). The software path draws only what
 // changed, so its frames cost little more than the motion itself.
 inline constexpr int kFramesPerSecond = 60;
+// In a browser, while only endless decoration moves (the menu's wheel, a
+// button's pulse, a shake), a frame comes this often instead: the wheel's
+// pixels change about this often anyway, and every changed frame costs the
+// browser its whole pipeline (commit, raster, composite), several times the
+// game's own drawing. What the game or the player sets moving, and any
+// input, takes the display's frames again.
+inline constexpr double kPageAmbientSeconds = 0.1;
 
 // A screenshot run waits this long (game seconds) for the screen to settle:
 // past the deal, which moves for about a second.

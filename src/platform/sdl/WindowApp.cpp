@@ -27,12 +27,16 @@ namespace {
 
 double Now() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
-// Takes every waiting event; false once the window asked to close.
-bool Pump(SdlBackend& backend) {
+// Takes every waiting event; false once the window asked to close. `taken`
+// tells whether there was any.
+bool Pump(SdlBackend& backend, bool& taken) {
   SDL_Event event;
   bool open = true;
-  while (SDL_PollEvent(&event))
+  taken = false;
+  while (SDL_PollEvent(&event)) {
+    taken = true;
     if (!backend.Handle(event)) open = false;
+  }
   return open;
 }
 
@@ -81,17 +85,24 @@ void WindowApp::Open(engine::Engine& engine) {
 class WindowApp::Loop {
  public:
   // After a turn: the game has ended, a frame is due at the frame pace, or
-  // nothing is until an event or `wait` seconds from now (none: an event).
+  // nothing is until an event or `wait` seconds from now (none: an event);
+  // with an ambient pace, the wait may be that pace's while decoration
+  // alone moves.
   struct After {
     bool done = false;
     bool busy = false;
     std::optional<double> wait;
   };
 
-  Loop(SdlBackend& backend, engine::Engine& engine, const WindowRunOptions& options)
+  // `ambient_pace`: where frames cost much, the seconds between frames while
+  // only endless decoration moves (Engine::AmbientScope); none: such motion
+  // takes every frame, as any other.
+  Loop(SdlBackend& backend, engine::Engine& engine, const WindowRunOptions& options,
+       std::optional<double> ambient_pace = std::nullopt)
       : backend_(backend),
         engine_(engine),
         options_(options),
+        ambient_pace_(ambient_pace),
         frame_(1.0 / config::kFramesPerSecond),
         pacer_(frame_),
         last_(Now()),
@@ -100,13 +111,15 @@ class WindowApp::Loop {
   double frame() const { return frame_; }
 
   After Turn() {
-    if (engine_.quitRequested() || !Pump(backend_)) return {true, false, std::nullopt};
+    bool events = false;
+    if (engine_.quitRequested() || !Pump(backend_, events)) return {true, false, std::nullopt};
     const double now = Now();
     const double elapsed = now - last_;
     last_ = now;
     const std::uint64_t before = engine_.changeCount();
+    const std::uint64_t ambient_before = engine_.ambientChangeCount();
     const std::uint64_t presented = backend_.presentedFrames();
-    if (slept_ && elapsed > frame_) {
+    if (slept_ && elapsed > frame_ && (events || !slept_ambient_)) {
       // Time passed while nothing moved: only waits can fall due in it, so
       // it is handed to the engine whole, without the input that woke us;
       // the input then gets a frame of its own, so that an animation it
@@ -115,6 +128,10 @@ class WindowApp::Loop {
       engine_.Step(float(elapsed - frame_));
       backend_.HoldInput(false);
       engine_.Step(float(frame_));
+    } else if (slept_) {
+      // A sleep within a frame, or the decoration's slower pace with no
+      // input to hold back: the time slept is one step, taken whole.
+      engine_.Step(float(elapsed));
     } else {
       engine_.Step(float(std::min(elapsed, double(config::kMaxFrameSeconds))));
     }
@@ -140,15 +157,16 @@ class WindowApp::Loop {
       background = background || engine::Background::Pending();
     }
 
-    double next_due = 0;
-    bool waiting = engine_.HasPendingRoutines(&next_due);
-    if (const auto system_due = engine_.FrameSystemsDue(); system_due && (!waiting || *system_due < next_due)) {
-      next_due = *system_due;
-      waiting = true;
-    }
+    const std::optional<double> due = NextDue(true);
     // The first frame may take turns to paint what it shows (the page).
-    const bool busy = backend_.presentedFrames() == 0 || background || engine_.changeCount() != before ||
-                      (waiting && next_due <= engine_.time() + frame_);
+    const bool first_pending = backend_.presentedFrames() == 0;
+    const bool busy = first_pending || background || engine_.changeCount() != before ||
+                      (due && *due <= engine_.time() + frame_);
+    // Whether all that moved is decoration, and nothing else is due soon.
+    const std::optional<double> other_due = NextDue(false);
+    const bool ambient = ambient_pace_ && busy && !first_pending && !background &&
+                         engine_.changeCount() - before == engine_.ambientChangeCount() - ambient_before &&
+                         !(other_due && *other_due <= engine_.time() + frame_);
     if (!options_.screenshot.empty() && !shot_requested_ && (!busy || engine_.time() >= config::kScreenshotAfter)) {
       backend_.RequestScreenshot(options_.screenshot);
       shot_requested_ = true;
@@ -156,12 +174,15 @@ class WindowApp::Loop {
       return {false, true, 0.0};
     }
     if (slept_) pacer_.Restart(now);
-    slept_ = !busy;
-    After after{false, busy, std::nullopt};
-    if (busy) {
+    slept_ = !busy || ambient;
+    slept_ambient_ = ambient;
+    After after{false, busy && !ambient, std::nullopt};
+    if (ambient) {
+      after.wait = other_due ? std::min(*ambient_pace_, *other_due - engine_.time()) : *ambient_pace_;
+    } else if (busy) {
       after.wait = pacer_.SleepAfterFrame(Now());
-    } else if (waiting) {
-      after.wait = next_due - engine_.time();
+    } else if (due) {
+      after.wait = *due - engine_.time();
     }
     return after;
   }
@@ -176,22 +197,41 @@ class WindowApp::Loop {
   }
 
  private:
+  // When a routine or a frame system next needs a frame, endless decoration
+  // (Engine::AmbientScope) included or not; none: nothing is waited for.
+  std::optional<double> NextDue(bool ambient_too) const {
+    std::optional<double> earliest = ambient_too ? engine_.FrameSystemsDue() : engine_.FrameSystemsDueBesidesAmbient();
+    if (double routine = 0; engine_.HasPendingRoutines(&routine) && (!earliest || routine < *earliest))
+      earliest = routine;
+    return earliest;
+  }
+
   SdlBackend& backend_;
   engine::Engine& engine_;
   const WindowRunOptions options_;
+  const std::optional<double> ambient_pace_;
   const double frame_;
   FramePacer pacer_;
   double last_;
   FrameTimes frame_times_;
   bool shot_requested_ = false;
   bool slept_ = false;
+  bool slept_ambient_ = false;  // the sleep was the decoration's pace, not stillness
 };
 
 #if defined(__EMSCRIPTEN__)
 
 namespace {
 
-void Resume(void* /*unused*/) { emscripten_resume_main_loop(); }
+// The timer that resumes the loop, while one is set: dropped once the loop
+// runs again, so that an event that woke it early leaves no extra turn
+// behind.
+long resume_timer = 0;
+
+void Resume(void* /*unused*/) {
+  resume_timer = 0;
+  emscripten_resume_main_loop();
+}
 
 void PageTurn(void* loop) {
   const WindowApp::Loop::After after = static_cast<WindowApp::Loop*>(loop)->Turn();
@@ -199,11 +239,15 @@ void PageTurn(void* loop) {
     emscripten_cancel_main_loop();
     return;
   }
+  if (resume_timer) {
+    emscripten_clear_timeout(resume_timer);
+    resume_timer = 0;
+  }
   if (after.busy) return;  // the next frame of the display
-  // Nothing moves: the page asks for no frames until an event comes (page.js
-  // wakes the loop) or the next wait falls due.
+  // Nothing moves, or only decoration at its own pace: the page asks for no
+  // frames until an event comes (page.js wakes the loop) or the wait ends.
   emscripten_pause_main_loop();
-  if (after.wait) emscripten_set_timeout(Resume, *after.wait * 1000, nullptr);
+  if (after.wait) resume_timer = emscripten_set_timeout(Resume, *after.wait * 1000, nullptr);
 }
 
 }  // namespace
@@ -211,7 +255,7 @@ void PageTurn(void* loop) {
 int WindowApp::Run(engine::Engine& engine, const WindowRunOptions& options) {
   // The browser runs the page's frames, one turn in each; this call never
   // returns, and what the loop uses lives as long as the page.
-  emscripten_set_main_loop_arg(PageTurn, new Loop(*backend_, engine, options), 0, 1);
+  emscripten_set_main_loop_arg(PageTurn, new Loop(*backend_, engine, options, config::kPageAmbientSeconds), 0, 1);
   return 0;
 }
 

@@ -30,6 +30,12 @@ bool ShakeSystem::IsShaking(const engine::HostObject& target) const {
   return false;
 }
 
+std::optional<double> ShakeSystem::NextDueBesidesAmbient(double now) const {
+  for (const Shake& s : shakes_)
+    if (!s.finished && s.settings.loopType() == LoopType::None) return now;
+  return std::nullopt;
+}
+
 void ShakeSystem::Tick(float /*dt*/) {
   const double now = engine_.time();
   for (Shake& s : shakes_) {
@@ -56,6 +62,8 @@ void ShakeSystem::Tick(float /*dt*/) {
       }
     }
     const auto swing = static_cast<float>(Swing(p));
+    std::optional<engine::Engine::AmbientScope> ambient;
+    if (s.settings.loopType() != LoopType::None) ambient.emplace(engine_);
     target->SetLocalEulerAngles(s.finished ? s.base : s.base + s.settings.amount() * swing);
   }
   std::erase_if(shakes_, [](const Shake& s) { return s.finished; });

@@ -37,6 +37,9 @@ class ShakeSystem final : public engine::FrameSystem {
   std::optional<double> NextDue(double now) const override {
     return shakes_.empty() ? std::nullopt : std::optional<double>(now);
   }
+  // A shake that loops without end is decoration (Engine::AmbientScope): it is
+  // left out here, and what it changes is counted as ambient.
+  std::optional<double> NextDueBesidesAmbient(double now) const override;
 
  private:
   struct Shake {

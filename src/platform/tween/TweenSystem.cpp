@@ -58,10 +58,14 @@ bool TweenSystem::IsTweening(const engine::HostObject& host) const {
   return false;
 }
 
-std::optional<double> TweenSystem::NextDue(double now) const {
+std::optional<double> TweenSystem::NextDue(double now) const { return Due(now, true); }
+
+std::optional<double> TweenSystem::NextDueBesidesAmbient(double now) const { return Due(now, false); }
+
+std::optional<double> TweenSystem::Due(double now, bool ambient_too) const {
   std::optional<double> earliest;
   for (const auto& t : tweens_) {
-    if (t->finished) continue;
+    if (t->finished || (t->ping_pong && !ambient_too)) continue;
     if (t->begun) return now;
     const double begin = t->start + t->delay;
     if (!earliest || begin < *earliest) earliest = begin;
@@ -96,6 +100,7 @@ void TweenSystem::Advance(TweenState& tween, engine::HostObject& host, double no
   const double elapsed = std::max(0.0, now - begin);
 
   if (tween.ping_pong) {
+    const engine::Engine::AmbientScope ambient(engine_);
     if (tween.duration <= 0) {
       Write(host, tween, tween.to);
       return;

@@ -50,9 +50,13 @@ class TweenSystem final : public engine::FrameSystem {
   // Every frame while a tween runs; a tween waiting out its delay needs the
   // frame in which it begins.
   std::optional<double> NextDue(double now) const override;
+  // An endless ping-pong is decoration (Engine::AmbientScope): it is left out
+  // here, and what it changes is counted as ambient.
+  std::optional<double> NextDueBesidesAmbient(double now) const override;
 
  private:
   Tween Start(engine::HostObject& host, Channel channel, engine::Vec3 to, float seconds);
+  std::optional<double> Due(double now, bool ambient_too) const;
   void Advance(TweenState& tween, engine::HostObject& host, double now);
   static engine::Vec3 Read(const engine::HostObject& host, Channel channel);
   static void Write(engine::HostObject& host, const TweenState& tween, engine::Vec3 value);

@@ -13,6 +13,9 @@ EM_JS(void, PutParts, (const void* pixels, int pitch, int w, int h, const int* p
   var page = Module.fivecardCanvas || (Module.fivecardCanvas = {});
   var canvas = Module['canvas'];
   if (page.canvas !== canvas) {
+    // Opaque, as the picture is: the browser then composites the canvas
+    // without blending it over the page.
+    canvas.getContext('2d', {alpha: false});
     page.ctx = Module['createContext'](canvas, false, true);
     page.canvas = canvas;
     page.image = null;
