@@ -33,6 +33,10 @@ inline constexpr int kFramesPerSecond = 60;
 // game's own drawing. What the game or the player sets moving, and any
 // input, takes the display's frames again.
 inline constexpr double kPageAmbientSeconds = 0.1;
+// In a window, the same decoration takes every other frame of a 60 Hz
+// display: the wheel turns 0.4 degrees a frame, two pixels at its rim, too
+// little to look stepped, at half the cost of the menu's idle frames.
+inline constexpr double kWindowAmbientSeconds = 1.0 / 30;
 
 // A screenshot run waits this long (game seconds) for the screen to settle:
 // past the deal, which moves for about a second.

@@ -265,7 +265,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void fivecard_wake() { emscripten_resume_main_lo
 #else
 
 int WindowApp::Run(engine::Engine& engine, const WindowRunOptions& options) {
-  Loop loop(*backend_, engine, options);
+  Loop loop(*backend_, engine, options, config::kWindowAmbientSeconds);
   for (;;) {
     const Loop::After after = loop.Turn();
     if (after.done) break;
