@@ -140,7 +140,7 @@ for path in software opengl; do
   # A store of its own: the kept game's loss leaves too little for its stake.
   start "$work/table-$path.log" "${env[@]}" FIVECARD_FRAME_TIMES="$work/table-$path.frames" "$game" \
     --data-dir "$work/table-data-$path" --seed 7 --screen GamePlay
-  sleep 2
+  sleep 3.5  # the deal, then the guide's arrows beat until about 2.8 s
   printf "  %-36s CPU %6s %%\n" "table, dealt" "$(cpu_of "$pid")"
   frames "$work/table-$path.frames" "frames of the deal (first included)"
   : >"$work/table-$path.frames"
