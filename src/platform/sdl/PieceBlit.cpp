@@ -38,8 +38,10 @@ void Taps(int start, int length, int from, int size, int first, int count, std::
 
 }  // namespace
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 // Where the processor has them, the rows are blended eight pixels at a time.
+// Not under ThreadSanitizer: the dynamic loader runs the clones' resolvers
+// before its runtime is up, and the program dies before main.
 #define FIVECARD_WIDE __attribute__((target_clones("avx2", "default")))
 #else
 #define FIVECARD_WIDE
