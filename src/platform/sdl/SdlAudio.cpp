@@ -64,7 +64,7 @@ void SdlAudio::Take(Opened opened) {
   mixer_ = opened.mixer;
   driver_ = opened.driver;
   if (!mixer_) {
-    waiting_.clear();
+    waiting_.ForgetAll();
     return;
   }
   if (driver_ != "none") {
@@ -75,9 +75,7 @@ void SdlAudio::Take(Opened opened) {
     for (int c = channels_ - 1; c >= 0; --c) free_channels_.push_back(c);
   }
   // Taken out first: a source whose clip must first be converted waits again.
-  const std::map<SourceId, Waiting> waited = std::move(waiting_);
-  waiting_.clear();
-  for (const auto& [source, w] : waited) Start(source, w.clip, w.volume, w.loop);
+  for (const auto& [source, w] : waiting_.TakeAll()) Start(source, w.clip, w.volume, w.loop);
 }
 
 bool SdlAudio::OpenDevice(const MixerLibrary& mixer, int chunk) {
@@ -97,10 +95,10 @@ SdlAudio::~SdlAudio() {
     // Taken only to be closed: nothing waiting is started, nothing logged.
     Opened opened = opening_.get();
     opened.log.clear();
-    waiting_.clear();
+    waiting_.ForgetAll();
     Take(std::move(opened));
   }
-  converting_.clear();  // waits for the workers
+  waiting_.StopMaking();
   if (driver_ == "none") return;
   mixer_->HaltChannel(-1);
   for (auto& [clip, chunk] : chunks_)
@@ -175,71 +173,54 @@ Mix_Chunk* SdlAudio::ChunkFor(const std::shared_ptr<const playback::AudioClip>& 
   // Resampling a piece of music takes a frame or two: it is done on a
   // worker, and the source waits for it.
   *pending = true;
-  if (!converting_.count(clip.get()))
-    converting_.emplace(clip.get(), Converting{clip, engine::Background::Run([clip, to] { return Convert(*clip, to); })});
+  waiting_.Make(clip, [&clip, to] { return engine::Background::Run([clip, to] { return Convert(*clip, to); }); });
   return nullptr;
 }
 
 void SdlAudio::Update() {
   if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
     Take(opening_.get());
-  if (converting_.empty()) return;
-  for (auto it = converting_.begin(); it != converting_.end();) {
-    if (it->second.data.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-      ++it;
-      continue;
-    }
-    Load(it->second.clip, it->second.data.get());
-    it = converting_.erase(it);
-  }
-  // Taken out first: a source whose clip is still being converted goes back.
-  std::map<SourceId, Waiting> ready;
-  for (auto it = waiting_.begin(); it != waiting_.end();) {
-    if (converting_.count(it->second.clip.get())) {
-      ++it;
-    } else {
-      ready.insert(*it);
-      it = waiting_.erase(it);
-    }
-  }
+  const auto ready = waiting_.TakeReady([this](const auto& clip, std::vector<unsigned char> data) {
+    Load(clip, std::move(data));
+  });
   for (const auto& [source, w] : ready) Start(source, w.clip, w.volume, w.loop);
 }
 
 void SdlAudio::Play(SourceId source, std::shared_ptr<const playback::AudioClip> clip, float volume, bool loop) {
   if (!opened_) {
-    if (loop && clip) waiting_[source] = {std::move(clip), volume, loop};
-    else waiting_.erase(source);
+    if (loop && clip) waiting_.Wait(source, std::move(clip), volume, loop);
+    else waiting_.Forget(source);
     return;
   }
   Start(source, clip, volume, loop);
 }
 
 void SdlAudio::Start(SourceId source, const std::shared_ptr<const playback::AudioClip>& clip, float volume, bool loop) {
-  waiting_.erase(source);
+  waiting_.Forget(source);
   if (driver_ == "none" || !clip) return;
   bool pending = false;
   Mix_Chunk* chunk = ChunkFor(clip, &pending);
   const int channel = Channel(source);
   if (channel < 0) return;
   mixer_->HaltChannel(channel);
-  if (pending) waiting_[source] = {clip, volume, loop};
+  if (pending) waiting_.Wait(source, clip, volume, loop);
   if (!chunk) return;
   mixer_->Volume(channel, MixVolume(volume));
   mixer_->PlayChannel(channel, chunk, loop ? -1 : 0);
 }
 
 void SdlAudio::Stop(SourceId source) {
-  waiting_.erase(source);
+  waiting_.Forget(source);
   if (const int channel = ChannelOf(source); channel >= 0) mixer_->HaltChannel(channel);
 }
 
 void SdlAudio::SetVolume(SourceId source, float volume) {
-  if (auto it = waiting_.find(source); it != waiting_.end()) it->second.volume = volume;
+  waiting_.SetVolume(source, volume);
   if (const int channel = ChannelOf(source); channel >= 0) mixer_->Volume(channel, MixVolume(volume));
 }
 
 void SdlAudio::Release(SourceId source) {
-  waiting_.erase(source);
+  waiting_.Forget(source);
   auto it = channel_of_.find(source);
   if (it == channel_of_.end()) return;
   mixer_->HaltChannel(it->second);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/WaitingSources.h"
 #include "platform/sdl/WindowAudio.h"
 
 struct Mix_Chunk;
@@ -53,7 +54,7 @@ class SdlAudio final : public WindowAudio {
   int ChannelOf(SourceId source) const;
   // Whether a source is still to start: played before Open, or its clip
   // still being converted.
-  bool IsWaiting(SourceId source) const { return waiting_.count(source) != 0; }
+  bool IsWaiting(SourceId source) const { return waiting_.Waits(source); }
 
  private:
   struct Chunk {
@@ -61,20 +62,10 @@ class SdlAudio final : public WindowAudio {
     std::vector<unsigned char> data;
     Mix_Chunk* chunk = nullptr;
   };
-  // A source to start once the device is open or its clip converted.
-  struct Waiting {
-    std::shared_ptr<const playback::AudioClip> clip;
-    float volume;
-    bool loop;
-  };
   struct Format {
     unsigned short format;
     int channels;
     int frequency;
-  };
-  struct Converting {
-    std::shared_ptr<const playback::AudioClip> clip;
-    std::future<std::vector<unsigned char>> data;
   };
   // What the worker found: the mixer, the driver and the output's format,
   // and what to log.
@@ -101,9 +92,9 @@ class SdlAudio final : public WindowAudio {
   bool opened_ = false;
   std::future<Opened> opening_;
   const MixerLibrary* mixer_ = nullptr;  // from Open, when it loads
-  // Loops played before Open, and sources whose clips are being converted.
-  std::map<SourceId, Waiting> waiting_;
-  std::map<const playback::AudioClip*, Converting> converting_;
+  // Loops played before Open, and sources whose clips are being converted,
+  // with the conversions.
+  WaitingSources<std::vector<unsigned char>> waiting_;
   std::string driver_ = "none";
   int frequency_ = 0;
   unsigned short format_ = 0;

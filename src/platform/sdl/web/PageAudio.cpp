@@ -2,7 +2,6 @@
 
 #include <emscripten.h>
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -181,12 +180,10 @@ void PageAudio::Open() {
   available_ = OpenContext(config::kPageAudioRestMs) != 0;
   if (!available_) {
     engine::LogLine("no sound: the browser has no Web Audio");
-    waiting_.clear();
+    waiting_.ForgetAll();
     return;
   }
-  const std::map<SourceId, Waiting> waited = std::move(waiting_);
-  waiting_.clear();
-  for (const auto& [source, w] : waited) Start(source, w.clip, w.volume, w.loop);
+  for (const auto& [source, w] : waiting_.TakeAll()) Start(source, w.clip, w.volume, w.loop);
 }
 
 playback::AudioOutput::Device PageAudio::device() const {
@@ -209,72 +206,53 @@ int PageAudio::BufferFor(const Clip& clip, bool* pending) {
   // longer than a frame: aside, a little in each piece of the work, and the
   // source waits for it.
   *pending = true;
-  if (!converting_.count(clip.get()))
-    converting_.emplace(clip.get(),
-                        Converting{clip, engine::Background::RunInPieces(
-                                             [clip, made = false]() mutable -> std::optional<int> {
-                                               // Handed over in a piece of its own: both take some milliseconds.
-                                               if (made) return HandOverClip(*clip);
-                                               made = clip->MakeSome();
-                                               return std::nullopt;
-                                             })});
+  waiting_.Make(clip, [&clip] {
+    return engine::Background::RunInPieces([clip, made = false]() mutable -> std::optional<int> {
+      // Handed over in a piece of its own: both take some milliseconds.
+      if (made) return HandOverClip(*clip);
+      made = clip->MakeSome();
+      return std::nullopt;
+    });
+  });
   return 0;
 }
 
 void PageAudio::Update() {
-  if (converting_.empty()) return;
-  for (auto it = converting_.begin(); it != converting_.end();) {
-    if (it->second.handle.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-      ++it;
-      continue;
-    }
-    Keep(it->second.clip, it->second.handle.get());
-    it = converting_.erase(it);
-  }
-  // Taken out first: a source whose clip is still being made goes back.
-  std::map<SourceId, Waiting> ready;
-  for (auto it = waiting_.begin(); it != waiting_.end();) {
-    if (converting_.count(it->second.clip.get())) {
-      ++it;
-    } else {
-      ready.insert(*it);
-      it = waiting_.erase(it);
-    }
-  }
+  const auto ready = waiting_.TakeReady([this](const Clip& clip, int handle) { Keep(clip, handle); });
   for (const auto& [source, w] : ready) Start(source, w.clip, w.volume, w.loop);
 }
 
 void PageAudio::Play(SourceId source, std::shared_ptr<const playback::AudioClip> clip, float volume, bool loop) {
   if (!opened_) {
-    if (loop && clip) waiting_[source] = {std::move(clip), volume, loop};
-    else waiting_.erase(source);
+    if (loop && clip) waiting_.Wait(source, std::move(clip), volume, loop);
+    else waiting_.Forget(source);
     return;
   }
   Start(source, clip, volume, loop);
 }
 
 void PageAudio::Start(SourceId source, const Clip& clip, float volume, bool loop) {
-  waiting_.erase(source);
+  waiting_.Forget(source);
   if (!available_ || !clip) return;
   StopSource(double(source));
   bool pending = false;
   const int buffer = BufferFor(clip, &pending);
-  if (pending) waiting_[source] = {clip, volume, loop};
+  if (pending) waiting_.Wait(source, clip, volume, loop);
   if (buffer) StartSource(double(source), buffer, volume, loop ? 1 : 0);
 }
 
 void PageAudio::Stop(SourceId source) {
-  waiting_.erase(source);
+  waiting_.Forget(source);
   if (available_) StopSource(double(source));
 }
 
 void PageAudio::SetVolume(SourceId source, float volume) {
-  if (auto it = waiting_.find(source); it != waiting_.end()) it->second.volume = volume;
+  waiting_.SetVolume(source, volume);
   if (available_) SetSourceVolume(double(source), volume);
 }
 
 void PageAudio::Release(SourceId source) {
-  waiting_.erase(source);
+  waiting_.Forget(source);
   if (available_) ReleaseSource(double(source));
 }
 

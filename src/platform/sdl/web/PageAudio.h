@@ -1,9 +1,9 @@
 #pragma once
 
-#include <future>
 #include <map>
 #include <memory>
 
+#include "platform/sdl/WaitingSources.h"
 #include "platform/sdl/WindowAudio.h"
 
 namespace sdl {
@@ -43,21 +43,11 @@ class PageAudio final : public WindowAudio {
 
  private:
   using Clip = std::shared_ptr<const playback::AudioClip>;
-  // A source to start once the audio is open or its clip handed over.
-  struct Waiting {
-    Clip clip;
-    float volume;
-    bool loop;
-  };
   // A clip handed to the browser: its buffer's number there, 0 when it
   // could not be made (kept, so that it is not tried again at every play).
   struct Buffer {
     Clip clip;  // kept so that its address is not reused
     int handle;
-  };
-  struct Converting {
-    Clip clip;
-    std::future<int> handle;
   };
 
   void Start(SourceId source, const Clip& clip, float volume, bool loop);
@@ -68,9 +58,10 @@ class PageAudio final : public WindowAudio {
 
   bool opened_ = false;
   bool available_ = false;  // the browser has Web Audio
-  std::map<SourceId, Waiting> waiting_;
+  // Loops played before Open, and sources whose clips are being handed
+  // over, with that work (its result: the buffer's number).
+  WaitingSources<int> waiting_;
   std::map<const playback::AudioClip*, Buffer> buffers_;
-  std::map<const playback::AudioClip*, Converting> converting_;
 };
 
 }  // namespace sdl
