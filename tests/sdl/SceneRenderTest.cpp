@@ -18,7 +18,21 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-class SceneRenderTest : public testing_support::RenderTest {};
+class SceneRenderTest : public testing_support::RenderTest {
+ protected:
+  // The rows in which what was drawn in parts differs from `whole`'s redraw
+  // of the same engine.
+  int RowsDifferingFromWholeRedraw(sdl::OffscreenRenderer& whole) {
+    whole.Draw(engine());
+    const SDL_Surface* a = offscreen_.surface();
+    const SDL_Surface* b = whole.surface();
+    int differing = 0;
+    for (int y = 0; y < a->h; ++y)
+      differing += std::memcmp(static_cast<const Uint8*>(a->pixels) + y * a->pitch,
+                               static_cast<const Uint8*>(b->pixels) + y * b->pitch, std::size_t(a->w) * 4) != 0;
+    return differing;
+  }
+};
 
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kBlue{0, 0, 1, 1};
@@ -180,14 +194,7 @@ TEST_F(SceneRenderTest, DrawingOnlyTheChangesGivesTheWholePicture) {
     const auto changed = offscreen_.DrawChanges(engine());
     ASSERT_FALSE(changed.empty());
     for (const render::Rect& r : changed) EXPECT_LT(r.w * r.h, 1280 * 720) << "frame " << i << " redrew everything";
-    whole.Draw(engine());
-    const SDL_Surface* a = offscreen_.surface();
-    const SDL_Surface* b = whole.surface();
-    int differing = 0;
-    for (int y = 0; y < a->h; ++y)
-      differing += std::memcmp(static_cast<const Uint8*>(a->pixels) + y * a->pitch,
-                               static_cast<const Uint8*>(b->pixels) + y * b->pitch, std::size_t(a->w) * 4) != 0;
-    EXPECT_EQ(differing, 0) << "rows differing from a whole redraw in frame " << i;
+    EXPECT_EQ(RowsDifferingFromWholeRedraw(whole), 0) << "rows differing from a whole redraw in frame " << i;
   }
   EXPECT_TRUE(offscreen_.DrawChanges(engine()).empty()) << "nothing moved, nothing drawn";
 }
@@ -223,14 +230,7 @@ TEST_F(SceneRenderTest, ManyChangesFarApartAreDrawnInAFewPartsAsAWholeRedrawWoul
     long area = 0;
     for (const render::Rect& r : changed) area += r.area();
     EXPECT_LT(area, 1280 * 720 / 2) << "frame " << frame << " redrew most of the screen";
-    whole.Draw(engine());
-    const SDL_Surface* a = offscreen_.surface();
-    const SDL_Surface* b = whole.surface();
-    int differing = 0;
-    for (int y = 0; y < a->h; ++y)
-      differing += std::memcmp(static_cast<const Uint8*>(a->pixels) + y * a->pitch,
-                               static_cast<const Uint8*>(b->pixels) + y * b->pitch, std::size_t(a->w) * 4) != 0;
-    EXPECT_EQ(differing, 0) << "rows differing from a whole redraw in frame " << frame;
+    EXPECT_EQ(RowsDifferingFromWholeRedraw(whole), 0) << "rows differing from a whole redraw in frame " << frame;
   }
 }
 
@@ -251,14 +251,7 @@ TEST_F(SceneRenderTest, WhatTurnsUnderASolidPlateIsNotDrawnAndItsEdgesStayRight)
   hidden.SetLocalScale({0.3f, 1, 1});
   EXPECT_FALSE(offscreen_.DrawChanges(engine()).empty());
   sdl::OffscreenRenderer whole{testing_support::Pictures()};
-  whole.Draw(engine());
-  const SDL_Surface* a = offscreen_.surface();
-  const SDL_Surface* b = whole.surface();
-  int differing = 0;
-  for (int y = 0; y < a->h; ++y)
-    differing += std::memcmp(static_cast<const Uint8*>(a->pixels) + y * a->pitch,
-                             static_cast<const Uint8*>(b->pixels) + y * b->pitch, std::size_t(a->w) * 4) != 0;
-  EXPECT_EQ(differing, 0) << "rows differing from a whole redraw";
+  EXPECT_EQ(RowsDifferingFromWholeRedraw(whole), 0) << "rows differing from a whole redraw";
 }
 
 // A turning wheel under a dim layer and a panel: the panel is kept as pixels
