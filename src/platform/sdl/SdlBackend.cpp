@@ -306,16 +306,16 @@ void SdlBackend::ShowSoftwareFrame(const std::vector<render::Rect>& changed) {
   SDL_Surface* window = SDL_GetWindowSurface(window_);
   if (!window) return;
   SDL_Surface* picture = software_->surface();
-  SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
   std::vector<SDL_Rect> shown;
-  for (const render::Rect& part : changed) {
-    SDL_Rect from{part.x, part.y, part.w, part.h}, to = from;
-    SDL_BlitSurface(picture, &from, window, &to);
-    shown.push_back(from);
-  }
+  for (const render::Rect& part : changed) shown.push_back({part.x, part.y, part.w, part.h});
 #if defined(__EMSCRIPTEN__)
-  PutOnCanvas(*window, shown);
+  PutOnCanvas(*picture, *window, shown);
 #else
+  SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+  for (SDL_Rect& part : shown) {
+    SDL_Rect to = part;
+    SDL_BlitSurface(picture, &part, window, &to);
+  }
   SDL_UpdateWindowSurfaceRects(window_, shown.data(), int(shown.size()));
 #endif
 }
