@@ -43,15 +43,20 @@ var Module = {
     window.addEventListener(type, wake, { capture: true, passive: true });
   });
 
-  // Making the browser's audio context takes some 60 ms of the page's only
+  // Making the browser's audio contexts takes some 60 ms of the page's only
   // thread: made here, while the game is still being fetched, rather than by
   // the game's sound (PageAudio) once the menu is up, a stall of its frames.
+  // The cues answer taps: blocks long enough for a card game rather than an
+  // instrument. The music is never an answer: a block of a fifth of a second
+  // (the most the browser gives) wakes the browser's audio thread a few
+  // times a second instead of some forty.
+  Module.fivecardAudioOptions = [{ latencyHint: 'playback' }, { latencyHint: 0.2 }];
   var AudioContextType = window.AudioContext || window.webkitAudioContext;
   if (AudioContextType) {
     try {
-      // Sound for a card game rather than an instrument: longer blocks wake
-      // the browser's audio thread less often.
-      Module.fivecardEarlyAudio = new AudioContextType({ latencyHint: 'playback' });
+      Module.fivecardEarlyAudio = Module.fivecardAudioOptions.map(function (options) {
+        return new AudioContextType(options);
+      });
     } catch (e) {
       // The game's sound tries again, or plays on silently.
     }

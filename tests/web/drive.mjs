@@ -119,7 +119,7 @@ try {
   const startMoney = find(menu.elements, 'money_text')?.text;
   // As a phone's browser holds a page's audio until its first gesture
   // (headless Chromium does not), so that the first touch must start it.
-  await quietly(page, 'window.Module.fivecardAudio.context.suspend()');
+  await quietly(page, 'window.Module.fivecardAudio.contexts.forEach((kept) => kept.context.suspend())');
 
   // Full screen on request, before the page has had any touch: the button
   // shows in a tab; the browser refuses the game's request without the
@@ -159,10 +159,21 @@ try {
   report(table, 'a stake opens the table, dealt');
   // The taps so far let the page's audio run: the table's music plays, and
   // the deal's cues were started on the browser's audio.
-  const audio = () => quietly(page, '({ state: Module.fivecardAudio.context.state, started: Module.fivecardAudio.started })');
+  // The music plays on the context of long blocks, the cues on the other.
+  const audio = () => quietly(page, `(() => {
+    const audio = Module.fivecardAudio, on = {};
+    for (const source of Object.values(audio.sources)) {
+      if (!source.node) continue;
+      const made = audio.buffers.find((b) => b && b.buffer === source.node.buffer);
+      on[made.name] = source.kept === audio.music ? 'music' : 'cues';
+    }
+    return { cues: audio.cues.context.state, music: audio.music.context.state, started: audio.started, on,
+             longer: audio.music.context.baseLatency > audio.cues.context.baseLatency };
+  })()`);
   const sound = await until(async () => {
-    const { state, started } = await audio();
-    return state === 'running' && started.khim === 1 && started.jek > 0 && started.click > 0;
+    const { music, started, on, longer } = await audio();
+    return music === 'running' && on.khim === 'music' && longer && started.khim === 1 && started.jek > 0 &&
+      started.click > 0;
   }, 5);
   report(sound, 'after a tap the music and the cues play through the browser', JSON.stringify(await audio()));
   // Put away (another tab, another app, the phone locked) the page is
@@ -174,9 +185,12 @@ try {
     document.dispatchEvent(new Event('visibilitychange'));
   })()`);
   await putAway(true);
-  const silent = await until(async () => (await audio()).state === 'suspended', 3);
+  const silent = await until(async () => {
+    const { cues, music } = await audio();
+    return cues === 'suspended' && music === 'suspended';
+  }, 3);
   await putAway(false);
-  const playsOn = await until(async () => (await audio()).state === 'running', 3);
+  const playsOn = await until(async () => (await audio()).music === 'running', 3);
   report(silent && playsOn, 'a page put away is silent, and its music plays on when it is back',
     `hidden: ${silent ? 'suspended' : 'running'}, shown: ${playsOn ? 'running' : 'suspended'}`);
   // The best split once the hint has it, then each opponent opened, as a
@@ -254,7 +268,7 @@ try {
   }, 30), 'offline after the first visit, the menu appears');
   // With the music off the browser's audio rests once the taps' sounds
   // end; with it on again it runs on, the music heard.
-  const audioState = () => quietly(page, 'Module.fivecardAudio.context.state');
+  const audioState = () => quietly(page, '({ cues: Module.fivecardAudio.cues.context.state, music: Module.fivecardAudio.music.context.state })');
   const musicSwitch = async () => {
     await touch(page, 'button_settings');
     await until(async () => shown(await dump(page), 'panel_setting') && (await dump(page)).moving.length === 0, 5);
@@ -262,12 +276,18 @@ try {
     await touch(page, 'setting_close');
   };
   await musicSwitch();
-  const rested = await until(async () => (await audioState()) === 'suspended', 6);
+  const rested = await until(async () => {
+    const { cues, music } = await audioState();
+    return cues === 'suspended' && music === 'suspended';
+  }, 6);
   await musicSwitch();
+  // The cues' context rests too once the switch's taps have been heard.
   await command(page, 'wait 3');
+  await until(async () => (await audioState()).cues === 'suspended', 3);
   const state = await audioState();
-  report(rested && state === 'running', 'the audio rests while nothing is heard, and runs with the music',
-    `music off: ${rested ? 'suspended' : 'running'}, music on: ${state}`);
+  report(rested && state.music === 'running' && state.cues === 'suspended',
+    'the audio rests while nothing is heard, and runs with the music',
+    `music off: ${rested ? 'suspended' : 'running'}, music on: ${JSON.stringify(state)}`);
   report(errors.length === 0, 'no error in the page', errors.join('; '));
 } catch (e) {
   if (failed === 0) report(false, 'the run ends', e.message);

@@ -13,75 +13,99 @@
 namespace sdl {
 namespace {
 
-// The page's side, kept in Module.fivecardAudio: the context, the buffers
+// The page's side, kept in Module.fivecardAudio: two contexts, the buffers
 // by number (0 is none), each source's gain and playing node, and how many
 // times each clip has been started (for the page's tests to read).
 //
-// Settle keeps the context running exactly while something is heard: a node
-// playing through a gain above zero, on a page that is shown. When nothing
-// has been heard for a while it suspends the context; the short wait keeps a
-// run of taps and their sounds from suspending and resuming it at each one.
-// A page put away (another tab, another app, the phone locked) is silent at
-// once, and its music goes on from where it was when the page is back.
-EM_JS(int, OpenContext, (int rest_ms), {
+// A context's latency is fixed when it is made, and the shorter it is the
+// more often the browser's audio wakes: the cues, which answer a tap, play
+// on a context of short blocks, and the music, heard for minutes and never
+// in answer to anything, on one of long blocks (page.js makes both). On a
+// still screen with the music on only the second runs.
+//
+// Settle keeps each context running exactly while something is heard on it:
+// a node playing through a gain above zero, on a page that is shown. When
+// nothing has been heard on it for a while it suspends the context; the
+// short wait keeps a run of taps and their sounds from suspending and
+// resuming it at each one. A page put away (another tab, another app, the
+// phone locked) is silent at once, and its music goes on from where it was
+// when the page is back.
+EM_JS(int, OpenContexts, (int rest_ms), {
   var Context = window.AudioContext || window.webkitAudioContext;
   if (!Context) return 0;
-  var audio = { buffers: [null], sources: {}, started: {}, rest: null, unlocked: false };
-  // The page made one while the game was fetched (page.js), else it is
+  var audio = { buffers: [null], sources: {}, started: {}, unlocked: false };
+  // The page made them while the game was fetched (page.js), else they are
   // made here.
   try {
-    audio.context = Module.fivecardEarlyAudio || new Context({ latencyHint: "playback" });
+    var early = Module.fivecardEarlyAudio || [];
+    audio.contexts = Module.fivecardAudioOptions.map(function (options, i) {
+      return { context: early[i] || new Context(options), rest: null };
+    });
   } catch (e) {
     return 0;
   }
   delete Module.fivecardEarlyAudio;
+  audio.cues = audio.contexts[0];
+  audio.music = audio.contexts[1];
   // A change the browser refuses (no gesture yet, or the system holds the
   // sound) is tried again at the next sound or gesture.
   function quietly(done) {
     if (done && done.catch) done.catch(function () {});
   }
-  audio.resume = function () {
-    var context = audio.context;
+  function resume(kept) {
+    var context = kept.context;
     if (context.state !== "running" && context.state !== "closed") quietly(context.resume());
-  };
-  audio.settle = function () {
-    var context = audio.context;
-    var hidden = document.visibilityState === "hidden";
+  }
+  function settleOne(kept, hidden) {
+    var context = kept.context;
     var heard = false;
     for (var id in audio.sources) {
       var source = audio.sources[id];
-      if (source.node && source.gain.gain.value > 0) heard = true;
+      if (source.kept === kept && source.node && source.gain.gain.value > 0) heard = true;
     }
     if (hidden || heard) {
-      if (audio.rest !== null) clearTimeout(audio.rest);
-      audio.rest = null;
+      if (kept.rest !== null) clearTimeout(kept.rest);
+      kept.rest = null;
     }
     if (hidden) {
       if (context.state === "running") quietly(context.suspend());
     } else if (heard) {
-      if (audio.unlocked) audio.resume();
-    } else if (audio.rest === null && context.state === "running") {
-      audio.rest = setTimeout(function () {
-        audio.rest = null;
+      if (audio.unlocked) resume(kept);
+    } else if (kept.rest === null && context.state === "running") {
+      kept.rest = setTimeout(function () {
+        kept.rest = null;
         if (context.state === "running") quietly(context.suspend());
       }, rest_ms);
     }
+  }
+  audio.settle = function () {
+    var hidden = document.visibilityState === "hidden";
+    audio.contexts.forEach(function (kept) { settleOne(kept, hidden); });
   };
-  // A gesture lets the page start its audio: resumed within it, as the
-  // strictest browsers ask, and suspended again later if nothing is heard.
+  // A gesture lets the page start its audio: both contexts resumed within
+  // it, as the strictest browsers ask of each, and suspended again later if
+  // nothing is heard on them.
   audio.gesture = function () {
     audio.unlocked = true;
-    audio.resume();
+    audio.contexts.forEach(resume);
   };
-  audio.context.onstatechange = audio.settle;
+  audio.contexts.forEach(function (kept) { kept.context.onstatechange = audio.settle; });
   audio.gestures = ["pointerdown", "touchend", "keydown"];
   audio.gestures.forEach(function (type) { window.addEventListener(type, audio.gesture, { capture: true }); });
   document.addEventListener("visibilitychange", audio.settle);
-  audio.source = function (id) {
+  // A source plays on the context of what it plays: one that turns from
+  // music to cues or back gets a gain on the other context.
+  audio.source = function (id, music) {
+    var kept = music ? audio.music : audio.cues;
     var source = audio.sources[id];
+    if (source && source.kept !== kept) {
+      audio.halt(source);
+      source.gain.disconnect();
+      source = null;
+    }
     if (!source) {
-      source = audio.sources[id] = { gain: audio.context.createGain(), node: null };
-      source.gain.connect(audio.context.destination);
+      source = audio.sources[id] = { kept: kept, gain: kept.context.createGain(), node: null };
+      source.gain.connect(kept.context.destination);
     }
     return source;
   };
@@ -96,14 +120,16 @@ EM_JS(int, OpenContext, (int rest_ms), {
   return 1;
 });
 
-EM_JS(void, CloseContext, (), {
+EM_JS(void, CloseContexts, (), {
   var audio = Module.fivecardAudio;
   if (!audio) return;
   audio.gestures.forEach(function (type) { window.removeEventListener(type, audio.gesture, { capture: true }); });
   document.removeEventListener("visibilitychange", audio.settle);
-  if (audio.rest !== null) clearTimeout(audio.rest);
-  audio.context.onstatechange = null;
-  audio.context.close();
+  audio.contexts.forEach(function (kept) {
+    if (kept.rest !== null) clearTimeout(kept.rest);
+    kept.context.onstatechange = null;
+    kept.context.close();
+  });
   delete Module.fivecardAudio;
 });
 
@@ -114,7 +140,8 @@ EM_JS(int, HandOver, (const std::int16_t* samples, int count, int rate, const ch
   if (!audio) return 0;
   var buffer;
   try {
-    buffer = audio.context.createBuffer(1, count, rate);
+    // A buffer plays on either context.
+    buffer = audio.cues.context.createBuffer(1, count, rate);
   } catch (e) {
     return 0;
   }
@@ -125,12 +152,12 @@ EM_JS(int, HandOver, (const std::int16_t* samples, int count, int rate, const ch
   return audio.buffers.length - 1;
 });
 
-EM_JS(void, StartSource, (double id, int buffer, double volume, int loop), {
+EM_JS(void, StartSource, (double id, int buffer, double volume, int loop, int music), {
   var audio = Module.fivecardAudio;
-  var source = audio.source(id);
+  var source = audio.source(id, music !== 0);
   audio.halt(source);
   var made = audio.buffers[buffer];
-  var node = audio.context.createBufferSource();
+  var node = source.kept.context.createBufferSource();
   node.buffer = made.buffer;
   node.loop = loop !== 0;
   node.connect(source.gain);
@@ -172,6 +199,10 @@ EM_JS(void, ReleaseSource, (double id), {
   audio.settle();
 });
 
+// A piece of music, as against a cue: so long that it is made aside of the
+// frames, and heard on the context of long blocks.
+bool IsMusic(const playback::AudioClip& clip) { return clip.length() >= config::kConvertAsideSeconds; }
+
 int HandOverClip(const playback::AudioClip& clip) {
   const auto& samples = clip.samples();
   return HandOver(samples.data(), int(samples.size()), clip.sampleRate(), clip.name().c_str());
@@ -180,13 +211,13 @@ int HandOverClip(const playback::AudioClip& clip) {
 }  // namespace
 
 PageAudio::~PageAudio() {
-  if (available_) CloseContext();
+  if (available_) CloseContexts();
 }
 
 void PageAudio::Open() {
   if (opened_) return;
   opened_ = true;
-  available_ = OpenContext(config::kPageAudioRestMs) != 0;
+  available_ = OpenContexts(config::kPageAudioRestMs) != 0;
   if (!available_) {
     engine::LogLine("no sound: the browser has no Web Audio");
     waiting_.ForgetAll();
@@ -210,7 +241,7 @@ int PageAudio::BufferFor(const Clip& clip, bool* pending) {
   *pending = false;
   if (auto it = buffers_.find(clip.get()); it != buffers_.end()) return it->second.handle;
   if (!clip->hasSamples() || clip->sampleRate() <= 0) return 0;
-  if (clip->length() < config::kConvertAsideSeconds) return Keep(clip, HandOverClip(*clip));
+  if (!IsMusic(*clip)) return Keep(clip, HandOverClip(*clip));
   // A piece of music is made the first time it is to be heard, which takes
   // longer than a frame: aside, a little in each piece of the work, and the
   // source waits for it.
@@ -247,7 +278,7 @@ void PageAudio::Start(SourceId source, const Clip& clip, float volume, bool loop
   bool pending = false;
   const int buffer = BufferFor(clip, &pending);
   if (pending) waiting_.Wait(source, clip, volume, loop);
-  if (buffer) StartSource(double(source), buffer, volume, loop ? 1 : 0);
+  if (buffer) StartSource(double(source), buffer, volume, loop ? 1 : 0, IsMusic(*clip) ? 1 : 0);
 }
 
 void PageAudio::Stop(SourceId source) {
