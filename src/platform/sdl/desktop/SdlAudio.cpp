@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/desktop/SdlAudio.h"
 
 #include <SDL.h>
 
@@ -10,7 +10,7 @@
 #include "platform/engine/Background.h"
 #include "platform/engine/Engine.h"
 #include "platform/playback/AudioClip.h"
-#include "platform/sdl/MixerLibrary.h"
+#include "platform/sdl/desktop/MixerLibrary.h"
 #include "platform/sdl/SdlConfig.h"
 
 namespace sdl {
