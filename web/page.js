@@ -47,9 +47,9 @@ var Module = {
   // thread: made here, while the game is still being fetched, rather than by
   // the game's sound (PageAudio) once the menu is up, a stall of its frames.
   // The cues answer taps: blocks long enough for a card game rather than an
-  // instrument. The music is never an answer: a block of a fifth of a second
-  // (the most the browser gives) wakes the browser's audio thread a few
-  // times a second instead of some forty.
+  // instrument. The music is never an answer: blocks of a fifth of a second
+  // (about the longest a browser gives) wake the browser's audio thread a
+  // few times a second instead of some forty.
   Module.fivecardAudioOptions = [{ latencyHint: 'playback' }, { latencyHint: 0.2 }];
   var AudioContextType = window.AudioContext || window.webkitAudioContext;
   if (AudioContextType) {
