@@ -138,13 +138,48 @@ TEST_F(WindowTest, TheSoftwarePathDrawsInTheWindowAtEachSize) {
 
 TEST_F(WindowTest, ScreenshotRunSavesTheWindowAndEnds) {
   sdl::WindowApp app{testing_support::Pictures()};
-  Build(app.backend());
-  app.Open(*engine_);
+  std::string no_window;
+  std::unique_ptr<engine::Engine> engine = app.Open(
+      [&](engine::Backend& backend) {
+        Build(backend);
+        return std::move(engine_);
+      },
+      no_window);
+  ASSERT_TRUE(engine && no_window.empty()) << no_window;
   const std::string path = "render-shots/window.png";
   std::filesystem::create_directories("render-shots");
   std::filesystem::remove(path);
-  EXPECT_EQ(app.Run(*engine_, {path}), 0);
+  EXPECT_EQ(app.Run(*engine, {path}), 0);
   EXPECT_GT(std::filesystem::file_size(path), 1000u);
+}
+
+// The engine is made while the display is reached: a display that cannot be
+// reached still leaves the engine made and says why, and an engine that is
+// not made opens no window.
+TEST_F(WindowTest, OpeningReportsTheMissingDisplayAndOpensNothingWithoutAnEngine) {
+  {
+    setenv("SDL_VIDEODRIVER", "nosuchdisplay", 1);
+    sdl::WindowApp app{testing_support::Pictures()};
+    std::string no_window;
+    std::unique_ptr<engine::Engine> engine = app.Open(
+        [&](engine::Backend& backend) {
+          Build(backend);
+          return std::move(engine_);
+        },
+        no_window);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    EXPECT_NE(engine, nullptr);
+    EXPECT_NE(no_window.find("cannot open a window"), std::string::npos) << no_window;
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  }
+  {
+    sdl::WindowApp app{testing_support::Pictures()};
+    std::string no_window;
+    EXPECT_EQ(app.Open([](engine::Backend&) { return std::unique_ptr<engine::Engine>(); }, no_window), nullptr);
+    EXPECT_TRUE(no_window.empty()) << no_window;
+    EXPECT_EQ(SDL_GetWindowFromID(1), nullptr) << "no window";
+  }
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "the display reached meanwhile goes with the window";
 }
 
 // Opens the device, which a worker does, and waits for a frame to take it.
