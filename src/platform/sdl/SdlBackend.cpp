@@ -17,6 +17,7 @@
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/PngFile.h"
+#include "platform/sdl/PresentPages.h"
 #include "platform/sdl/RendererPainter.h"
 #include "platform/sdl/SdlConfig.h"
 #include "platform/sdl/SoftwarePainter.h"
@@ -111,6 +112,9 @@ void SdlBackend::StartSoftware() {
   drawn_in_window_ = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
   if (drawn_in_window_) software_ = std::make_unique<OffscreenRenderer>(*painter_, *shown);
   else software_ = std::make_unique<OffscreenRenderer>(*painter_, shown->w, shown->h, format);
+  // The picture is new, and its first frame writes all of it.
+  SDL_Surface* drawn = software_->surface();
+  MakePagesPresent(drawn->pixels, std::size_t(drawn->pitch) * std::size_t(drawn->h));
 }
 
 DrawPath SdlBackend::ChoosePath() {
