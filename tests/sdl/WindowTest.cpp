@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -151,6 +152,25 @@ TEST_F(WindowTest, ScreenshotRunSavesTheWindowAndEnds) {
   std::filesystem::remove(path);
   EXPECT_EQ(app.Run(*engine, {path}), 0);
   EXPECT_GT(std::filesystem::file_size(path), 1000u);
+}
+
+// The game's clock starts once the first picture is seen: that picture shows
+// the screen as it starts, not a moment into it.
+TEST_F(WindowTest, TheFirstFrameShowsTheScreenAtTheClocksStart) {
+  sdl::WindowApp app{testing_support::Pictures()};
+  std::string no_window;
+  std::unique_ptr<engine::Engine> engine = app.Open(
+      [&](engine::Backend& backend) {
+        Build(backend);
+        return std::move(engine_);
+      },
+      no_window);
+  ASSERT_TRUE(engine && no_window.empty()) << no_window;
+  std::optional<double> shown_at;
+  std::filesystem::create_directories("render-shots");
+  EXPECT_EQ(app.Run(*engine, {"render-shots/first.png", [&] { shown_at = engine->time(); }}), 0);
+  ASSERT_TRUE(shown_at.has_value());
+  EXPECT_EQ(*shown_at, 0.0);
 }
 
 // The engine is made while the display is reached: a display that cannot be

@@ -163,6 +163,12 @@ class WindowApp::Loop {
       // A sleep within a frame, or the decoration's slower pace with no
       // input to hold back: the time slept is one step, taken whole.
       engine_.Step(float(elapsed));
+    } else if (presented == 0) {
+      // The game's clock starts once the first picture is seen (below): until
+      // then it stands, and the first frame shows the screen as it starts,
+      // the wheel upright rather than a hair turned, which would have it
+      // made again at its drawn size before anything is shown.
+      engine_.Step(0);
     } else {
       engine_.Step(float(std::min(elapsed, double(config::kMaxFrameSeconds))));
     }
