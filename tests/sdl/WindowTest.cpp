@@ -38,6 +38,15 @@ class WindowTest : public ::testing::Test {
     });
     engine_->LoadScreen("Test");
   }
+  // Opens `app` on the test's screen, the engine built as the game's is.
+  std::unique_ptr<engine::Engine> Open(sdl::WindowApp& app, std::string& no_window) {
+    return app.Open(
+        [&](engine::Backend& backend) {
+          Build(backend);
+          return std::move(engine_);
+        },
+        no_window);
+  }
   void TearDown() override { engine_.reset(); }
   std::unique_ptr<engine::Engine> engine_;
 };
@@ -140,12 +149,7 @@ TEST_F(WindowTest, TheSoftwarePathDrawsInTheWindowAtEachSize) {
 TEST_F(WindowTest, ScreenshotRunSavesTheWindowAndEnds) {
   sdl::WindowApp app{testing_support::Pictures()};
   std::string no_window;
-  std::unique_ptr<engine::Engine> engine = app.Open(
-      [&](engine::Backend& backend) {
-        Build(backend);
-        return std::move(engine_);
-      },
-      no_window);
+  std::unique_ptr<engine::Engine> engine = Open(app, no_window);
   ASSERT_TRUE(engine && no_window.empty()) << no_window;
   const std::string path = "render-shots/window.png";
   std::filesystem::create_directories("render-shots");
@@ -159,12 +163,7 @@ TEST_F(WindowTest, ScreenshotRunSavesTheWindowAndEnds) {
 TEST_F(WindowTest, TheFirstFrameShowsTheScreenAtTheClocksStart) {
   sdl::WindowApp app{testing_support::Pictures()};
   std::string no_window;
-  std::unique_ptr<engine::Engine> engine = app.Open(
-      [&](engine::Backend& backend) {
-        Build(backend);
-        return std::move(engine_);
-      },
-      no_window);
+  std::unique_ptr<engine::Engine> engine = Open(app, no_window);
   ASSERT_TRUE(engine && no_window.empty()) << no_window;
   std::optional<double> shown_at;
   std::filesystem::create_directories("render-shots");
@@ -181,12 +180,7 @@ TEST_F(WindowTest, OpeningReportsTheMissingDisplayAndOpensNothingWithoutAnEngine
     setenv("SDL_VIDEODRIVER", "nosuchdisplay", 1);
     sdl::WindowApp app{testing_support::Pictures()};
     std::string no_window;
-    std::unique_ptr<engine::Engine> engine = app.Open(
-        [&](engine::Backend& backend) {
-          Build(backend);
-          return std::move(engine_);
-        },
-        no_window);
+    std::unique_ptr<engine::Engine> engine = Open(app, no_window);
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     EXPECT_NE(engine, nullptr);
     EXPECT_NE(no_window.find("cannot open a window"), std::string::npos) << no_window;
