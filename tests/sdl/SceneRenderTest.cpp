@@ -254,6 +254,26 @@ TEST_F(SceneRenderTest, WhatTurnsUnderASolidPlateIsNotDrawnAndItsEdgesStayRight)
   EXPECT_EQ(RowsDifferingFromWholeRedraw(whole), 0) << "rows differing from a whole redraw";
 }
 
+// A plate whose middle is shaded but solid hides the part of a turning
+// wheel under it: only what shows beside the plate is drawn again.
+TEST_F(SceneRenderTest, AShadedPlateHidesWhatTurnsUnderIt) {
+  Panel("felt", {0, 0}, {1280, 720}, {1, 1, 1, 1}, "backdrop");
+  auto& wheel = Panel("disc", {400, 150}, {300, 300}, {1, 1, 1, 1}, "disc");
+  wheel.SetPivot({0.5f, 0.5f});
+  Panel("plate", {90, 200}, {1100, 300}, {1, 1, 1, 1}, "shaded_plate");
+  Frame();
+  Render();
+  offscreen_.DrawChanges(engine());
+  wheel.SetLocalEulerAngles({0, 0, 9});
+  const std::vector<render::Rect> changed = offscreen_.DrawChanges(engine());
+  ASSERT_FALSE(changed.empty());
+  // The plate's middle, in device pixels with y down, a border in from its edges.
+  const render::Rect middle{150, 720 - 500 + 40, 900, 300 - 80};
+  for (const render::Rect& part : changed) EXPECT_FALSE(part.Overlaps(middle)) << part.x << "," << part.y;
+  sdl::OffscreenRenderer whole{testing_support::Pictures()};
+  EXPECT_EQ(RowsDifferingFromWholeRedraw(whole), 0) << "rows differing from a whole redraw";
+}
+
 // A turning wheel under a dim layer and a panel: the panel is kept as pixels
 // and laid over the wheel in each frame, and the picture stays the one a
 // whole redraw gives, to rounding.

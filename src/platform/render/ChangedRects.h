@@ -11,7 +11,8 @@ namespace render {
 // Where two frames' pictures differ, in whole logical pixels with y down:
 // the old and the new place of each shown command that is in one list and
 // not the other (what moved, changed, appeared or went), with a margin for
-// filtered edges, within the screen. Overlapping parts become one; past a
+// filtered edges, within the screen, less what a command shown the same in
+// both and over it hides (its `covers`). Overlapping parts become one; past a
 // few parts, the two whose union adds the least area are merged, until a
 // few are left; most of the screen becomes the whole screen. The parts
 // never overlap. None when nothing changed.

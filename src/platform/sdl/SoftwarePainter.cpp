@@ -56,16 +56,15 @@ render::Box SoftwarePainter::Covers(const render::ImageCommand& image, const ren
   const engine::Affine2& t = image.transform;
   if (!Upright(t) || image.tint.a < 1) return {};
   const SpriteTexture& sprite = sprites().Get(image.sprite);
-  auto solid = [](const std::optional<std::uint32_t>& colour) { return colour && (*colour >> 24) == 255; };
   engine::Vec2 min = image.min, size = image.size;
   if (sprite.border > 0 && !sprite.opaque) {
     // A plate: its middle, inside the rounded corners.
-    if (!solid(sprite.piece_colours[4])) return {};
+    if (!sprite.solid_middle) return {};
     const render::Slice middle =
         render::NineSlice(sprite.width, sprite.height, sprite.border, sprite.density, image.min, image.size)[4];
     min = {middle.x, middle.y};
     size = {middle.w, middle.h};
-  } else if (!sprite.opaque && !solid(sprite.uniform)) {
+  } else if (!sprite.opaque && !(sprite.uniform && (*sprite.uniform >> 24) == 255)) {
     return {};
   }
   const engine::Vec2 a = t.Apply(min), b = t.Apply(min + size);
