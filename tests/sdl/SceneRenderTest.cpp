@@ -1,11 +1,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 #include <string>
+#include <thread>
 
 #include "platform/adnetworks/AdOverlay.h"
 #include "platform/adnetworks/SimulatedAdsConfig.h"
@@ -270,6 +272,33 @@ TEST_F(SceneRenderTest, AShadedPlateHidesWhatTurnsUnderIt) {
   // The plate's middle, in device pixels with y down, a border in from its edges.
   const render::Rect middle{150, 720 - 500 + 40, 900, 300 - 80};
   for (const render::Rect& part : changed) EXPECT_FALSE(part.Overlaps(middle)) << part.x << "," << part.y;
+  sdl::OffscreenRenderer whole{testing_support::Pictures()};
+  EXPECT_EQ(RowsDifferingFromWholeRedraw(whole), 0) << "rows differing from a whole redraw";
+}
+
+// A frame that shows many pictures not painted yet (a panel opening) is not
+// painted until the painters are through with them, and then draws as a
+// whole redraw does; one with a new text or two does not wait.
+TEST_F(SceneRenderTest, AFrameWaitsForManyNewPicturesButNotForATextOrTwo) {
+  Panel("felt", {0, 0}, {1280, 720}, {1, 1, 1, 1}, "backdrop");
+  Frame();
+  Render();
+  auto& label = engine().CreateObject("label");
+  label.SetAnchoredPosition({450, 330});
+  label.SetSize({300, 60});
+  label.AddComponent<engine::Text>("1,000៛");
+  Frame();
+  EXPECT_TRUE(offscreen_.scene().Painted(engine())) << "one new text";
+  offscreen_.DrawChanges(engine());
+  for (int i = 0; i < 40; ++i)
+    Panel("word" + std::to_string(i), {float(30 * i), 100}, {96, 48}, {1, 1, 1, 1}, "word_" + std::to_string(i));
+  Frame();
+  EXPECT_FALSE(offscreen_.scene().Painted(engine())) << "forty new pictures";
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!offscreen_.scene().Painted(engine()) && std::chrono::steady_clock::now() < until)
+    std::this_thread::yield();
+  EXPECT_TRUE(offscreen_.scene().Painted(engine()));
+  EXPECT_FALSE(offscreen_.DrawChanges(engine()).empty());
   sdl::OffscreenRenderer whole{testing_support::Pictures()};
   EXPECT_EQ(RowsDifferingFromWholeRedraw(whole), 0) << "rows differing from a whole redraw";
 }

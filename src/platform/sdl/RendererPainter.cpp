@@ -7,6 +7,7 @@
 
 #include "platform/render/NineSlice.h"
 #include "platform/sdl/Painter.h"
+#include "platform/sdl/SdlConfig.h"
 #include "platform/sdl/TextPainting.h"
 
 namespace sdl {
@@ -51,6 +52,18 @@ void RendererPainter::Prepare(render::DisplayList& list, float scale) {
     render::Place(command, {rendered.width / rendered.scale, rendered.height / rendered.scale}, rendered.lines,
                   rendered.fits);
   }
+}
+
+bool RendererPainter::Painted(const render::DisplayList& list, float scale) {
+  const PictureOutput output{scale, list.logical};
+  sprites_.SetOutput(output);
+  const PaintOrders shown = OrdersOf(list, output);
+  const PaintOrders missing{sprites_.NotLoaded(shown.sprites), output, texts_.NotRendered(shown.texts)};
+  // A text or two (a counter counting) costs the frame less than drawing
+  // it a frame late would cost the motion.
+  if (missing.sprites.empty() && missing.texts.size() <= config::kTextsRenderedInAFrame) return true;
+  painter_.Request(missing);
+  return painter_.Done(missing);
 }
 
 void RendererPainter::Paint(const render::DisplayList& list, const std::vector<render::Rect>& parts) {

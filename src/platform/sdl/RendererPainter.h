@@ -31,6 +31,7 @@ class RendererPainter : public render::ListPainter {
                   SpriteLibrary::Keep keep = SpriteLibrary::Keep::Textures);
 
   void Prepare(render::DisplayList& list, float scale) override;
+  bool Painted(const render::DisplayList& list, float scale) override;
   void Paint(const render::DisplayList& list, const std::vector<render::Rect>& parts) override;
 
   SpriteLibrary& sprites() { return sprites_; }
