@@ -276,6 +276,56 @@ TEST_F(SceneRenderTest, AShadedPlateHidesWhatTurnsUnderIt) {
   EXPECT_EQ(RowsDifferingFromWholeRedraw(whole), 0) << "rows differing from a whole redraw";
 }
 
+// A whole redraw leaves out what lies under a solid plate, where the plate
+// hides it: around the plate the picture is the one without it, on its
+// middle the one without what lies under it, the text over it included.
+TEST_F(SceneRenderTest, AWholeRedrawDrawsAroundASolidPlateAndOnlyWhatIsOverIt) {
+  Panel("felt", {0, 0}, {1280, 720}, {1, 1, 1, 1}, "backdrop");
+  auto& wheel = Panel("disc", {400, 150}, {300, 300}, {1, 1, 1, 1}, "disc");
+  wheel.SetPivot({0.5f, 0.5f});
+  wheel.SetLocalEulerAngles({0, 0, 20});
+  auto& plate = Panel("plate", {90, 200}, {1100, 300}, {1, 1, 1, 1}, "shaded_plate");
+  auto& label = engine().CreateObject("label");
+  label.SetAnchor({0, 0});
+  label.SetPivot({0, 0});
+  label.SetAnchoredPosition({300, 300});
+  label.SetSize({300, 60});
+  label.AddComponent<engine::Text>("1,000៛").set_color({0.2f, 0.1f, 0, 1});
+  auto picture = [&] {
+    Frame();
+    Render();
+    const SDL_Surface* s = offscreen_.surface();
+    std::vector<Uint32> pixels(std::size_t(s->w) * std::size_t(s->h));
+    for (int y = 0; y < s->h; ++y)
+      std::memcpy(&pixels[std::size_t(y) * std::size_t(s->w)], static_cast<const Uint8*>(s->pixels) + y * s->pitch,
+                  std::size_t(s->w) * 4);
+    return pixels;
+  };
+  const std::vector<Uint32> all = picture();
+  wheel.SetActive(false);
+  const std::vector<Uint32> without_wheel = picture();
+  wheel.SetActive(true);
+  label.SetActive(false);
+  const std::vector<Uint32> without_label = picture();
+  plate.SetActive(false);
+  const std::vector<Uint32> without_plate = picture();
+  // The plate in device pixels with y down, its middle a border in, and the label.
+  const render::Rect outer{90 - 2, 720 - 500 - 2, 1100 + 4, 300 + 4}, middle{110, 720 - 500 + 20, 1060, 260};
+  const render::Rect text{300, 720 - 360, 300, 60};
+  int around = 0, inside = 0, ink = 0;
+  for (int y = 0; y < 720; ++y)
+    for (int x = 0; x < 1280; ++x) {
+      const std::size_t i = std::size_t(y) * 1280 + std::size_t(x);
+      const render::Rect at{x, y, 1, 1};
+      if (!at.Overlaps(outer)) around += all[i] != without_plate[i];
+      else if (at.Overlaps(middle)) inside += all[i] != without_wheel[i];
+      if (at.Overlaps(text)) ink += all[i] != without_label[i];
+    }
+  EXPECT_EQ(around, 0) << "pixels around the plate unlike the picture without it";
+  EXPECT_EQ(inside, 0) << "pixels on the plate unlike the picture without what lies under it";
+  EXPECT_GT(ink, 100) << "the text over the plate";
+}
+
 // A frame that shows many pictures not painted yet (a panel opening) is not
 // painted until the painters are through with them, and then draws as a
 // whole redraw does; one with a new text or two does not wait.

@@ -18,6 +18,14 @@ namespace render {
 // never overlap. None when nothing changed.
 std::vector<Rect> ChangedRects(const DisplayList& before, const DisplayList& after);
 
+// The whole pixels (y down) of `covers` on a screen `screen_height` high:
+// where a command known to be solid hides all that lies under it.
+Rect SolidPixels(const Box& covers, float screen_height);
+
+// Appends what of `from` lies outside `cut`: `from` itself, or up to four
+// parts around `cut` (above, below, left, right), which share no pixel.
+void AddOutside(const Rect& from, const Rect& cut, std::vector<Rect>& to);
+
 // The top of a frame's list that is as it was: from `from` on, every shown
 // command was shown the same, at the same place in the list, in the last
 // frame. `digest` tells those commands apart from any other such top (0 when
