@@ -9,8 +9,11 @@ function(fivecard_layer name)
     file(GLOB_RECURSE dir_srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
     list(APPEND srcs ${dir_srcs})
   endforeach()
-  # A layer's web/ folder holds its part in the browser only.
-  if(NOT EMSCRIPTEN)
+  # A layer's web/ folder holds its part in the browser only, its desktop/
+  # folder its part in the desktop's window only.
+  if(EMSCRIPTEN)
+    list(FILTER srcs EXCLUDE REGEX "/desktop/")
+  else()
     list(FILTER srcs EXCLUDE REGEX "/web/")
   endif()
   if(srcs)

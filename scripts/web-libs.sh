@@ -13,7 +13,7 @@ source scripts/web-env.sh
 
 cache=${FIVECARD_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/fivecard-web}
 jobs=${FIVECARD_WEB_JOBS:-8}
-packages=(zlib libpng1.6 freetype harfbuzz libsdl2 libsdl2-ttf libsdl2-mixer sqlite3 icu)
+packages=(zlib libpng1.6 freetype harfbuzz libsdl2 libsdl2-ttf sqlite3 icu)
 mkdir -p "$cache/sources"
 
 sudo_cmd=()
@@ -139,16 +139,6 @@ build_libsdl2_ttf() {
   (cd "$src" && emcc -O2 -DTTF_USE_HARFBUZZ=1 -I"$P/include/SDL2" -I"$P/include/freetype2" -I"$P/include/harfbuzz" \
     -c SDL_ttf.c -o SDL_ttf.o && emar rcs "$P/lib/libSDL2_ttf.a" SDL_ttf.o && cp SDL_ttf.h "$P/include/SDL2/")
   pc SDL2_ttf "${versions[libsdl2-ttf]%%+*}" "sdl2 freetype2 harfbuzz" "-I\${prefix}/include/SDL2" -lSDL2_ttf
-}
-
-build_libsdl2_mixer() {
-  local src=$1
-  echo "  SDL2_mixer ${versions[libsdl2-mixer]}" >&2
-  # Only the mixer of samples: the game makes its own sounds, so no decoder.
-  (cd "$src/src" && for f in *.c codecs/load_aiff.c codecs/load_voc.c; do
-     emcc -O2 -I"$P/include/SDL2" -I. -I../include -Icodecs -c "$f" -o "${f//\//_}.o"; done &&
-   emar rcs "$P/lib/libSDL2_mixer.a" ./*.o && cp ../include/SDL_mixer.h "$P/include/SDL2/")
-  pc SDL2_mixer "${versions[libsdl2-mixer]%%+*}" sdl2 "-I\${prefix}/include/SDL2" -lSDL2_mixer
 }
 
 build_sqlite3() {

@@ -11,7 +11,7 @@
 
 #include "platform/playback/AudioClip.h"
 #include "platform/engine/Engine.h"
-#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/desktop/SdlAudio.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/WindowApp.h"
 #include "platform/ui/Image.h"

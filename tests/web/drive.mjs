@@ -165,6 +165,20 @@ try {
     return state === 'running' && started.khim === 1 && started.jek > 0 && started.click > 0;
   }, 5);
   report(sound, 'after a tap the music and the cues play through the browser', JSON.stringify(await audio()));
+  // Put away (another tab, another app, the phone locked) the page is
+  // silent at once; shown again, its music plays on. Headless Chromium
+  // keeps every page shown, so the page is told it is hidden.
+  const putAway = (hidden) => quietly(page, `(() => {
+    if (${hidden}) Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    else delete document.visibilityState;
+    document.dispatchEvent(new Event('visibilitychange'));
+  })()`);
+  await putAway(true);
+  const silent = await until(async () => (await audio()).state === 'suspended', 3);
+  await putAway(false);
+  const playsOn = await until(async () => (await audio()).state === 'running', 3);
+  report(silent && playsOn, 'a page put away is silent, and its music plays on when it is back',
+    `hidden: ${silent ? 'suspended' : 'running'}, shown: ${playsOn ? 'running' : 'suspended'}`);
   // The best split once the hint has it, then each opponent opened, as a
   // player would.
   report(await until(async () => (await dump(page))?.table?.hint, 15), 'the hint is worked out');

@@ -92,9 +92,9 @@ inline constexpr int kMixerFrequency = 44100;
 // sounds the same. A device that takes only stereo gets it from SDL.
 inline constexpr int kMixerChannels = 1;
 inline constexpr int kMixerChunk = 1024;
-// The dummy driver (no sound device) mixes into nothing; long buffers let
-// its thread sleep a third of a second at a time instead of waking 43 times a
-// second at a still table.
+// The dummy driver (no sound device, or asked for by SDL_AUDIODRIVER) mixes
+// into nothing; long buffers let its thread sleep a third of a second at a
+// time instead of waking 43 times a second at a still table.
 inline constexpr int kDummyChunk = 16384;
 inline constexpr int kInitialChannels = 8;
 // A clip this long or longer is readied aside of the frames (on a worker, or

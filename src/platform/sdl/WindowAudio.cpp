@@ -3,7 +3,7 @@
 #if defined(__EMSCRIPTEN__)
 #include "platform/sdl/web/PageAudio.h"
 #else
-#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/desktop/SdlAudio.h"
 #endif
 
 namespace sdl {

@@ -18,9 +18,11 @@ namespace {
 // times each clip has been started (for the page's tests to read).
 //
 // Settle keeps the context running exactly while something is heard: a node
-// playing through a gain above zero. When nothing has been heard for a
-// while it suspends the context; the short wait keeps a run of taps and
-// their sounds from suspending and resuming it at each one.
+// playing through a gain above zero, on a page that is shown. When nothing
+// has been heard for a while it suspends the context; the short wait keeps a
+// run of taps and their sounds from suspending and resuming it at each one.
+// A page put away (another tab, another app, the phone locked) is silent at
+// once, and its music goes on from where it was when the page is back.
 EM_JS(int, OpenContext, (int rest_ms), {
   var Context = window.AudioContext || window.webkitAudioContext;
   if (!Context) return 0;
@@ -44,14 +46,19 @@ EM_JS(int, OpenContext, (int rest_ms), {
   };
   audio.settle = function () {
     var context = audio.context;
+    var hidden = document.visibilityState === "hidden";
     var heard = false;
     for (var id in audio.sources) {
       var source = audio.sources[id];
       if (source.node && source.gain.gain.value > 0) heard = true;
     }
-    if (heard) {
+    if (hidden || heard) {
       if (audio.rest !== null) clearTimeout(audio.rest);
       audio.rest = null;
+    }
+    if (hidden) {
+      if (context.state === "running") quietly(context.suspend());
+    } else if (heard) {
       if (audio.unlocked) audio.resume();
     } else if (audio.rest === null && context.state === "running") {
       audio.rest = setTimeout(function () {
@@ -69,6 +76,7 @@ EM_JS(int, OpenContext, (int rest_ms), {
   audio.context.onstatechange = audio.settle;
   audio.gestures = ["pointerdown", "touchend", "keydown"];
   audio.gestures.forEach(function (type) { window.addEventListener(type, audio.gesture, { capture: true }); });
+  document.addEventListener("visibilitychange", audio.settle);
   audio.source = function (id) {
     var source = audio.sources[id];
     if (!source) {
@@ -92,6 +100,7 @@ EM_JS(void, CloseContext, (), {
   var audio = Module.fivecardAudio;
   if (!audio) return;
   audio.gestures.forEach(function (type) { window.removeEventListener(type, audio.gesture, { capture: true }); });
+  document.removeEventListener("visibilitychange", audio.settle);
   if (audio.rest !== null) clearTimeout(audio.rest);
   audio.context.onstatechange = null;
   audio.context.close();

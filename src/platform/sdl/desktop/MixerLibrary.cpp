@@ -1,4 +1,4 @@
-#include "platform/sdl/MixerLibrary.h"
+#include "platform/sdl/desktop/MixerLibrary.h"
 
 #include <SDL.h>
 

@@ -78,7 +78,7 @@ class SdlAudio final : public WindowAudio {
     std::vector<std::string> log;
   };
   static Opened OpenOnWorker();
-  static bool OpenDevice(const MixerLibrary& mixer, int chunk);
+  static bool OpenDevice(const MixerLibrary& mixer);
   void Take(Opened opened);
   void Start(SourceId source, const std::shared_ptr<const playback::AudioClip>& clip, float volume, bool loop);
   int Channel(SourceId source);

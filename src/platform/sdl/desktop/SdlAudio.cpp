@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/desktop/SdlAudio.h"
 
 #include <SDL.h>
 
@@ -10,7 +10,7 @@
 #include "platform/engine/Background.h"
 #include "platform/engine/Engine.h"
 #include "platform/playback/AudioClip.h"
-#include "platform/sdl/MixerLibrary.h"
+#include "platform/sdl/desktop/MixerLibrary.h"
 #include "platform/sdl/SdlConfig.h"
 
 namespace sdl {
@@ -42,7 +42,7 @@ SdlAudio::Opened SdlAudio::OpenOnWorker() {
     opened.log.push_back("no sound: " + error);
     return opened;
   }
-  if (OpenDevice(*opened.mixer, config::kMixerChunk)) {
+  if (OpenDevice(*opened.mixer)) {
     // SDL_AUDIODRIVER may have asked for the dummy driver itself.
     const char* driver = SDL_GetCurrentAudioDriver();
     opened.driver = driver && std::string(driver) == "dummy" ? "dummy" : "device";
@@ -52,7 +52,7 @@ SdlAudio::Opened SdlAudio::OpenOnWorker() {
     opened.log.push_back(std::string("no sound device (") + SDL_GetError() + "); playing silently");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    if (OpenDevice(*opened.mixer, config::kDummyChunk)) opened.driver = "dummy";
+    if (OpenDevice(*opened.mixer)) opened.driver = "dummy";
   }
   if (opened.driver != "none") opened.mixer->QuerySpec(&opened.frequency, &opened.format, &opened.output_channels);
   return opened;
@@ -78,8 +78,12 @@ void SdlAudio::Take(Opened opened) {
   for (const auto& [source, w] : waiting_.TakeAll()) Start(source, w.clip, w.volume, w.loop);
 }
 
-bool SdlAudio::OpenDevice(const MixerLibrary& mixer, int chunk) {
+bool SdlAudio::OpenDevice(const MixerLibrary& mixer) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  // Known once the subsystem is up, whether SDL_AUDIODRIVER asked for it or
+  // there was no device to open.
+  const char* driver = SDL_GetCurrentAudioDriver();
+  const int chunk = driver && std::strcmp(driver, "dummy") == 0 ? config::kDummyChunk : config::kMixerChunk;
   if (mixer.OpenAudio(config::kMixerFrequency, AUDIO_S16SYS, config::kMixerChannels, chunk) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
