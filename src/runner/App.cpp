@@ -174,15 +174,20 @@ int RunWindow(const AppOptions& options, std::ostream& errors) {
     errors << "error: " << e.what() << '\n';
     return 1;
   }
-  std::unique_ptr<engine::Engine> engine = StartEngine(window->backend(), options, errors);
+  std::string no_window;
+  std::unique_ptr<engine::Engine> engine = window->Open(
+      [&](engine::Backend& backend) {
+        std::unique_ptr<engine::Engine> started = StartEngine(backend, options, errors);
+        if (!started) return started;
+        started->Service<util::Motion>().SetSpeed(options.speed.value_or(app::GameData::Instane().MotionSpeed()));
+        // Hints come when ready, never holding up a frame.
+        started->Service<game::SplitHints>().SetPace(game::SplitHints::Pace::kRealTime);
+        return started;
+      },
+      no_window);
   if (!engine) return kUsageError;
-  engine->Service<util::Motion>().SetSpeed(options.speed.value_or(app::GameData::Instane().MotionSpeed()));
-  // Hints come when ready, never holding up a frame.
-  engine->Service<game::SplitHints>().SetPace(game::SplitHints::Pace::kRealTime);
-  try {
-    window->Open(*engine);
-  } catch (const std::exception& e) {
-    errors << "error: " << e.what() << " (use --headless to run without a window)\n";
+  if (!no_window.empty()) {
+    errors << "error: " << no_window << " (use --headless to run without a window)\n";
     return 1;
   }
   return window->Run(*engine, sdl::WindowRunOptions{options.screenshot, [sounds] {

@@ -35,7 +35,7 @@ inline const std::vector<Layer> kLayers = {
   {"platform",   {},                                      {"render", "dialog", "adnetworks", "tween", "shake", "playback"}, {}},
   {"store",      {"store"},                               {"platform"},                      {"sqlite3.h", "unistd.h", "fcntl.h", "sys/file.h"}},
   {"headless",   {"platform/headless"},                   {"platform"},                      {}},
-  {"sdl",        {"platform/sdl"},                        {"platform"},                      {"SDL", "unicode/", "png.h", "malloc.h", "immintrin.h", "emscripten"}},
+  {"sdl",        {"platform/sdl"},                        {"platform"},                      {"SDL", "unicode/", "png.h", "malloc.h", "sys/mman.h", "unistd.h", "immintrin.h", "emscripten"}},
   {"art",        {"art"},                                 {"platform"},                      {}},
   {"util",       {"util"},                                {"platform"},                      {}},
   {"audio",      {"audio"},                               {"util"},                          {}},

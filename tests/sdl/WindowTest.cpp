@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -36,6 +37,15 @@ class WindowTest : public ::testing::Test {
       panel.AddComponent<engine::Image>(engine::Sprite{"paper"});
     });
     engine_->LoadScreen("Test");
+  }
+  // Opens `app` on the test's screen, the engine built as the game's is.
+  std::unique_ptr<engine::Engine> Open(sdl::WindowApp& app, std::string& no_window) {
+    return app.Open(
+        [&](engine::Backend& backend) {
+          Build(backend);
+          return std::move(engine_);
+        },
+        no_window);
   }
   void TearDown() override { engine_.reset(); }
   std::unique_ptr<engine::Engine> engine_;
@@ -138,13 +148,52 @@ TEST_F(WindowTest, TheSoftwarePathDrawsInTheWindowAtEachSize) {
 
 TEST_F(WindowTest, ScreenshotRunSavesTheWindowAndEnds) {
   sdl::WindowApp app{testing_support::Pictures()};
-  Build(app.backend());
-  app.Open(*engine_);
+  std::string no_window;
+  std::unique_ptr<engine::Engine> engine = Open(app, no_window);
+  ASSERT_TRUE(engine && no_window.empty()) << no_window;
   const std::string path = "render-shots/window.png";
   std::filesystem::create_directories("render-shots");
   std::filesystem::remove(path);
-  EXPECT_EQ(app.Run(*engine_, {path}), 0);
+  EXPECT_EQ(app.Run(*engine, {path}), 0);
   EXPECT_GT(std::filesystem::file_size(path), 1000u);
+}
+
+// The game's clock starts once the first picture is seen: that picture shows
+// the screen as it starts, not a moment into it.
+TEST_F(WindowTest, TheFirstFrameShowsTheScreenAtTheClocksStart) {
+  sdl::WindowApp app{testing_support::Pictures()};
+  std::string no_window;
+  std::unique_ptr<engine::Engine> engine = Open(app, no_window);
+  ASSERT_TRUE(engine && no_window.empty()) << no_window;
+  std::optional<double> shown_at;
+  std::filesystem::create_directories("render-shots");
+  EXPECT_EQ(app.Run(*engine, {"render-shots/first.png", [&] { shown_at = engine->time(); }}), 0);
+  ASSERT_TRUE(shown_at.has_value());
+  EXPECT_EQ(*shown_at, 0.0);
+}
+
+// The engine is made while the display is reached: a display that cannot be
+// reached still leaves the engine made and says why, and an engine that is
+// not made opens no window.
+TEST_F(WindowTest, OpeningReportsTheMissingDisplayAndOpensNothingWithoutAnEngine) {
+  {
+    setenv("SDL_VIDEODRIVER", "nosuchdisplay", 1);
+    sdl::WindowApp app{testing_support::Pictures()};
+    std::string no_window;
+    std::unique_ptr<engine::Engine> engine = Open(app, no_window);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    EXPECT_NE(engine, nullptr);
+    EXPECT_NE(no_window.find("cannot open a window"), std::string::npos) << no_window;
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  }
+  {
+    sdl::WindowApp app{testing_support::Pictures()};
+    std::string no_window;
+    EXPECT_EQ(app.Open([](engine::Backend&) { return std::unique_ptr<engine::Engine>(); }, no_window), nullptr);
+    EXPECT_TRUE(no_window.empty()) << no_window;
+    EXPECT_EQ(SDL_GetWindowFromID(1), nullptr) << "no window";
+  }
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "the display reached meanwhile goes with the window";
 }
 
 // Opens the device, which a worker does, and waits for a frame to take it.

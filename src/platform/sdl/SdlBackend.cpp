@@ -17,6 +17,7 @@
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/PngFile.h"
+#include "platform/sdl/PresentPages.h"
 #include "platform/sdl/RendererPainter.h"
 #include "platform/sdl/SdlConfig.h"
 #include "platform/sdl/SoftwarePainter.h"
@@ -59,18 +60,31 @@ SdlBackend::SdlBackend(const render::PictureProvider& pictures)
     throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
 }
 
-void SdlBackend::Open(engine::Engine& engine) {
-  if (window_) return;
+void SdlBackend::Prepare(engine::Engine& engine) {
+  if (prepared_) return;
+  prepared_ = true;
   // The first screen's pictures and texts are painted on the other cores
-  // while the display is reached and the window made, which is mostly
-  // waiting: for the window the last run left, else for one of the logical
-  // screen's size.
-  const std::optional<WindowPlacement> last = WindowPlacement::Load(engine.store());
-  if (last && !last->full_screen) engine.SetOutputSize(last->windowed.w, last->windowed.h);
+  // while the display is reached and the window made: for the window the
+  // last run left, else for one of the logical screen's size.
+  last_placement_ = WindowPlacement::Load(engine.store());
+  if (last_placement_ && !last_placement_->full_screen)
+    engine.SetOutputSize(last_placement_->windowed.w, last_placement_->windowed.h);
   painter_->Request(OrdersOf(render::BuildDisplayList(engine), {engine.screenFit().scale, engine.screenSize()}));
+}
+
+void SdlBackend::ReachDisplay() {
+  if (display_reached_) return;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  display_reached_ = true;
   SDL_StopTextInput();  // no text is typed: taps and the back key only
+}
+
+void SdlBackend::Open(engine::Engine& engine) {
+  if (window_) return;
+  Prepare(engine);
+  ReachDisplay();
+  const std::optional<WindowPlacement>& last = last_placement_;
   const std::optional<WindowPlacement> chosen = WindowPlacement::Choose(last, UsableAreas());
   placement_ = chosen.value_or(WindowPlacement{
       {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config::kInitialWindowWidth, config::kInitialWindowHeight}});
@@ -98,6 +112,9 @@ void SdlBackend::StartSoftware() {
   drawn_in_window_ = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
   if (drawn_in_window_) software_ = std::make_unique<OffscreenRenderer>(*painter_, *shown);
   else software_ = std::make_unique<OffscreenRenderer>(*painter_, shown->w, shown->h, format);
+  // The picture is new, and its first frame writes all of it.
+  SDL_Surface* drawn = software_->surface();
+  MakePagesPresent(drawn->pixels, std::size_t(drawn->pitch) * std::size_t(drawn->h));
 }
 
 DrawPath SdlBackend::ChoosePath() {
@@ -133,8 +150,8 @@ DrawPath SdlBackend::ChoosePath() {
     SDL_DestroyWindow(window_);
     window_ = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-      throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    display_reached_ = false;
+    ReachDisplay();
     MakeWindow();
   }
   return path;
@@ -148,8 +165,10 @@ void SdlBackend::MakeWindow() {
   const Uint32 density = early_path_ && early_path_->software ? 0 : SDL_WINDOW_ALLOW_HIGHDPI;
   window_ = SDL_CreateWindow(config::kWindowTitle, at.x, at.y, at.w, at.h, SDL_WINDOW_RESIZABLE | density);
   if (!window_) {
+    const std::string error = std::string("cannot open a window: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    display_reached_ = false;
+    throw std::runtime_error(error);
   }
   SDL_GetWindowPosition(window_, &placement_.windowed.x, &placement_.windowed.y);
   SDL_GetWindowSize(window_, &placement_.windowed.w, &placement_.windowed.h);
@@ -231,11 +250,9 @@ SdlBackend::~SdlBackend() {
   software_.reset();
   painter_.reset();  // its painters use the fonts
   fonts_.reset();
-  if (window_) {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (display_reached_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 

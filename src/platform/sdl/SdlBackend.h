@@ -52,9 +52,17 @@ class SdlBackend final : public engine::Backend {
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
 
-  // Opens the window, painting the pictures of the screen the engine has
-  // built meanwhile; throws std::runtime_error when there is no display.
-  // Until then nothing is drawn.
+  // The two steps of opening that can overlap, each taken once. Prepare
+  // reads where the last run left the window from the engine's store and
+  // asks the painters for the pictures of the screen the engine has built;
+  // ReachDisplay starts SDL's video, on the thread that runs the window,
+  // and touches nothing Prepare does, so that Prepare can run on another
+  // thread meanwhile. Throws std::runtime_error when there is no display.
+  void Prepare(engine::Engine& engine);
+  void ReachDisplay();
+  // Opens the window, taking first the steps above not taken yet. Throws
+  // std::runtime_error when there is no display. Until then nothing is
+  // drawn.
   void Open(engine::Engine& engine);
 
   void PollInput(engine::Input& input) override;
@@ -138,6 +146,9 @@ class SdlBackend final : public engine::Backend {
   std::unique_ptr<render::SceneRenderer> scene_;
   std::unique_ptr<OffscreenRenderer> software_;  // the software path instead of the two above
   bool software_path_ = false;  // software_ is dropped at each resize and made again for the next frame
+  bool prepared_ = false;
+  bool display_reached_ = false;  // SDL's video is started
+  std::optional<WindowPlacement> last_placement_;  // as the last run left the window, when it did
   // The path chosen before any renderer is made (the software one without a
   // graphics device, or the one asked for), if any.
   std::optional<DrawPath> early_path_;

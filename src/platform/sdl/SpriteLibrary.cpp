@@ -14,18 +14,26 @@ namespace sdl {
 namespace {
 
 // The largest distance from the picture's centre to a corner of a pixel
-// with any ink.
+// with any ink. In a row the farthest is its first or its last inked pixel,
+// so each row is read from both ends only as far as the ink: a round
+// picture (the wheel, turned in the first frame) is mostly not read.
 float InkReach(const SDL_Surface& surface) {
   float reach_squared = 0;
   const float cx = float(surface.w) / 2, cy = float(surface.h) / 2;
+  auto reach = [&](int x, int y) {
+    const float dx = std::max(std::fabs(float(x) - cx), std::fabs(float(x + 1) - cx));
+    const float dy = std::max(std::fabs(float(y) - cy), std::fabs(float(y + 1) - cy));
+    reach_squared = std::max(reach_squared, dx * dx + dy * dy);
+  };
   for (int y = 0; y < surface.h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
-    for (int x = 0; x < surface.w; ++x) {
-      if ((row[x] >> 24) == 0) continue;
-      const float dx = std::max(std::fabs(float(x) - cx), std::fabs(float(x + 1) - cx));
-      const float dy = std::max(std::fabs(float(y) - cy), std::fabs(float(y + 1) - cy));
-      reach_squared = std::max(reach_squared, dx * dx + dy * dy);
-    }
+    int first = 0;
+    while (first < surface.w && (row[first] >> 24) == 0) ++first;
+    if (first == surface.w) continue;
+    int last = surface.w - 1;
+    while ((row[last] >> 24) == 0) --last;
+    reach(first, y);
+    reach(last, y);
   }
   return std::sqrt(reach_squared);
 }

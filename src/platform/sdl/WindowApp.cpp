@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <future>
 #include <optional>
 #include <thread>
 
@@ -69,15 +70,45 @@ class FrameTimes {
 WindowApp::WindowApp(const render::PictureProvider& pictures) : backend_(std::make_unique<SdlBackend>(pictures)) {}
 WindowApp::~WindowApp() = default;
 
-engine::Backend& WindowApp::backend() { return *backend_; }
-
-void WindowApp::Open(engine::Engine& engine) {
-  // Nothing is drawn yet. The first frame applies the screen's load and
-  // starts its objects; what they make in turn (the dealt cards) starts in
-  // the second, so that the painters know all the first picture shows.
-  engine.Step(0);
-  engine.Step(0);
-  backend_->Open(engine);
+std::unique_ptr<engine::Engine> WindowApp::Open(const EngineStart& start, std::string& no_window) {
+  auto build = [&] {
+    std::unique_ptr<engine::Engine> engine = start(*backend_);
+    if (!engine) return engine;
+    // Nothing is drawn yet. The first frame applies the screen's load and
+    // starts its objects; what they make in turn (the dealt cards) starts
+    // in the second, so that the painters know all the first picture shows.
+    engine->Step(0);
+    engine->Step(0);
+    backend_->Prepare(*engine);
+    return engine;
+  };
+  auto reach = [&] {
+    try {
+      backend_->ReachDisplay();
+    } catch (const std::exception& e) {
+      no_window = e.what();
+    }
+  };
+  std::unique_ptr<engine::Engine> engine;
+  if (engine::Background::Threaded()) {
+    // Reaching the display is the display library's own start-up (tens of
+    // milliseconds of its keyboard and input tables and the server's
+    // answers), which needs nothing of the game: the saved game is opened
+    // and the first screen built and asked for meanwhile.
+    std::future<std::unique_ptr<engine::Engine>> built = std::async(std::launch::async, build);
+    reach();
+    engine = built.get();
+  } else {
+    engine = build();
+    reach();
+  }
+  if (!engine || !no_window.empty()) return engine;
+  try {
+    backend_->Open(*engine);
+  } catch (const std::exception& e) {
+    no_window = e.what();
+  }
+  return engine;
 }
 
 // The window's loop, a turn at a time: the desktop blocks between turns,
@@ -132,6 +163,12 @@ class WindowApp::Loop {
       // A sleep within a frame, or the decoration's slower pace with no
       // input to hold back: the time slept is one step, taken whole.
       engine_.Step(float(elapsed));
+    } else if (presented == 0) {
+      // The game's clock starts once the first picture is seen (below): until
+      // then it stands, and the first frame shows the screen as it starts,
+      // the wheel upright rather than a hair turned, which would have it
+      // made again at its drawn size before anything is shown.
+      engine_.Step(0);
     } else {
       engine_.Step(float(std::min(elapsed, double(config::kMaxFrameSeconds))));
     }

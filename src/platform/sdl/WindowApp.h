@@ -44,11 +44,14 @@ class WindowApp {
   WindowApp(const WindowApp&) = delete;
   WindowApp& operator=(const WindowApp&) = delete;
 
-  engine::Backend& backend();
-  // Builds the engine's first screen, then opens the window, its pictures
-  // painted on the other cores meanwhile; throws std::runtime_error when
-  // there is no display.
-  void Open(engine::Engine& engine);
+  // Makes the engine on the backend with `start` (null: none, and no window
+  // opens) and builds its first screen, then opens the window, the screen's
+  // pictures painted on the other cores meanwhile. Where there are threads,
+  // `start` runs on another one while this one reaches the display. Returns
+  // the engine and throws what `start` throws; a window that cannot open
+  // leaves why in `no_window`.
+  using EngineStart = std::function<std::unique_ptr<engine::Engine>(engine::Backend&)>;
+  std::unique_ptr<engine::Engine> Open(const EngineStart& start, std::string& no_window);
   // Runs the opened window. Returns the exit status: 0, or 1 when a
   // screenshot could not be written.
   int Run(engine::Engine& engine, const WindowRunOptions& options);
