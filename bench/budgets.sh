@@ -126,7 +126,7 @@ for path in software opengl; do
   : >"$work/menu-$path.frames"  # from here: the panels' frames
   click 1180 290 && report "menu, statistics"
   click 1160 604 && report "menu, history"
-  click 640 186 && report "menu, a past game"
+  click 640 150 && report "menu, a past game"
   key Escape && key Escape && key Escape
   key Escape && report "menu, quit dialog"
   key Escape

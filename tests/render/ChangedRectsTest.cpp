@@ -174,8 +174,9 @@ TEST(ChangedRectsTest, ManyPartsAreMergedIntoAFewThatCoverEveryChange) {
 }
 
 // A picture a painter knows to be solid hides what changes under it (a
-// full-screen ad over the table whose cards still turn); what changes over
-// it, beside it, or while it changes itself is drawn.
+// full-screen ad over the table whose cards still turn, a panel over the
+// turning wheel); what changes over it, beside it, or while it changes
+// itself is drawn.
 TEST(ChangedRectsTest, WhatChangesUnderAStillSolidPictureIsHidden) {
   auto solid = [](Command c, Box covers) {
     c.covers = covers;
@@ -185,6 +186,8 @@ TEST(ChangedRectsTest, WhatChangesUnderAStillSolidPictureIsHidden) {
   const Command card = Image({100, 100, 200, 200}, "back"), turned = Image({120, 100, 180, 200}, "face");
   const Command edge = Image({0, 0, 40, 40}, "back"), edge_turned = Image({0, 0, 30, 40}, "face");
   const Command countdown = Label({600, 300, 680, 340}, "5"), counted = Label({600, 300, 680, 340}, "4");
+  const Command plate = solid(Image({0, 200, 1280, 500}, "plate"), {0, 200, 1280, 500});
+  const Command wheel = Image({500, 100, 800, 600}, "wheel"), wheel_turned = Image({501, 100, 801, 600}, "wheel");
   struct HiddenCase {
     const char* what;
     std::vector<Command> before, after;
@@ -192,7 +195,14 @@ TEST(ChangedRectsTest, WhatChangesUnderAStillSolidPictureIsHidden) {
   };
   const HiddenCase cases[] = {
       {"a card turning under the ad", {card, ad}, {turned, ad}, {}},
-      {"a card turning where the ad does not cover", {edge, ad}, {edge_turned, ad}, {{0, 678, 42, 42}}},
+      {"a card turning partly beside the ad: what shows beside it",
+       {edge, ad},
+       {edge_turned, ad},
+       {{0, 710, 42, 10}, {0, 678, 10, 32}}},
+      {"the wheel turning under a plate across it: above and below it",
+       {wheel, plate},
+       {wheel_turned, plate},
+       {{498, 118, 305, 102}, {498, 520, 305, 102}}},
       {"the countdown on the ad", {card, ad, countdown}, {turned, ad, counted}, {{598, 378, 84, 44}}},
       {"a card turning over the ad", {ad, card}, {ad, turned}, {{98, 518, 104, 104}}},
       {"the ad appearing", {card}, {turned, ad}, {{0, 0, 1280, 720}}},

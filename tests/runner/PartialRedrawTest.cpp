@@ -75,6 +75,8 @@ TEST_F(PartialRedrawTest, EveryFrameOfThePanelsIsTheWholePicture) {
   TapAndPlay("statistics_close", 0.5);
   TapAndPlay("button_settings", 0.8);
   TapAndPlay("setting_close", 0.5);
+  TapAndPlay("button_play", 0.8);
+  TapAndPlay("stake_close", 0.5);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/sdl/FontLibrary.h"
@@ -89,6 +91,24 @@ TEST_F(PainterTest, PicturesArePaintedAtTheScaleAskedFor) {
   EXPECT_EQ(two->image.height, 2 * one->image.height);
   EXPECT_FLOAT_EQ(two->density, 2 * one->density) << "drawn at the same logical size";
   EXPECT_FLOAT_EQ(two->border, 2 * one->border);
+}
+
+// What is ordered is done once its painters are through with it, and
+// taking it then gives what painting it here gives; what was never ordered
+// keeps nothing waiting.
+TEST_F(PainterTest, OrderedWorkIsDoneOnceItsPaintersAreThrough) {
+  std::vector<std::string> many{"backdrop"};
+  for (int i = 1; i < 52; ++i) many.push_back("word_" + std::to_string(i));
+  const sdl::PaintOrders orders{many, {}, Texts()};
+  sdl::Painter ahead(fonts_, pictures_, 2);
+  EXPECT_TRUE(ahead.Done(orders)) << "nothing ordered yet";
+  ahead.Request(orders);
+  EXPECT_FALSE(ahead.Done(orders)) << "fifty pictures painted at once";
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!ahead.Done(orders) && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+  ASSERT_TRUE(ahead.Done(orders));
+  ExpectSame(ahead.TakeSprite(many.back(), {}), here_.PaintSprite(many.back(), {}));
+  ExpectSame(ahead.TakeText(Texts()[0]), sdl::PaintText(fonts_, Texts()[0]));
 }
 
 TEST_F(PainterTest, TextsDroppedBeforeTheyAreDrawnAreRenderedAgainWhenAsked) {

@@ -1,11 +1,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 #include <string>
+#include <thread>
 
 #include "platform/adnetworks/AdOverlay.h"
 #include "platform/adnetworks/SimulatedAdsConfig.h"
@@ -249,6 +251,103 @@ TEST_F(SceneRenderTest, WhatTurnsUnderASolidPlateIsNotDrawnAndItsEdgesStayRight)
   EXPECT_TRUE(offscreen_.DrawChanges(engine()).empty()) << "a card under the plate was drawn";
   edge.SetLocalScale({0.5f, 1, 1});
   hidden.SetLocalScale({0.3f, 1, 1});
+  EXPECT_FALSE(offscreen_.DrawChanges(engine()).empty());
+  sdl::OffscreenRenderer whole{testing_support::Pictures()};
+  EXPECT_EQ(RowsDifferingFromWholeRedraw(whole), 0) << "rows differing from a whole redraw";
+}
+
+// A plate whose middle is shaded but solid hides the part of a turning
+// wheel under it: only what shows beside the plate is drawn again.
+TEST_F(SceneRenderTest, AShadedPlateHidesWhatTurnsUnderIt) {
+  Panel("felt", {0, 0}, {1280, 720}, {1, 1, 1, 1}, "backdrop");
+  auto& wheel = Panel("disc", {400, 150}, {300, 300}, {1, 1, 1, 1}, "disc");
+  wheel.SetPivot({0.5f, 0.5f});
+  Panel("plate", {90, 200}, {1100, 300}, {1, 1, 1, 1}, "shaded_plate");
+  Frame();
+  Render();
+  offscreen_.DrawChanges(engine());
+  wheel.SetLocalEulerAngles({0, 0, 9});
+  const std::vector<render::Rect> changed = offscreen_.DrawChanges(engine());
+  ASSERT_FALSE(changed.empty());
+  // The plate's middle, in device pixels with y down, a border in from its edges.
+  const render::Rect middle{150, 720 - 500 + 40, 900, 300 - 80};
+  for (const render::Rect& part : changed) EXPECT_FALSE(part.Overlaps(middle)) << part.x << "," << part.y;
+  sdl::OffscreenRenderer whole{testing_support::Pictures()};
+  EXPECT_EQ(RowsDifferingFromWholeRedraw(whole), 0) << "rows differing from a whole redraw";
+}
+
+// A whole redraw leaves out what lies under a solid plate, where the plate
+// hides it: around the plate the picture is the one without it, on its
+// middle the one without what lies under it, the text over it included.
+TEST_F(SceneRenderTest, AWholeRedrawDrawsAroundASolidPlateAndOnlyWhatIsOverIt) {
+  Panel("felt", {0, 0}, {1280, 720}, {1, 1, 1, 1}, "backdrop");
+  auto& wheel = Panel("disc", {400, 150}, {300, 300}, {1, 1, 1, 1}, "disc");
+  wheel.SetPivot({0.5f, 0.5f});
+  wheel.SetLocalEulerAngles({0, 0, 20});
+  auto& plate = Panel("plate", {90, 200}, {1100, 300}, {1, 1, 1, 1}, "shaded_plate");
+  auto& label = engine().CreateObject("label");
+  label.SetAnchor({0, 0});
+  label.SetPivot({0, 0});
+  label.SetAnchoredPosition({300, 300});
+  label.SetSize({300, 60});
+  label.AddComponent<engine::Text>("1,000៛").set_color({0.2f, 0.1f, 0, 1});
+  auto picture = [&] {
+    Frame();
+    Render();
+    const SDL_Surface* s = offscreen_.surface();
+    std::vector<Uint32> pixels(std::size_t(s->w) * std::size_t(s->h));
+    for (int y = 0; y < s->h; ++y)
+      std::memcpy(&pixels[std::size_t(y) * std::size_t(s->w)], static_cast<const Uint8*>(s->pixels) + y * s->pitch,
+                  std::size_t(s->w) * 4);
+    return pixels;
+  };
+  const std::vector<Uint32> all = picture();
+  wheel.SetActive(false);
+  const std::vector<Uint32> without_wheel = picture();
+  wheel.SetActive(true);
+  label.SetActive(false);
+  const std::vector<Uint32> without_label = picture();
+  plate.SetActive(false);
+  const std::vector<Uint32> without_plate = picture();
+  // The plate in device pixels with y down, its middle a border in, and the label.
+  const render::Rect outer{90 - 2, 720 - 500 - 2, 1100 + 4, 300 + 4}, middle{110, 720 - 500 + 20, 1060, 260};
+  const render::Rect text{300, 720 - 360, 300, 60};
+  int around = 0, inside = 0, ink = 0;
+  for (int y = 0; y < 720; ++y)
+    for (int x = 0; x < 1280; ++x) {
+      const std::size_t i = std::size_t(y) * 1280 + std::size_t(x);
+      const render::Rect at{x, y, 1, 1};
+      if (!at.Overlaps(outer)) around += all[i] != without_plate[i];
+      else if (at.Overlaps(middle)) inside += all[i] != without_wheel[i];
+      if (at.Overlaps(text)) ink += all[i] != without_label[i];
+    }
+  EXPECT_EQ(around, 0) << "pixels around the plate unlike the picture without it";
+  EXPECT_EQ(inside, 0) << "pixels on the plate unlike the picture without what lies under it";
+  EXPECT_GT(ink, 100) << "the text over the plate";
+}
+
+// A frame that shows many pictures not painted yet (a panel opening) is not
+// painted until the painters are through with them, and then draws as a
+// whole redraw does; one with a new text or two does not wait.
+TEST_F(SceneRenderTest, AFrameWaitsForManyNewPicturesButNotForATextOrTwo) {
+  Panel("felt", {0, 0}, {1280, 720}, {1, 1, 1, 1}, "backdrop");
+  Frame();
+  Render();
+  auto& label = engine().CreateObject("label");
+  label.SetAnchoredPosition({450, 330});
+  label.SetSize({300, 60});
+  label.AddComponent<engine::Text>("1,000៛");
+  Frame();
+  EXPECT_TRUE(offscreen_.scene().Painted(engine())) << "one new text";
+  offscreen_.DrawChanges(engine());
+  for (int i = 0; i < 40; ++i)
+    Panel("word" + std::to_string(i), {float(30 * i), 100}, {96, 48}, {1, 1, 1, 1}, "word_" + std::to_string(i));
+  Frame();
+  EXPECT_FALSE(offscreen_.scene().Painted(engine())) << "forty new pictures";
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!offscreen_.scene().Painted(engine()) && std::chrono::steady_clock::now() < until)
+    std::this_thread::yield();
+  EXPECT_TRUE(offscreen_.scene().Painted(engine()));
   EXPECT_FALSE(offscreen_.DrawChanges(engine()).empty());
   sdl::OffscreenRenderer whole{testing_support::Pictures()};
   EXPECT_EQ(RowsDifferingFromWholeRedraw(whole), 0) << "rows differing from a whole redraw";

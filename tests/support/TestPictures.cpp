@@ -18,6 +18,15 @@ render::Picture Plate(std::uint32_t rgb) {
   return render::Picture::Of(c, 24, 2);
 }
 
+// A plate whose middle is shaded top to bottom: solid, but not one colour.
+render::Picture ShadedPlate() {
+  Canvas c(64, 64);
+  const render::Box plate = c.bounds().Inset(1);
+  c.Fill(plate, [&](float x, float y) { return render::RoundBox(x, y, plate, 20); },
+         render::VerticalGradient{0, 64, Hex(0xf8eed8), Hex(0xe0cca0)});
+  return render::Picture::Of(c, 24, 2);
+}
+
 render::Picture Solid(int width, int height, float density, const render::VerticalGradient& paint) {
   Canvas c(width, height);
   c.Fill(c.bounds(), [](float, float) { return -1.0f; }, paint);
@@ -54,6 +63,7 @@ std::optional<render::Picture> TestPictures::Paint(const std::string& name, rend
   if (name.empty()) return Plate(0xffffff);
   if (name == "white") return Solid(8, 8, 1, {0, 8, Hex(0xffffff), Hex(0xffffff)});
   if (name == "paper") return Paper();
+  if (name == "shaded_plate") return ShadedPlate();
   if (name == "backdrop") return Solid(640, 360, 0.5f, {0, 360, Hex(0x2f9a55), Hex(0x0f4a26)});
   if (name == "disc") return Disc();
   if (name.rfind("word_", 0) == 0) return Word(name.substr(5), glyphs);

@@ -101,13 +101,6 @@ Rect Mark(const Box& bounds, float screen_height) {
           int(std::ceil(bottom - top)) + 4};
 }
 
-// The whole pixels (y down) of the place `covers` a command covers.
-Rect Hidden(const Box& covers, float screen_height) {
-  const int left = int(std::ceil(covers.x0)), right = int(std::floor(covers.x1));
-  const int top = int(std::ceil(screen_height - covers.y1)), bottom = int(std::floor(screen_height - covers.y0));
-  return {left, top, right - left, bottom - top};
-}
-
 // Parts that share a pixel become one, until none do: a pixel is drawn
 // in one part only (what is laid over the parts would be laid twice).
 void MergeOverlapping(std::vector<Rect>& parts) {
@@ -140,6 +133,26 @@ void MergeCheapestPair(std::vector<Rect>& parts) {
 
 }  // namespace
 
+Rect SolidPixels(const Box& covers, float screen_height) {
+  const int left = int(std::ceil(covers.x0)), right = int(std::floor(covers.x1));
+  const int top = int(std::ceil(screen_height - covers.y1)), bottom = int(std::floor(screen_height - covers.y0));
+  return {left, top, right - left, bottom - top};
+}
+
+void AddOutside(const Rect& from, const Rect& cut, std::vector<Rect>& to) {
+  if (!from.Overlaps(cut)) {
+    to.push_back(from);
+    return;
+  }
+  const Rect in = from.Intersect(cut);
+  const Rect parts[4] = {{from.x, from.y, from.w, in.y - from.y},
+                         {from.x, in.y + in.h, from.w, from.y + from.h - in.y - in.h},
+                         {from.x, in.y, in.x - from.x, in.h},
+                         {in.x + in.w, in.y, from.x + from.w - in.x - in.w, in.h}};
+  for (const Rect& part : parts)
+    if (!part.empty()) to.push_back(part);
+}
+
 StillTop StillTopOf(const DisplayList& before, const DisplayList& after) {
   const Shown old_shown = ShownIn(before);
   StillTop top{after.commands.size(), 0};
@@ -163,18 +176,25 @@ std::vector<Rect> ChangedRects(const DisplayList& before, const DisplayList& aft
   const Shown old_shown = ShownIn(before), new_shown = ShownIn(after);
   const float height = after.screen.y;
   // What is hidden in both pictures under a command that is the same in
-  // both (a full-screen ad over the table whose cards still turn) shows
-  // no change: the same place in both lists, so above the same commands.
+  // both shows no change: the same place in both lists, so above the same
+  // commands. Of a change under it only what shows beside it is drawn (of
+  // the wheel turning under a still panel, the strips above and below it;
+  // of the table under a full-screen ad, nothing).
   std::vector<std::pair<std::size_t, Rect>> hiding;
   for (const Shown::Entry& e : new_shown.commands)
     if (!e.command->covers.empty() && old_shown.Has(e.digest))
-      hiding.emplace_back(e.order, Hidden(e.command->covers, height));
-  std::vector<Rect> dirty;
+      hiding.emplace_back(e.order, SolidPixels(e.command->covers, height));
+  std::vector<Rect> dirty, cut;
   auto changed = [&](const Shown::Entry& e, float screen_height) {
-    const Rect mark = Mark(e.command->bounds, screen_height);
-    for (const auto& [order, hidden] : hiding)
-      if (order > e.order && hidden.Intersect(mark) == mark) return;
-    dirty.push_back(mark);
+    const std::size_t first = dirty.size();
+    dirty.push_back(Mark(e.command->bounds, screen_height));
+    for (const auto& [order, hidden] : hiding) {
+      if (order <= e.order) continue;
+      cut.clear();
+      for (std::size_t i = first; i < dirty.size(); ++i) AddOutside(dirty[i], hidden, cut);
+      dirty.resize(first);
+      dirty.insert(dirty.end(), cut.begin(), cut.end());
+    }
   };
   for (const Shown::Entry& e : new_shown.commands)
     if (!old_shown.Has(e.digest)) changed(e, height);

@@ -19,6 +19,11 @@ class ListPainter {
   // where its rendered lines land, and a painter that knows where the ink
   // of a picture lies may bound it more tightly.
   virtual void Prepare(DisplayList& list, float scale) = 0;
+  // Whether drawing `list` at `scale` would wait for little: false while
+  // much of what it shows (a panel's pictures and texts) is still being
+  // painted elsewhere, which it orders, so that a frame may be drawn later
+  // instead of waiting.
+  virtual bool Painted(const DisplayList& /*list*/, float /*scale*/) { return true; }
   // Draws the prepared `list` over each of `parts` (logical pixels, y down),
   // each cleared to black first; a part that is the whole screen clears the
   // whole output. Ends the frame: what it did not show may be dropped.

@@ -9,11 +9,25 @@
 
 namespace render {
 
-DisplayList SceneRenderer::Prepared(engine::Engine& engine) {
+DisplayList SceneRenderer::Mapped(engine::Engine& engine) const {
   DisplayList list = BuildDisplayList(engine);
   MapToOutput(list, engine.screenFit());
+  return list;
+}
+
+DisplayList SceneRenderer::Prepared(engine::Engine& engine) {
+  DisplayList list;
+  if (next_ && next_change_ == engine.changeCount()) list = std::move(*next_);
+  else list = Mapped(engine);
+  next_.reset();
   painter_.Prepare(list, engine.screenFit().scale);
   return list;
+}
+
+bool SceneRenderer::Painted(engine::Engine& engine) {
+  next_ = Mapped(engine);
+  next_change_ = engine.changeCount();
+  return painter_.Painted(*next_, engine.screenFit().scale);
 }
 
 void SceneRenderer::Draw(engine::Engine& engine) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/render/DisplayList.h"
@@ -29,14 +31,22 @@ class SceneRenderer {
   // nothing changed, the whole screen when much did. For the software
   // path, where every pixel drawn costs the CPU.
   std::vector<Rect> DrawChanges(engine::Engine& engine);
+  // Whether the painter would draw what the engine shows now without
+  // waiting for much (ListPainter::Painted). The list it makes is the one
+  // Draw or DrawChanges draws next, while the engine stays as it is.
+  bool Painted(engine::Engine& engine);
   // The texts of the last picture and where they were drawn (device pixels).
   std::vector<DrawnText> drawnTexts() const { return DrawnTexts(shown_); }
 
  private:
   DisplayList Prepared(engine::Engine& engine);
+  DisplayList Mapped(engine::Engine& engine) const;
 
   ListPainter& painter_;
   DisplayList shown_;  // the last picture's
+  // The list Painted made, and the engine's change count it was made at.
+  std::optional<DisplayList> next_;
+  std::uint64_t next_change_ = 0;
 };
 
 }  // namespace render

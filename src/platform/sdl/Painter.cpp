@@ -82,6 +82,18 @@ void Painter::Request(const PaintOrders& orders) {
   if (queued) queued_.notify_all();
 }
 
+bool Painter::Done(const PaintOrders& orders) {
+  std::lock_guard lock(mutex_);
+  auto done = [&](const std::string& key) {
+    const auto it = jobs_.find(key);
+    return it == jobs_.end() || it->second->state == Job::State::Done;
+  };
+  return std::all_of(orders.sprites.begin(), orders.sprites.end(),
+                     [&](const std::string& name) { return done(SpriteKey(name, orders.output)); }) &&
+         std::all_of(orders.texts.begin(), orders.texts.end(),
+                     [&](const TextOrder& text) { return done(kTextKey + text.key()); });
+}
+
 void Painter::PaintAhead(const PaintOrders& orders) {
   if (threads_ > 0) {
     Request(orders);

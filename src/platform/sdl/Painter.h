@@ -55,6 +55,9 @@ class Painter {
 
   // Starts on each order not already asked for.
   void Request(const PaintOrders& orders);
+  // Whether every one of `orders` that was asked for is painted, so that
+  // taking it waits for nothing.
+  bool Done(const PaintOrders& orders);
   // The same for pictures a later frame shows: with painters as Request
   // does; without, each in a piece of the work that waits between frames
   // (engine::Background), one picture to a piece.

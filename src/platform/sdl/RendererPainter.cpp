@@ -7,6 +7,7 @@
 
 #include "platform/render/NineSlice.h"
 #include "platform/sdl/Painter.h"
+#include "platform/sdl/SdlConfig.h"
 #include "platform/sdl/TextPainting.h"
 
 namespace sdl {
@@ -53,6 +54,18 @@ void RendererPainter::Prepare(render::DisplayList& list, float scale) {
   }
 }
 
+bool RendererPainter::Painted(const render::DisplayList& list, float scale) {
+  const PictureOutput output{scale, list.logical};
+  sprites_.SetOutput(output);
+  const PaintOrders shown = OrdersOf(list, output);
+  const PaintOrders missing{sprites_.NotLoaded(shown.sprites), output, texts_.NotRendered(shown.texts)};
+  // A text or two (a counter counting) costs the frame less than drawing
+  // it a frame late would cost the motion.
+  if (missing.sprites.empty() && missing.texts.size() <= config::kTextsRenderedInAFrame) return true;
+  painter_.Request(missing);
+  return painter_.Done(missing);
+}
+
 void RendererPainter::Paint(const render::DisplayList& list, const std::vector<render::Rect>& parts) {
   PaintCommands(list, parts, 0, list.commands.size());
   EndFrame();
@@ -60,30 +73,50 @@ void RendererPainter::Paint(const render::DisplayList& list, const std::vector<r
 
 void RendererPainter::PaintCommands(const render::DisplayList& list, const std::vector<render::Rect>& parts,
                                     std::size_t begin, std::size_t end, Tint ground) {
+  end = std::min(end, list.commands.size());
+  std::vector<Hider> hiders;
+  for (std::size_t i = begin + 1; i < end; ++i)
+    if (!list.commands[i].covers.empty())
+      hiders.push_back({i, render::SolidPixels(list.commands[i].covers, screen_height_)});
+  for (const render::Rect& part : parts) PaintPart(list, part, begin, end, ground, hiders);
+}
+
+void RendererPainter::PaintPart(const render::DisplayList& list, const render::Rect& part, std::size_t begin,
+                                std::size_t end, Tint ground, const std::vector<Hider>& hiders) {
+  // Under the topmost solid command over the part (an open panel's plate
+  // over the menu, or over the panel it opened from) only what lies over
+  // it is drawn; around it, all. The commands over it are drawn the same
+  // in either, and it paints every pixel there itself, whatever lay under.
+  for (auto hider = hiders.rbegin(); hider != hiders.rend(); ++hider) {
+    if (hider->order <= begin || !hider->solid.Overlaps(part)) continue;
+    PaintPart(list, part.Intersect(hider->solid), hider->order, end, ground, hiders);
+    std::vector<render::Rect> around;
+    render::AddOutside(part, hider->solid, around);
+    for (const render::Rect& piece : around) PaintPart(list, piece, begin, end, ground, hiders);
+    return;
+  }
+  // Set for each part: a painter may fill with another colour meanwhile.
+  SDL_SetRenderDrawColor(renderer_, ground.r, ground.g, ground.b, ground.a);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   const render::Rect screen{0, 0, int(list.screen.x), int(list.screen.y)};
-  for (const render::Rect& part : parts) {
-    // Set for each part: a painter may fill with another colour meanwhile.
-    SDL_SetRenderDrawColor(renderer_, ground.r, ground.g, ground.b, ground.a);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    const bool whole = part == screen;
-    const render::Box area = BoxOf(part, screen_height_);
-    if (whole) {
-      // The whole output, the bars beside a screen of another shape too.
-      SDL_RenderSetClipRect(renderer_, nullptr);
-      clip_.reset();
-      SDL_RenderClear(renderer_);
-    } else {
-      SetClip(area);
-      const SDL_Rect r{part.x, part.y, part.w, part.h};
-      SDL_RenderFillRect(renderer_, &r);
-    }
-    for (std::size_t i = begin; i < end && i < list.commands.size(); ++i) {
-      const render::Command& command = list.commands[i];
-      if (command.bounds.Intersect(area).empty()) continue;
-      SetClip(whole ? command.clip : command.clip.Intersect(area));
-      if (const auto* image = std::get_if<render::ImageCommand>(&command.what)) DrawImage(*image);
-      else DrawText(std::get<render::TextCommand>(command.what));
-    }
+  const bool whole = part == screen;
+  const render::Box area = BoxOf(part, screen_height_);
+  if (whole) {
+    // The whole output, the bars beside a screen of another shape too.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
+    SDL_RenderClear(renderer_);
+  } else {
+    SetClip(area);
+    const SDL_Rect r{part.x, part.y, part.w, part.h};
+    SDL_RenderFillRect(renderer_, &r);
+  }
+  for (std::size_t i = begin; i < end; ++i) {
+    const render::Command& command = list.commands[i];
+    if (command.bounds.Intersect(area).empty()) continue;
+    SetClip(whole ? command.clip : command.clip.Intersect(area));
+    if (const auto* image = std::get_if<render::ImageCommand>(&command.what)) DrawImage(*image);
+    else DrawText(std::get<render::TextCommand>(command.what));
   }
 }
 

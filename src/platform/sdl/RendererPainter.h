@@ -31,6 +31,7 @@ class RendererPainter : public render::ListPainter {
                   SpriteLibrary::Keep keep = SpriteLibrary::Keep::Textures);
 
   void Prepare(render::DisplayList& list, float scale) override;
+  bool Painted(const render::DisplayList& list, float scale) override;
   void Paint(const render::DisplayList& list, const std::vector<render::Rect>& parts) override;
 
   SpriteLibrary& sprites() { return sprites_; }
@@ -58,6 +59,15 @@ class RendererPainter : public render::ListPainter {
   void EndFrame();
 
  private:
+  // A command of the list known to paint the pixels `solid` solid.
+  struct Hider {
+    std::size_t order;
+    render::Rect solid;
+  };
+  // PaintCommands over one part: where a solid command of [begin, end)
+  // lies over it, what lies under that command is not drawn there.
+  void PaintPart(const render::DisplayList& list, const render::Rect& part, std::size_t begin, std::size_t end,
+                 Tint ground, const std::vector<Hider>& hiders);
   void DrawImage(const render::ImageCommand& image);
   void DrawText(const render::TextCommand& text);
   // Draws the part `src` of a texture over the box (x, y, w, h) of the

@@ -353,8 +353,9 @@ void SdlBackend::Render(engine::Engine& engine) {
   if (software_path_ && !software_) return;  // the window has no picture to draw into yet
   if (!must_redraw_ && screenshot_.empty() && engine.changeCount() == drawn_change_) return;
   if (presented_ == 0 && PaintingFirstFrame(engine)) return;
-  const std::uint64_t started = SDL_GetPerformanceCounter();
   const bool forced = must_redraw_ || presented_ == 0;
+  if (!forced && screenshot_.empty() && AwaitingPainters(engine)) return;
+  const std::uint64_t started = SDL_GetPerformanceCounter();
   must_redraw_ = false;
   drawn_change_ = engine.changeCount();
   if (software_path_) {
@@ -414,6 +415,19 @@ bool SdlBackend::PaintingFirstFrame(engine::Engine& engine) {
     painter.texts().Get(text);
   }
   return false;
+}
+
+bool SdlBackend::AwaitingPainters(engine::Engine& engine) {
+  // Without painters the frame paints what it shows itself, whenever it is drawn.
+  if (Painter::ThreadsFor(config::kMostPainters) == 0) return false;
+  render::SceneRenderer& scene = software_path_ ? software_->scene() : *scene_;
+  const double now = SecondsNow();
+  if (scene.Painted(engine) || (awaiting_since_ && now - *awaiting_since_ >= config::kMostPaintingWaitSeconds)) {
+    awaiting_since_.reset();
+    return false;
+  }
+  if (!awaiting_since_) awaiting_since_ = now;
+  return true;
 }
 
 void SdlBackend::Presented(std::uint64_t started) {

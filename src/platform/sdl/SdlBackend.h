@@ -96,6 +96,9 @@ class SdlBackend final : public engine::Backend {
   bool screenshotPending() const { return !screenshot_.empty(); }
   const std::string& screenshotError() const { return screenshot_error_; }
   std::uint64_t presentedFrames() const { return presented_; }
+  // Whether a frame is left undrawn while the painters finish what it shows:
+  // the loop comes back for it at once.
+  bool awaitingPainters() const { return awaiting_since_.has_value(); }
   // How long the last presented frame took to draw and show, in seconds:
   // its work apart from the game's (input, updates, saving).
   double drawSeconds() const { return draw_seconds_; }
@@ -126,6 +129,9 @@ class SdlBackend final : public engine::Backend {
   // Before the first frame where there are no painters: paints some of
   // what it shows; true while some is left, and the frame waits.
   bool PaintingFirstFrame(engine::Engine& engine);
+  // With painters: true while much of what the frame shows is still being
+  // painted, for a moment at most, and the frame waits for a later turn.
+  bool AwaitingPainters(engine::Engine& engine);
   // Counts a frame shown whose drawing began at `started` (a performance
   // counter's reading).
   void Presented(std::uint64_t started);
@@ -155,6 +161,7 @@ class SdlBackend final : public engine::Backend {
   std::uint64_t drawn_change_ = 0;
   std::uint64_t presented_ = 0;
   double draw_seconds_ = 0;
+  std::optional<double> awaiting_since_;  // when a frame began to wait for the painters
   std::string screenshot_;
   std::string screenshot_error_;
   // Asked to be painted ahead, until a frame has set what they are painted

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/engine/LogicalScreen.h"
 
 // The window backend's settings, in one place.
@@ -46,6 +48,14 @@ inline constexpr double kScreenshotAfter = 1.5;
 // cores but one). A screen shows a few dozen and its background takes as
 // long as the rest together, so more would only cost memory.
 inline constexpr unsigned kMostPainters = 4;
+// A frame that shows what the painters are still painting (a panel opening:
+// a few pictures and a few dozen texts, which share one font and so come
+// one after the other) is drawn once they are done, the last picture staying
+// up meanwhile, instead of waiting for them inside the frame; but no longer
+// than this, and not for this many texts or fewer, which the frame renders
+// itself in less time than a refresh.
+inline constexpr double kMostPaintingWaitSeconds = 0.1;
+inline constexpr std::size_t kTextsRenderedInAFrame = 3;
 
 // Where work waits for the page's loop (no threads), its pieces run after
 // a turn's frame until the turn has taken this long, so that a frame and the

@@ -13,6 +13,9 @@
 namespace sdl {
 namespace {
 
+// A top is kept over a region at most this many times the parts' area.
+constexpr double kMostRegionPerPart = 2;
+
 // Neither turned nor mirrored: a half turn has no cross terms either, but
 // its axes point the other way.
 bool Upright(const engine::Affine2& t) {
@@ -56,16 +59,15 @@ render::Box SoftwarePainter::Covers(const render::ImageCommand& image, const ren
   const engine::Affine2& t = image.transform;
   if (!Upright(t) || image.tint.a < 1) return {};
   const SpriteTexture& sprite = sprites().Get(image.sprite);
-  auto solid = [](const std::optional<std::uint32_t>& colour) { return colour && (*colour >> 24) == 255; };
   engine::Vec2 min = image.min, size = image.size;
   if (sprite.border > 0 && !sprite.opaque) {
     // A plate: its middle, inside the rounded corners.
-    if (!solid(sprite.piece_colours[4])) return {};
+    if (!sprite.solid_middle) return {};
     const render::Slice middle =
         render::NineSlice(sprite.width, sprite.height, sprite.border, sprite.density, image.min, image.size)[4];
     min = {middle.x, middle.y};
     size = {middle.w, middle.h};
-  } else if (!sprite.opaque && !solid(sprite.uniform)) {
+  } else if (!sprite.opaque && !(sprite.uniform && (*sprite.uniform >> 24) == 255)) {
     return {};
   }
   const engine::Vec2 a = t.Apply(min), b = t.Apply(min + size);
@@ -77,7 +79,7 @@ render::Box SoftwarePainter::Covers(const render::ImageCommand& image, const ren
 }
 
 bool SoftwarePainter::WorthKeeping(const render::DisplayList& list, const std::vector<render::Rect>& parts,
-                                   const render::StillTop& still) const {
+                                   const render::StillTop& still, const render::Rect& region) const {
   const render::Rect screen{0, 0, target_.w, target_.h};
   if (parts.empty() || still.from >= list.commands.size()) return false;
   double parts_area = 0, covered = 0;
@@ -91,13 +93,20 @@ bool SoftwarePainter::WorthKeeping(const render::DisplayList& list, const std::v
       if (!over.empty()) covered += double(over.x1 - over.x0) * double(over.y1 - over.y0);
     }
   }
-  return covered > parts_area;
+  // Taking the top paints all of its region three times over: parts
+  // that hold little of it (the strips of the wheel above and below a
+  // panel, the shaking gift beside it) are drawn at less cost as they are.
+  return covered > parts_area && double(region.area()) <= kMostRegionPerPart * parts_area;
 }
 
 void SoftwarePainter::PaintChanges(const render::DisplayList& list, const std::vector<render::Rect>& parts,
                                    const render::StillTop& still) {
   const bool held = kept_top_.Holds(still.digest, parts);
-  if (!held && !WorthKeeping(list, parts, still)) {
+  // Kept over all the parts moving now, and over what the same top held
+  // before (a pulse that grows back), so that it is taken once.
+  render::Rect region = kept_top_.digest() == still.digest ? kept_top_.region() : render::Rect{};
+  for (const render::Rect& part : parts) region = region.Union(part);
+  if (!held && !WorthKeeping(list, parts, still, region)) {
     // Kept while the same top stays: what moves under it may cover little
     // of it in one frame (a label's pulse) and much in the next.
     if (kept_top_.digest() != still.digest) kept_top_.Drop();
@@ -106,10 +115,6 @@ void SoftwarePainter::PaintChanges(const render::DisplayList& list, const std::v
   }
   std::vector<render::Rect> drawn = parts;
   if (!held) {
-    // Kept over all the parts moving now, and over what the same top held
-    // before (a pulse that grows back), so that it is taken once.
-    render::Rect region = kept_top_.digest() == still.digest ? kept_top_.region() : render::Rect{};
-    for (const render::Rect& part : parts) region = region.Union(part);
     PaintCommands(list, {region}, still.from, list.commands.size(), {0, 0, 0, 255});
     SDL_RenderFlush(renderer());
     kept_top_.TakeOverBlack(target_, region);

@@ -58,10 +58,11 @@ class SoftwarePainter final : public RendererPainter {
   // picture, or the middle of a plate, wholly opaque); empty elsewhere.
   render::Box Covers(const render::ImageCommand& image, const render::Command& command);
 
-  // Whether the commands of `still` cover `parts` more than once over: then
-  // laying them over as kept pixels costs less than painting them.
+  // Whether the commands of `still` cover `parts` more than once over, and
+  // the `region` they would be kept over is not much more than the parts:
+  // then laying them over as kept pixels costs less than painting them.
   bool WorthKeeping(const render::DisplayList& list, const std::vector<render::Rect>& parts,
-                    const render::StillTop& still) const;
+                    const render::StillTop& still, const render::Rect& region) const;
 
   SDL_Surface& target_;
   KeptTop kept_top_;

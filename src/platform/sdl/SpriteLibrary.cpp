@@ -97,6 +97,15 @@ std::optional<std::uint32_t> OneColour(const render::ArgbImage& image, const ren
   return first;
 }
 
+// Whether every pixel of `part` of `image` is solid.
+bool Solid(const render::ArgbImage& image, const render::Rect& part) {
+  if (part.empty()) return false;
+  for (int y = part.y; y < part.y + part.h; ++y)
+    for (int x = part.x; x < part.x + part.w; ++x)
+      if ((image.pixels[std::size_t(y) * std::size_t(image.width) + std::size_t(x)] >> 24) != 0xff) return false;
+  return true;
+}
+
 }  // namespace
 
 SpriteTexture SpriteLibrary::Upload(const std::string& name, render::Picture& painted) {
@@ -120,6 +129,7 @@ SpriteTexture SpriteLibrary::Upload(const std::string& name, render::Picture& pa
                                           {float(image.width), float(image.height)});
     for (std::size_t i = 0; i < slices.size(); ++i)
       sprite.piece_colours[i] = OneColour(image, slices[i].source);
+    sprite.solid_middle = Solid(image, slices[4].source);
   }
   sprite.pixels = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
                                                      image.width * 4,

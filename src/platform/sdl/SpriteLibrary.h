@@ -38,6 +38,9 @@ struct SpriteTexture {
   // row by row from the top: a plate's middle is filled at any size, never
   // stretched.
   std::array<std::optional<std::uint32_t>, 9> piece_colours;
+  // Kept nine-slice pixels whose middle piece is solid, of one colour or
+  // not (a plate's shaded middle): it hides what lies under it.
+  bool solid_middle = false;
 };
 
 // The pictures by sprite name as textures of one renderer, each painted the

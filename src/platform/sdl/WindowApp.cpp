@@ -195,13 +195,14 @@ class WindowApp::Loop {
     }
 
     const std::optional<double> due = NextDue(true);
-    // The first frame may take turns to paint what it shows (the page).
-    const bool first_pending = backend_.presentedFrames() == 0;
-    const bool busy = first_pending || background || engine_.changeCount() != before ||
+    // The first frame may take turns to paint what it shows (the page), and
+    // a later one wait a turn or two for the painters.
+    const bool frame_pending = backend_.presentedFrames() == 0 || backend_.awaitingPainters();
+    const bool busy = frame_pending || background || engine_.changeCount() != before ||
                       (due && *due <= engine_.time() + frame_);
     // Whether all that moved is decoration, and nothing else is due soon.
     const std::optional<double> other_due = NextDue(false);
-    const bool ambient = ambient_pace_ && busy && !first_pending && !background &&
+    const bool ambient = ambient_pace_ && busy && !frame_pending && !background &&
                          engine_.changeCount() - before == engine_.ambientChangeCount() - ambient_before &&
                          !(other_due && *other_due <= engine_.time() + frame_);
     if (!options_.screenshot.empty() && !shot_requested_ && (!busy || engine_.time() >= config::kScreenshotAfter)) {
