@@ -59,7 +59,9 @@ measure() {
     return
   fi
   local first_ms=$((($(cat "$data/first") - start) / 1000000))
-  sleep 2  # the deal, the opponents' turn, the first tweens
+  # The deal, the opponents' turn, the first tweens; at the table the
+  # guide's arrows beat until about 2.8 s.
+  if [ "$screen" = GamePlay ]; then sleep 3.5; else sleep 2; fi
   local c0 t0 c1 t1 threads rss_kb
   c0=$(cpu_ns "$pid")
   t0=$(now_ns)
