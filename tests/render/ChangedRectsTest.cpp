@@ -66,7 +66,10 @@ TEST(ChangedRectsTest, WhatDiffersIsRedrawnWhereItWasAndWhereItIs) {
   const Rect at_a{98, 518, 104, 104}, at_b{298, 518, 104, 104};
   const Case cases[] = {
       {"nothing changed", {Image(a), Label(b, "1,000")}, {Image(a), Label(b, "1,000")}, {}},
-      {"float noise is not a move", {Image(a)}, {Image({100.001f, 100, 200.001f, 200})}, {}},
+      {"a hair's move may cross a pixel's edge",
+       {Image(a)},
+       {Image({100.001f, 100, 200.001f, 200})},
+       {{98, 518, 105, 104}}},
       {"moved", {Image(a)}, {Image(b)}, {at_b, at_a}},
       {"tinted in place", {Image(a)}, {Image(a, "panel", {1, 0, 0, 1})}, {at_a}},
       {"another picture", {Image(a)}, {Image(a, "chip")}, {at_a}},

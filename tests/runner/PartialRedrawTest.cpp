@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/Painter.h"
 #include "screens/Screens.h"
 #include "support/GamePictures.h"
 #include "support/RenderFixture.h"
@@ -20,24 +23,27 @@ namespace {
 // allowed.
 class PartialRedrawTest : public testing_support::RenderTest {
  protected:
-  PartialRedrawTest() : RenderTest(testing_support::GamePictures(), 7), whole_(testing_support::GamePictures()) {}
+  PartialRedrawTest()
+      : RenderTest(testing_support::GamePictures(), 7), whole_renderer_(testing_support::GamePictures()) {}
 
   void Start(const char* screen) {
     screens::RegisterScreens(engine());
     engine().Service<util::Motion>().SetSpeed(util::MotionSpeed::Normal);
     engine().LoadScreen(screen);
     Frame();
-    Render();
+    drawn_->Draw(engine());
   }
   // Runs `seconds` of frames, each drawn only where it changed and compared
-  // with a whole redraw: the largest difference of a colour channel.
+  // with a whole redraw: the largest difference of a colour channel. A
+  // frame that shows what is not painted yet waits, as the window's does.
   void Play(const std::string& step, double seconds) {
     for (int i = 0; i < int(seconds * 60); ++i) {
       Frame();
-      if (offscreen_.DrawChanges(engine()).empty()) continue;
-      whole_.Draw(engine());
-      const SDL_Surface* a = offscreen_.surface();
-      const SDL_Surface* b = whole_.surface();
+      if (!drawn_->scene().Painted(engine())) continue;
+      if (drawn_->DrawChanges(engine()).empty()) continue;
+      whole_->Draw(engine());
+      const SDL_Surface* a = drawn_->surface();
+      const SDL_Surface* b = whole_->surface();
       int worst = 0, at_x = 0, at_y = 0;
       for (int y = 0; y < a->h; ++y) {
         const auto* pa = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a->pixels) + y * a->pitch);
@@ -54,8 +60,34 @@ class PartialRedrawTest : public testing_support::RenderTest {
     Tap(name);
     Play(name, seconds);
   }
+  void PlayThePanels() {
+    Start("Menu");
+    Play("the menu", 0.5);
+    TapAndPlay("button_statistics", 0.8);
+    TapAndPlay("statistics_close", 0.5);
+    TapAndPlay("button_settings", 0.8);
+    TapAndPlay("setting_close", 0.5);
+    TapAndPlay("button_play", 0.8);
+    TapAndPlay("stake_close", 0.5);
+  }
 
-  sdl::OffscreenRenderer whole_;
+  // Drawn as the page draws on its software path: no painters, at a phone's
+  // shape in CSS pixels (half the logical screen's scale).
+  void DrawAsThePage() {
+    page_fonts_ = std::make_unique<sdl::FontLibrary>();
+    page_painter_ = std::make_unique<sdl::Painter>(*page_fonts_, testing_support::GamePictures(), 0);
+    page_drawn_ = std::make_unique<sdl::OffscreenRenderer>(*page_painter_, 800, 360, 0);
+    page_whole_ = std::make_unique<sdl::OffscreenRenderer>(testing_support::GamePictures(), 800, 360);
+    drawn_ = page_drawn_.get();
+    whole_ = page_whole_.get();
+  }
+
+  sdl::OffscreenRenderer whole_renderer_;
+  std::unique_ptr<sdl::FontLibrary> page_fonts_;
+  std::unique_ptr<sdl::Painter> page_painter_;
+  std::unique_ptr<sdl::OffscreenRenderer> page_drawn_, page_whole_;
+  sdl::OffscreenRenderer* drawn_ = &offscreen_;
+  sdl::OffscreenRenderer* whole_ = &whole_renderer_;
 };
 
 TEST_F(PartialRedrawTest, EveryFrameOfAGameIsTheWholePicture) {
@@ -68,15 +100,11 @@ TEST_F(PartialRedrawTest, EveryFrameOfAGameIsTheWholePicture) {
   TapAndPlay("seat3", 1.6);
 }
 
-TEST_F(PartialRedrawTest, EveryFrameOfThePanelsIsTheWholePicture) {
-  Start("Menu");
-  Play("the menu", 0.5);
-  TapAndPlay("button_statistics", 0.8);
-  TapAndPlay("statistics_close", 0.5);
-  TapAndPlay("button_settings", 0.8);
-  TapAndPlay("setting_close", 0.5);
-  TapAndPlay("button_play", 0.8);
-  TapAndPlay("stake_close", 0.5);
+TEST_F(PartialRedrawTest, EveryFrameOfThePanelsIsTheWholePicture) { PlayThePanels(); }
+
+TEST_F(PartialRedrawTest, EveryFrameOfThePanelsIsTheWholePictureAsThePageDrawsThem) {
+  DrawAsThePage();
+  PlayThePanels();
 }
 
 }  // namespace

@@ -24,10 +24,11 @@ class Digest {
   Digest& Add(const std::string& s) { return Add(s.size()).Bytes(s.data(), s.size()); }
   Digest& Add(std::size_t n) { return Bytes(&n, sizeof n); }
   Digest& Add(bool b) { return Add(std::size_t(b)); }
-  // Positions to a sixty-fourth of a pixel: float noise is not a change.
+  // Exactly: a position a hair across a pixel's edge is drawn a pixel
+  // further, so no step is too small to be a change.
   Digest& Add(float value) {
-    const std::int64_t fixed = std::lround(double(value) * 64);
-    return Bytes(&fixed, sizeof fixed);
+    if (value == 0) value = 0;  // -0 is drawn as 0
+    return Bytes(&value, sizeof value);
   }
   Digest& Add(engine::Vec2 v) { return Add(v.x).Add(v.y); }
   Digest& Add(const engine::Color& c) { return Add(c.r).Add(c.g).Add(c.b).Add(c.a); }
@@ -39,11 +40,7 @@ class Digest {
 };
 
 // Where the rectangle (min, size) lands on the screen: three of its corners,
-// which fix the other. Taken to a sixty-fourth of a pixel like every
-// position: a large element that scales or turns a little (the last step
-// of a panel's grow-in, a dealt card settling straight) moves its far edge
-// by as much as it is drawn, whereas a sixty-fourth of its scale or of a
-// radian could leave an edge a pixel or more from where it is.
+// which fix the other.
 void AddPlace(Digest& d, const engine::Affine2& t, engine::Vec2 min, engine::Vec2 size) {
   d.Add(t.Apply(min)).Add(t.Apply({min.x + size.x, min.y})).Add(t.Apply({min.x, min.y + size.y}));
 }
