@@ -11,6 +11,8 @@
 
 #include "platform/adnetworks/AdOverlay.h"
 #include "platform/adnetworks/SimulatedAdsConfig.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/Painter.h"
 #include "platform/sdl/SoftwarePainter.h"
 #include "platform/ui/ScrollRect.h"
 #include "support/RenderFixture.h"
@@ -24,9 +26,11 @@ class SceneRenderTest : public testing_support::RenderTest {
  protected:
   // The rows in which what was drawn in parts differs from `whole`'s redraw
   // of the same engine.
-  int RowsDifferingFromWholeRedraw(sdl::OffscreenRenderer& whole) {
+  int RowsDifferingFromWholeRedraw(sdl::OffscreenRenderer& whole) { return RowsDiffering(offscreen_, whole); }
+  // The same for what `drawn` drew in parts.
+  int RowsDiffering(sdl::OffscreenRenderer& drawn, sdl::OffscreenRenderer& whole) {
     whole.Draw(engine());
-    const SDL_Surface* a = offscreen_.surface();
+    const SDL_Surface* a = drawn.surface();
     const SDL_Surface* b = whole.surface();
     int differing = 0;
     for (int y = 0; y < a->h; ++y)
@@ -351,6 +355,35 @@ TEST_F(SceneRenderTest, AFrameWaitsForManyNewPicturesButNotForATextOrTwo) {
   EXPECT_FALSE(offscreen_.DrawChanges(engine()).empty());
   sdl::OffscreenRenderer whole{testing_support::Pictures()};
   EXPECT_EQ(RowsDifferingFromWholeRedraw(whole), 0) << "rows differing from a whole redraw";
+}
+
+// Without painters (the page) such a frame is not drawn until the turns
+// before it have painted what it shows, some in each; then it draws as a
+// whole redraw does.
+TEST_F(SceneRenderTest, WithoutPaintersAFrameOfManyNewPicturesWaitsForTurnsThatPaintThem) {
+  sdl::FontLibrary fonts;
+  sdl::Painter painter{fonts, testing_support::Pictures(), 0};
+  sdl::OffscreenRenderer alone{painter, 1280, 720, 0};
+  Panel("felt", {0, 0}, {1280, 720}, {1, 1, 1, 1}, "backdrop");
+  Frame();
+  alone.Draw(engine());
+  auto& label = engine().CreateObject("label");
+  label.SetAnchoredPosition({450, 330});
+  label.SetSize({300, 60});
+  label.AddComponent<engine::Text>("1,000៛");
+  Frame();
+  EXPECT_TRUE(alone.scene().Painted(engine())) << "one new text";
+  alone.DrawChanges(engine());
+  for (int i = 0; i < 40; ++i)
+    Panel("word" + std::to_string(i), {float(30 * i), 100}, {96, 48}, {1, 1, 1, 1}, "word_" + std::to_string(i));
+  Frame();
+  int turns = 0;
+  while (!alone.scene().Painted(engine()) && turns < 1000) ++turns;
+  EXPECT_GE(turns, 1) << "the first turn only paints";
+  EXPECT_LT(turns, 1000) << "the turns paint it all";
+  EXPECT_FALSE(alone.DrawChanges(engine()).empty());
+  sdl::OffscreenRenderer whole{testing_support::Pictures()};
+  EXPECT_EQ(RowsDiffering(alone, whole), 0) << "rows differing from a whole redraw";
 }
 
 // A turning wheel under a dim layer and a panel: the panel is kept as pixels

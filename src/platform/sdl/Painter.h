@@ -53,6 +53,9 @@ class Painter {
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
+  // Whether there are painters: without, what a frame shows is painted on
+  // the thread that draws it.
+  bool threaded() const { return threads_ > 0; }
   // Starts on each order not already asked for.
   void Request(const PaintOrders& orders);
   // Whether every one of `orders` that was asked for is painted, so that

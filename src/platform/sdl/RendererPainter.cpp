@@ -62,6 +62,22 @@ bool RendererPainter::Painted(const render::DisplayList& list, float scale) {
   // A text or two (a counter counting) costs the frame less than drawing
   // it a frame late would cost the motion.
   if (missing.sprites.empty() && missing.texts.size() <= config::kTextsRenderedInAFrame) return true;
+  if (!painter_.threaded()) {
+    // Without painters (the page) the frame would paint all of them itself,
+    // a panel's pictures and texts a task longer than a refresh: each turn
+    // paints some, within its share, and the frame is drawn in a turn that
+    // finds them all painted.
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    const auto within = [&] {
+      return double(SDL_GetPerformanceCounter() - start) <
+             config::kBackgroundTurnSeconds * double(SDL_GetPerformanceFrequency());
+    };
+    for (const std::string& name : missing.sprites)
+      if (within()) sprites_.Get(name);
+    for (const TextOrder& text : missing.texts)
+      if (within()) texts_.Get(text);
+    return false;
+  }
   painter_.Request(missing);
   return painter_.Done(missing);
 }

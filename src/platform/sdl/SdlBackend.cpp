@@ -418,8 +418,6 @@ bool SdlBackend::PaintingFirstFrame(engine::Engine& engine) {
 }
 
 bool SdlBackend::AwaitingPainters(engine::Engine& engine) {
-  // Without painters the frame paints what it shows itself, whenever it is drawn.
-  if (Painter::ThreadsFor(config::kMostPainters) == 0) return false;
   render::SceneRenderer& scene = software_path_ ? software_->scene() : *scene_;
   const double now = SecondsNow();
   if (scene.Painted(engine) || (awaiting_since_ && now - *awaiting_since_ >= config::kMostPaintingWaitSeconds)) {

@@ -129,8 +129,9 @@ class SdlBackend final : public engine::Backend {
   // Before the first frame where there are no painters: paints some of
   // what it shows; true while some is left, and the frame waits.
   bool PaintingFirstFrame(engine::Engine& engine);
-  // With painters: true while much of what the frame shows is still being
-  // painted, for a moment at most, and the frame waits for a later turn.
+  // True while much of what the frame shows is still being painted (by the
+  // painters, or without them some in each turn), for a moment at most, and
+  // the frame waits for a later turn.
   bool AwaitingPainters(engine::Engine& engine);
   // Counts a frame shown whose drawing began at `started` (a performance
   // counter's reading).

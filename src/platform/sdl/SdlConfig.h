@@ -50,8 +50,9 @@ inline constexpr double kScreenshotAfter = 1.5;
 inline constexpr unsigned kMostPainters = 4;
 // A frame that shows what the painters are still painting (a panel opening:
 // a few pictures and a few dozen texts, which share one font and so come
-// one after the other) is drawn once they are done, the last picture staying
-// up meanwhile, instead of waiting for them inside the frame; but no longer
+// one after the other) is drawn once they are done (without painters, once
+// the turns before it have painted them), the last picture staying up
+// meanwhile, instead of waiting for them inside the frame; but no longer
 // than this, and not for this many texts or fewer, which the frame renders
 // itself in less time than a refresh.
 inline constexpr double kMostPaintingWaitSeconds = 0.1;
