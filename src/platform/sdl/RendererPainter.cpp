@@ -67,19 +67,27 @@ bool RendererPainter::Painted(const render::DisplayList& list, float scale) {
     // a panel's pictures and texts a task longer than a refresh: each turn
     // paints some, within its share, and the frame is drawn in a turn that
     // finds them all painted.
-    const std::uint64_t start = SDL_GetPerformanceCounter();
-    const auto within = [&] {
-      return double(SDL_GetPerformanceCounter() - start) <
-             config::kBackgroundTurnSeconds * double(SDL_GetPerformanceFrequency());
-    };
-    for (const std::string& name : missing.sprites)
-      if (within()) sprites_.Get(name);
-    for (const TextOrder& text : missing.texts)
-      if (within()) texts_.Get(text);
+    PaintWithin(missing, config::kBackgroundTurnSeconds);
     return false;
   }
   painter_.Request(missing);
   return painter_.Done(missing);
+}
+
+bool RendererPainter::PaintWithin(const PaintOrders& orders, double seconds) {
+  const std::uint64_t start = SDL_GetPerformanceCounter();
+  const auto within = [&] {
+    return double(SDL_GetPerformanceCounter() - start) < seconds * double(SDL_GetPerformanceFrequency());
+  };
+  for (const std::string& name : orders.sprites) {
+    if (!within()) return false;
+    sprites_.Get(name);
+  }
+  for (const TextOrder& text : orders.texts) {
+    if (!within()) return false;
+    texts_.Get(text);
+  }
+  return true;
 }
 
 void RendererPainter::Paint(const render::DisplayList& list, const std::vector<render::Rect>& parts) {

@@ -32,6 +32,9 @@ class RendererPainter : public render::ListPainter {
 
   void Prepare(render::DisplayList& list, float scale) override;
   bool Painted(const render::DisplayList& list, float scale) override;
+  // Paints on this thread what it can of `orders` within `seconds`, a
+  // picture or text at a time; whether all of them are painted.
+  bool PaintWithin(const PaintOrders& orders, double seconds);
   void Paint(const render::DisplayList& list, const std::vector<render::Rect>& parts) override;
 
   SpriteLibrary& sprites() { return sprites_; }

@@ -399,22 +399,15 @@ bool SdlBackend::PaintingFirstFrame(engine::Engine& engine) {
   // Without (the page) it would paint them all itself, a task of a tenth
   // of a second: they are painted some in each turn, as the frame will ask
   // for them, and nothing is shown until they all are.
-  const double start = SecondsNow();
   RendererPainter& painter = software_path_ ? static_cast<RendererPainter&>(software_->painter()) : *gpu_;
   render::DisplayList list = render::BuildDisplayList(engine);
   render::MapToOutput(list, engine.screenFit());
   const PictureOutput output{engine.screenFit().scale, list.logical};
   painter.sprites().SetOutput(output);
   const PaintOrders orders = OrdersOf(list, output);
-  for (const std::string& name : painter.sprites().NotLoaded(orders.sprites)) {
-    if (SecondsNow() - start >= config::kFirstFrameTurnSeconds) return true;
-    painter.sprites().Get(name);
-  }
-  for (const TextOrder& text : painter.texts().NotRendered(orders.texts)) {
-    if (SecondsNow() - start >= config::kFirstFrameTurnSeconds) return true;
-    painter.texts().Get(text);
-  }
-  return false;
+  return !painter.PaintWithin(
+      {painter.sprites().NotLoaded(orders.sprites), output, painter.texts().NotRendered(orders.texts)},
+      config::kFirstFrameTurnSeconds);
 }
 
 bool SdlBackend::AwaitingPainters(engine::Engine& engine) {
