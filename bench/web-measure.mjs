@@ -2,13 +2,9 @@
 // visit, a second visit from the service worker, then 10 s of CPU on the
 // menu and 10 s on a dealt table. The CPU is that of every process of the
 // browser (read from /proc by its profile folder), in percent of one core.
-import { createRequire } from 'node:module';
 import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
+import { closePhone, newProfile, openPhone } from '../scripts/web-phone.mjs';
 
-const require = createRequire(import.meta.url);
-const { chromium } = require(process.env.PLAYWRIGHT_CORE);
 const [site, roundsText] = process.argv.slice(2);
 const rounds = Number(roundsText);
 const ticks = 100;  // USER_HZ
@@ -39,13 +35,8 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 
 const results = { first: [], second: [], menu: [], table: [] };
 for (let round = 1; round <= rounds; round++) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'fivecard-web-bench-'));
-  const args = process.getuid() === 0 ? ['--no-sandbox'] : [];
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: '/usr/bin/chromium', headless: true, args,
-    viewport: { width: 800, height: 360 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
-  });
-  const page = context.pages()[0] || (await context.newPage());
+  const profile = newProfile('fivecard-web-bench-');
+  const { context, page } = await openPhone(profile);
   await page.goto(`${site}?automation=1`);
   const first = await firstFrame(page);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
@@ -60,8 +51,7 @@ for (let round = 1; round <= rounds; round++) {
   await page.touchscreen.tap(stake.x + stake.width / 2, stake.y + stake.height / 2);
   await new Promise((r) => setTimeout(r, 4000));  // the deal lands and turns
   const table = await cpuOver(profile, 10);
-  await context.close();
-  fs.rmSync(profile, { recursive: true, force: true });
+  await closePhone(context, profile);
   console.log(`round ${round}: first frame ${first.toFixed(0)} ms (first visit), ${second.toFixed(0)} ms (from the cache); ` +
     `CPU ${menu.toFixed(1)} % on the menu, ${table.toFixed(1)} % at the dealt table`);
   results.first.push(first);

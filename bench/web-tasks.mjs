@@ -4,13 +4,8 @@
 // main thread and every one over one refresh interval (17 ms), each with its
 // start in milliseconds from the navigation, beside the moments it can be
 // told by: the menu's first frame and the two touches.
-import { createRequire } from 'node:module';
-import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
+import { closePhone, newProfile, openPhone } from '../scripts/web-phone.mjs';
 
-const require = createRequire(import.meta.url);
-const { chromium } = require(process.env.PLAYWRIGHT_CORE);
 const [site, roundsText] = process.argv.slice(2);
 const rounds = Number(roundsText || 1);
 const refresh = 17;
@@ -18,13 +13,8 @@ const refresh = 17;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 async function traceOnce() {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'fivecard-web-tasks-'));
-  const args = process.getuid() === 0 ? ['--no-sandbox'] : [];
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: '/usr/bin/chromium', headless: true, args,
-    viewport: { width: 800, height: 360 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
-  });
-  const page = context.pages()[0] || (await context.newPage());
+  const profile = newProfile('fivecard-web-tasks-');
+  const { context, page } = await openPhone(profile);
   const cdp = await context.newCDPSession(page);
   const events = [];
   cdp.on('Tracing.dataCollected', (d) => events.push(...d.value));
@@ -48,8 +38,7 @@ async function traceOnce() {
   await sleep(4000);  // the deal lands and turns, the hint comes
   await cdp.send('Tracing.end');
   await complete;
-  await context.close();
-  fs.rmSync(profile, { recursive: true, force: true });
+  await closePhone(context, profile);
 
   // The page's main thread: the renderer's main thread that ran the game's
   // script (its navigation's commit is on it).

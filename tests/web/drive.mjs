@@ -2,13 +2,10 @@
 // pixels at two device pixels each, touch. Each check prints one line,
 // "ok - ..." or "not ok - ...", and the last line counts them.
 // Usage: node drive.mjs SITE_URL   (PLAYWRIGHT_CORE: the module's folder)
-import { createRequire } from 'node:module';
-import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { closePhone, newProfile, openPhone } from '../../scripts/web-phone.mjs';
 
-const require = createRequire(import.meta.url);
-const { chromium } = require(process.env.PLAYWRIGHT_CORE);
 const site = process.argv[2];
 
 let passed = 0;
@@ -83,26 +80,16 @@ setTimeout(() => {
   process.exit(1);
 }, 240000).unref();
 
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'fivecard-web-'));
+const profile = newProfile('fivecard-web-');
 let context;
 try {
-  // As root Chromium starts only without its sandbox.
-  const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
+  let page;
   try {
-    context = await chromium.launchPersistentContext(profile, {
-      executablePath: '/usr/bin/chromium',
-      headless: true,
-      args,
-      viewport: { width: 800, height: 360 },
-      deviceScaleFactor: 2,
-      hasTouch: true,
-      isMobile: true,
-    });
+    ({ context, page } = await openPhone(profile));
   } catch (e) {
     report(false, 'Chromium starts', e.message.split('\n')[0]);
     throw e;
   }
-  let page = context.pages()[0] || (await context.newPage());
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
 
@@ -292,8 +279,7 @@ try {
 } catch (e) {
   if (failed === 0) report(false, 'the run ends', e.message);
 } finally {
-  if (context) await context.close();
-  fs.rmSync(profile, { recursive: true, force: true });
+  await closePhone(context, profile);
   console.log(`web: ${passed} passed, ${failed} failed`);
   process.exit(failed === 0 ? 0 : 1);
 }
